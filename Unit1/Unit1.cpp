@@ -1,0 +1,158 @@
+#include "Unit1/Unit1.h"
+
+#include "Unit2/Unit2.h"
+#include "core/day_fraction.h"
+#include "core/score.h"
+
+TForm1 *Form1 = nullptr;
+RunHistory History;
+
+namespace {
+const QString FirstRunCaption = QStringLiteral("Тест");
+const QString RepeatCaption = QStringLiteral("Повтор");
+}
+
+TForm1::TForm1(QWidget *parent) : TForm(parent), clock(std::make_unique<SystemRunClock>())
+{
+    using namespace std::placeholders;
+    publish(QStringLiteral("Button1MouseDown"), TMouseEvent(std::bind(&TForm1::Button1MouseDown, this, _1, _2, _3, _4, _5)));
+    publish(QStringLiteral("Button1MouseUp"), TMouseEvent(std::bind(&TForm1::Button1MouseUp, this, _1, _2, _3, _4, _5)));
+    publish(QStringLiteral("Button2Click"), TNotifyEvent(std::bind(&TForm1::Button2Click, this, _1)));
+    publish(QStringLiteral("Button3Click"), TNotifyEvent(std::bind(&TForm1::Button3Click, this, _1)));
+    loadLayout(QStringLiteral(":/layouts/Unit1.json"));
+
+    bind(Label1, "Label1");
+    bind(Label2, "Label2");
+    bind(Label3, "Label3");
+    bind(Label4, "Label4");
+    bind(Label5, "Label5");
+    bind(Button1, "Button1");
+    bind(Label6, "Label6");
+    bind(Label7, "Label7");
+    bind(Label8, "Label8");
+    bind(Label9, "Label9");
+    bind(Label10, "Label10");
+    bind(Label11, "Label11");
+    bind(Label12, "Label12");
+    bind(Label13, "Label13");
+    bind(Label14, "Label14");
+    bind(StringGrid1, "StringGrid1");
+    bind(Button2, "Button2");
+    bind(Button3, "Button3");
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::useClock(std::unique_ptr<RunClock> newClock)
+{
+    clock = std::move(newClock);
+}
+
+void TForm1::Button1MouseDown(TObject *, TMouseButton, TShiftState, int, int)
+{
+    Label1->hide();
+    Label2->hide();
+    Label3->hide();
+    Label4->hide();
+    Label5->hide();
+    Label6->show();
+    Label7->hide();
+    Label8->hide();
+    Label9->hide();
+    Label10->hide();
+    Label11->hide();
+    Label12->hide();
+    StringGrid1->hide();
+    Button2->hide();
+    Button3->hide();
+}
+
+// The whole run happens here, on the GUI thread: nothing is repainted and no
+// input is handled until it returns.
+void TForm1::Button1MouseUp(TObject *, TMouseButton, TShiftState, int, int)
+{
+    Button1->hide();
+    const double startTime = clock->startReading();
+    const Extended stopTime = stopTimeAfter(startTime);
+    Label1->hide();
+
+    TRunResult run;
+    run.Iterations = clock->countReadingsBefore(stopTime);
+    run.Mhz = scoreMhz(run.Iterations);
+
+    Label6->hide();
+    Button1->show();
+    Button2->show();
+    Button3->show();
+
+    if (Button1->text() != FirstRunCaption) {
+        showRepeatRun(run);
+        return;
+    }
+    showFirstResult(run);
+}
+
+void TForm1::showFirstResult(const TRunResult &run)
+{
+    Label7->setText(QStringLiteral("За 10 секунд ваш процессор совершил ") + QString::number(run.Iterations) +
+                    QStringLiteral(" итераций цикла."));
+    Label8->setText(QStringLiteral("За это же время Duron 750 совершил примерно ") +
+                    QString::number(ReferenceCount) + QStringLiteral(" интераций."));
+    Label9->setText(QStringLiteral("Следовательно, истинная производительность процессора составляет"));
+    Label10->setText(QStringLiteral("примерно ") + QString::number(run.Mhz) + QStringLiteral(" МГЦ."));
+    Label7->show();
+    Label8->show();
+    Label9->show();
+    Label10->show();
+    Label11->show();
+    Label12->show();
+    Button1->setText(RepeatCaption);
+    startHistory(run);
+}
+
+void TForm1::startHistory(const TRunResult &run)
+{
+    History.startWith(run);
+    StringGrid1->setCell(0, 1, QString::number(run.Iterations));
+    StringGrid1->setCell(1, 1, QString::number(run.Mhz));
+}
+
+void TForm1::showRepeatRun(const TRunResult &run)
+{
+    if (StringGrid1->cell(0, 0).isEmpty()) {
+        StringGrid1->setCell(0, 0, QStringLiteral("количество итераций"));
+        StringGrid1->setCell(1, 0, QStringLiteral("частота процессора"));
+    }
+    // Past the store's capacity a run has no entry and no row; it still
+    // counts in the average.
+    const int entry = History.append(run);
+    if (entry > 0) {
+        StringGrid1->setCell(0, entry, QString::number(run.Iterations));
+        StringGrid1->setCell(1, entry, QString::number(run.Mhz));
+    }
+    const int selectedRow = entry > 0 ? entry : RunCapacity;
+    StringGrid1->setSelection({0, selectedRow, 1, selectedRow});
+    StringGrid1->show();
+
+    Label13->setText(QStringLiteral("Последний тест: ") + QString::number(run.Mhz) + QStringLiteral(" МГЦ"));
+    Label14->setText(QStringLiteral("Среднее значение: ") + QString::number(History.averageMhz()) +
+                     QStringLiteral(" МГЦ"));
+    Label13->show();
+    Label14->show();
+}
+
+void TForm1::Button2Click(TObject *)
+{
+    if (Form2)
+        Form2->showAbout();
+    setEnabled(false);
+}
+
+void TForm1::Button3Click(TObject *)
+{
+    close();
+}

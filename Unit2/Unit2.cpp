@@ -1,0 +1,44 @@
+#include "Unit2/Unit2.h"
+
+#include <QWindow>
+
+#include "Unit1/Unit1.h"
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent) : TForm(parent)
+{
+    using namespace std::placeholders;
+    publish(QStringLiteral("FormClose"), TCloseEvent(std::bind(&TForm2::FormClose, this, _1, _2)));
+    loadLayout(QStringLiteral(":/layouts/Unit2.json"));
+    bind(Label1, "Label1");
+    bind(Label2, "Label2");
+    bind(Label3, "Label3");
+    bind(Image1, "Image1");
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::showAbout()
+{
+    // Transient for the main window: kept above it and out of the taskbar.
+    // It stays out of the main window's widget tree, or disabling the main
+    // window would disable it too.
+    if (Form1 && Form1->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(Form1->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::FormClose(TObject *, TCloseAction &)
+{
+    if (Form1)
+        Form1->setEnabled(true);
+}

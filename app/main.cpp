@@ -1,0 +1,16 @@
+#include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
+#include "core/fpu_control.h"
+#include "winlayer/TApplication.h"
+
+int main(int, char **argv)
+{
+    // Every figure is computed in 64-bit precision, rounding to nearest.
+    ensureExtendedPrecisionRoundToNearest();
+
+    TApplication application(argv[0]);
+    TApplication::setApplicationIcon(QStringLiteral(":/icons/app_icon.xpm"));
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    return application.Run();
+}

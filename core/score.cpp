@@ -1,0 +1,20 @@
+#include "core/score.h"
+
+#include "core/extended.h"
+
+std::int64_t scoreMhz(std::int64_t iterations)
+{
+    // Both constants are exact single-precision numbers in the original
+    // sequence; widening them to extended changes nothing.
+    const Extended quotient = static_cast<Extended>(iterations) / static_cast<Extended>(9'300'000.0f);
+    const Extended product = quotient * static_cast<Extended>(750.0f);
+    return roundHalfEven(product);
+}
+
+std::int64_t averageMhz(std::int64_t sum, std::uint64_t count)
+{
+    if (count == 0)
+        return 0;
+    const Extended quotient = static_cast<Extended>(sum) / static_cast<Extended>(count);
+    return roundHalfEven(quotient);
+}

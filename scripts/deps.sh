@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages that are missing for the given purpose:
+# "run" (build and start the program) or "test" (build and run every test).
+set -eu
+
+build_packages="g++ cmake make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2"
+test_packages="libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool"
+
+case "${1:-run}" in
+    run) wanted="$build_packages" ;;
+    test) wanted="$build_packages $test_packages" ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=""
+for package in $wanted; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    sudo_cmd=""
+    if [ "$(id -u)" != 0 ]; then sudo_cmd="sudo"; fi
+    $sudo_cmd apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends $missing
+fi

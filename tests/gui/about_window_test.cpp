@@ -1,0 +1,129 @@
+#include "main_window_fixture.h"
+
+#include <QTest>
+#include <QWindow>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Unit2/Unit2.h"
+
+namespace {
+
+class AboutWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        about = std::make_unique<TForm2>();
+        Form2 = about.get();
+    }
+    void TearDown() override
+    {
+        about.reset();
+        MainWindowTest::TearDown();
+    }
+
+    void openAbout() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
+
+    std::unique_ptr<TForm2> about;
+};
+
+TEST_F(AboutWindowTest, HasItsLayoutAndStaysHiddenUntilAsked)
+{
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about->isMainForm());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(about->minimumSize(), QSize(500, 100));
+    EXPECT_EQ(about->maximumSize(), QSize(500, 100));
+    EXPECT_EQ(about->windowType(), Qt::Dialog);
+    EXPECT_FALSE(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const QColor cream(255, 251, 240);
+    EXPECT_EQ(about->palette().color(QPalette::Window), cream);
+    EXPECT_EQ(about->Label1->text(), QStringLiteral("Скоросчет"));
+    for (TLabel *label : {about->Label1, about->Label2, about->Label3}) {
+        EXPECT_EQ(label->x(), 184);
+        EXPECT_EQ(label->palette().color(QPalette::Window), cream);
+        EXPECT_LE(label->geometry().right(), 499);
+    }
+    EXPECT_EQ(about->Label2->y(), 40);
+    EXPECT_EQ(about->Label3->y(), 64);
+    EXPECT_EQ(about->Image1->geometry(), QRect(0, 0, 168, 100));
+    EXPECT_FALSE(form->Button2->isVisible());  // no way in before the first run
+}
+
+TEST_F(AboutWindowTest, OpensBesideTheDisabledMainWindowAndClosesBackToIt)
+{
+    run(9'300'000);
+    const QSet<QString> view = visibleControls();
+    openAbout();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(about->isEnabled());
+    EXPECT_EQ(visibleControls(), view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+    EXPECT_EQ(about->Image1->picture().size(), QSize(168, 100));  // decoded when first drawn
+
+    // The main window takes nothing meanwhile.
+    const int runs = clockLog->runs;
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->Button1->geometry().center());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, form->Button3->geometry().center());
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(exitCodeOfLoopRunning([&] { form->close(); }, 300), -1);
+    EXPECT_EQ(clockLog->runs, runs);
+    EXPECT_EQ(visibleControls(), view);
+
+    // Esc and Enter leave it open; the close request closes it.
+    QTest::keyClick(about.get(), Qt::Key_Escape);
+    QTest::keyClick(about.get(), Qt::Key_Return);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->close());
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(visibleControls(), view);
+}
+
+TEST_F(AboutWindowTest, ReopensTheSameWindowWhereItWasClosed)
+{
+    run(9'300'000);
+    openAbout();
+    TForm2 *first = Form2;
+    about->move(40, 30);
+    about->close();
+    openAbout();
+    EXPECT_EQ(Form2, first);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->pos(), QPoint(40, 30));
+    EXPECT_FALSE(form->isEnabled());
+    about->close();
+}
+
+TEST_F(AboutWindowTest, AnUnreadablePictureEndsInTheErrorBox)
+{
+    run(9'300'000);
+    QByteArray picture;
+    {
+        QFile file(QStringLiteral(":/about.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        picture = file.readAll().left(200);
+    }
+    about->Image1->setPictureData(picture);
+    QString text;
+    QTimer::singleShot(200, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    openAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+    QTest::qWait(400);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("JPEG error #"))) << text.toStdString();
+    EXPECT_TRUE(about->Image1->picture().isNull());
+    EXPECT_TRUE(about->isVisible());
+    about->close();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "Unit1/Unit1.h"
+#include "stub_run_clock.h"
+#include "winlayer/ErrorBox.h"
+#include "winlayer/TButton.h"
+
+namespace {
+
+// A form whose one button throws from its handler.
+class ThrowingForm : public TForm {
+public:
+    ThrowingForm()
+    {
+        publish(QStringLiteral("BoomClick"), TNotifyEvent([](TObject *) { throw EError(QStringLiteral("Сбой №7")); }));
+        publish(QStringLiteral("CountClick"), TNotifyEvent([this](TObject *) { ++counted; }));
+        loadLayout(QStringLiteral(":/fixtures/throwing_form.json"));
+        bind(Boom, "Boom");
+        bind(Count, "Count");
+    }
+    TButton *Boom = nullptr;
+    TButton *Count = nullptr;
+    int counted = 0;
+};
+
+TEST(Form, MainWindowHasItsFixedSizeFrameAndIsHiddenAtCreation)
+{
+    TForm1 form;
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.isMainForm());
+    EXPECT_EQ(form.minimumSize(), QSize(536, 235));
+    EXPECT_EQ(form.maximumSize(), QSize(536, 235));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::Button));
+}
+
+TEST(Form, IsCentredOnItsFirstShowOnlyAndStaysWhereItWasPut)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = form.frameGeometry();
+    EXPECT_EQ(outer.left(), (screen.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.top(), (screen.height() - outer.height()) / 2);
+
+    form.move(10, 20);
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(10, 20));
+}
+
+TEST(Form, ADisabledFormRefusesToClose)
+{
+    TForm1 form;
+    form.show();
+    form.setEnabled(false);
+    EXPECT_EQ(exitCodeOfLoopRunning([&] { form.close(); }, 300), -1);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Form, ClosingTheMainFormEndsTheLoopWhileAnotherIsShown)
+{
+    TForm1 main;
+    ThrowingForm second;
+    EXPECT_FALSE(second.isMainForm());
+    main.show();
+    second.show();
+    EXPECT_EQ(exitCodeOfLoopRunning([&] { main.close(); }), 0);
+    EXPECT_TRUE(second.isVisible());
+}
+
+TEST(Form, AnErrorFromAHandlerIsShownAndTheLoopGoesOn)
+{
+    ThrowingForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form.Boom, Qt::LeftButton);
+
+    EXPECT_EQ(title, applicationTitle());
+    EXPECT_EQ(title, QStringLiteral("Gui_tests"));
+    EXPECT_EQ(text, QStringLiteral("Сбой №7"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTest::mouseClick(form.Count, Qt::LeftButton);
+    EXPECT_EQ(form.counted, 1);
+}
+
+TEST(Form, ALayoutNamingAMissingHandlerFailsLoudly)
+{
+    class Incomplete : public TForm {
+    public:
+        Incomplete() { loadLayout(QStringLiteral(":/fixtures/throwing_form.json")); }
+    };
+    EXPECT_THROW(Incomplete(), EError);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+#include "Unit1/Unit1.h"
+#include "stub_run_clock.h"
+
+// A main window on the stub clock, shown, as the program shows it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        clockLog = std::make_shared<StubRunClock::Log>();
+        form->useClock(std::make_unique<StubRunClock>(clockLog));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void TearDown() override { form.reset(); }
+
+    QSet<QString> visibleControls() const
+    {
+        QSet<QString> names;
+        for (QWidget *child : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                names.insert(child->objectName());
+        return names;
+    }
+
+    void press(Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(form->Button1, button); }
+    void release(Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(form->Button1, button); }
+    void run(std::int64_t count)
+    {
+        clockLog->counts.push_back(count);
+        press();
+        release();
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::shared_ptr<StubRunClock::Log> clockLog;
+};
+
+inline QSet<QString> names(std::initializer_list<const char *> list)
+{
+    QSet<QString> result;
+    for (const char *name : list)
+        result.insert(QString::fromUtf8(name));
+    return result;
+}

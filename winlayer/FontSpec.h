@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+#include <QJsonObject>
+
+// A font as a layout gives it: family, character height in pixels, bold.
+// Families missing on Linux are mapped to metric-close free fonts.
+QFont fontFromLayout(const QJsonObject &spec, const QFont &fallback);

@@ -1,0 +1,189 @@
+#include "winlayer/LayoutLoader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPalette>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "winlayer/ErrorBox.h"
+#include "winlayer/FontSpec.h"
+#include "winlayer/TButton.h"
+#include "winlayer/TForm.h"
+#include "winlayer/TImage.h"
+#include "winlayer/TLabel.h"
+#include "winlayer/TStringGrid.h"
+
+namespace {
+
+QString string(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+int number(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toInt();
+}
+
+QColor colourFrom(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        const QJsonArray rgb = value.toArray();
+        return QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt());
+    }
+    const QString name = value.toString();
+    if (name == QLatin1String("btnFace"))
+        return QApplication::palette().color(QPalette::Button);
+    if (name == QLatin1String("window"))
+        return QApplication::palette().color(QPalette::Base);
+    if (name == QLatin1String("cream"))
+        return QColor(255, 251, 240);
+    throw EError(QStringLiteral("Unknown colour %1").arg(name));
+}
+
+void paintBackground(QWidget *widget, const QJsonValue &colour)
+{
+    if (colour.isUndefined())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colourFrom(colour));
+    widget->setPalette(palette);
+}
+
+Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
+{
+    const bool dialog = string(layout, "borderStyle") == QLatin1String("dialog");
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (dialog)
+        return flags;
+    const QJsonArray icons = layout.value(QLatin1String("borderIcons")).toArray();
+    for (const QJsonValue &icon : icons) {
+        const QString name = icon.toString();
+        if (name == QLatin1String("systemMenu"))
+            flags |= Qt::WindowSystemMenuHint;
+        else if (name == QLatin1String("minimize"))
+            flags |= Qt::WindowMinimizeButtonHint;
+        else if (name == QLatin1String("maximize"))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+void applyFormProperties(const QJsonObject &layout, TForm *form)
+{
+    form->setObjectName(string(layout, "name"));
+    form->setWindowFlags(windowFlagsFrom(layout));
+    form->setWindowTitle(string(layout, "caption"));
+    form->setFixedSize(number(layout, "clientWidth"), number(layout, "clientHeight"));
+    paintBackground(form, layout.value(QLatin1String("color")));
+    form->setAutoFillBackground(true);
+    form->setFont(fontFromLayout(layout.value(QLatin1String("font")).toObject(), form->font()));
+    if (string(layout, "position") == QLatin1String("screenCenter"))
+        form->setPosition(TForm::Position::ScreenCenter);
+    const QString icon = string(layout, "icon");
+    if (!icon.isEmpty())
+        form->setWindowIcon(QIcon(icon));
+    const QString onClose = string(layout, "onClose");
+    if (!onClose.isEmpty())
+        form->setOnClose(form->closeHandler(onClose));
+}
+
+QWidget *createLabel(const QJsonObject &spec, TForm *form)
+{
+    auto *label = new TLabel(form);
+    paintBackground(label, spec.value(QLatin1String("color")));
+    label->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
+    label->setText(string(spec, "caption"));
+    return label;
+}
+
+QWidget *createButton(const QJsonObject &spec, TForm *form)
+{
+    auto *button = new TButton(form);
+    button->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
+    button->setText(string(spec, "caption"));
+    if (const QString name = string(spec, "onClick"); !name.isEmpty())
+        button->setOnClick(form->notifyHandler(name));
+    if (const QString name = string(spec, "onMouseDown"); !name.isEmpty())
+        button->setOnMouseDown(form->mouseHandler(name));
+    if (const QString name = string(spec, "onMouseUp"); !name.isEmpty())
+        button->setOnMouseUp(form->mouseHandler(name));
+    return button;
+}
+
+QWidget *createStringGrid(const QJsonObject &spec, TForm *form)
+{
+    auto *grid = new TStringGrid(form);
+    grid->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
+    grid->horizontalHeader()->setFont(grid->font());
+    grid->setDimensions(number(spec, "columns"), number(spec, "rows"), number(spec, "columnWidth"),
+                        number(spec, "rowHeight"));
+    grid->setSelection({0, 1, grid->columnCount() - 1, 1});
+    return grid;
+}
+
+QWidget *createImage(const QJsonObject &spec, TForm *form)
+{
+    auto *image = new TImage(form);
+    image->setPictureResource(string(spec, "picture"));
+    return image;
+}
+
+QWidget *createControl(const QJsonObject &spec, TForm *form)
+{
+    const QString kind = string(spec, "kind");
+    if (kind == QLatin1String("label"))
+        return createLabel(spec, form);
+    if (kind == QLatin1String("button"))
+        return createButton(spec, form);
+    if (kind == QLatin1String("stringGrid"))
+        return createStringGrid(spec, form);
+    if (kind == QLatin1String("image"))
+        return createImage(spec, form);
+    throw EError(QStringLiteral("Unknown control kind %1").arg(kind));
+}
+
+} // namespace
+
+void LayoutLoader::load(const QString &resourcePath, TForm *form)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EError(QStringLiteral("Cannot read the layout %1").arg(resourcePath));
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (document.isNull())
+        throw EError(QStringLiteral("Layout %1: %2").arg(resourcePath, parseError.errorString()));
+    const QJsonObject layout = document.object();
+    applyFormProperties(layout, form);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    const QJsonArray controls = layout.value(QLatin1String("controls")).toArray();
+    for (const QJsonValue &value : controls) {
+        const QJsonObject spec = value.toObject();
+        QWidget *control = createControl(spec, form);
+        control->setObjectName(string(spec, "name"));
+        // Labels keep their left and top and size themselves to their text.
+        if (qobject_cast<TLabel *>(control))
+            control->move(number(spec, "left"), number(spec, "top"));
+        else
+            control->setGeometry(number(spec, "left"), number(spec, "top"), number(spec, "width"),
+                                 number(spec, "height"));
+        control->setVisible(spec.value(QLatin1String("visible")).toBool(true));
+        if (spec.contains(QLatin1String("tabOrder")))
+            tabOrder.emplace_back(number(spec, "tabOrder"), control);
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}

@@ -1,0 +1,164 @@
+#include "winlayer/TForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "winlayer/ErrorBox.h"
+#include "winlayer/LayoutLoader.h"
+
+namespace {
+QPointer<TForm> theMainForm;
+}
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    if (!theMainForm)
+        theMainForm = this;
+    // Forms are created hidden; the first show decides the position.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm() = default;
+
+TForm *TForm::mainForm()
+{
+    return theMainForm.data();
+}
+
+TNotifyEvent TForm::notifyHandler(const QString &name) const
+{
+    const auto found = notifyHandlers.constFind(name);
+    if (found == notifyHandlers.constEnd())
+        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
+    return *found;
+}
+
+TMouseEvent TForm::mouseHandler(const QString &name) const
+{
+    const auto found = mouseHandlers.constFind(name);
+    if (found == mouseHandlers.constEnd())
+        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
+    return *found;
+}
+
+TCloseEvent TForm::closeHandler(const QString &name) const
+{
+    const auto found = closeHandlers.constFind(name);
+    if (found == closeHandlers.constEnd())
+        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
+    return *found;
+}
+
+void TForm::loadLayout(const QString &resourcePath)
+{
+    LayoutLoader::load(resourcePath, this);
+}
+
+void TForm::missingControl(const char *name)
+{
+    throw EError(QStringLiteral("The layout has no control %1").arg(QLatin1String(name)));
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !shownBefore && !isVisible()) {
+        shownBefore = true;
+        if (position == Position::ScreenCenter) {
+            centreOnScreen();
+            centringPending = true;
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+// Centres the outer window, frame included, on the primary screen, or on the
+// screen of the active window where there are several.
+void TForm::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::screens().size() > 1) {
+        if (QWindow *active = QGuiApplication::focusWindow())
+            screen = active->screen();
+    }
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->geometry();
+    const int outerWidth = width() + frame.left() + frame.right();
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    const int left = std::max(0, (area.width() - outerWidth) / 2);
+    const int top = std::max(0, (area.height() - outerHeight) / 2);
+    move(area.x() + left, area.y() + top);
+    marginsUsedForCentring = frame;
+}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Expose:
+        // The window manager tells the frame's size only after the window is
+        // mapped; centre once more when it differs from the one assumed.
+        if (centringPending && windowHandle() && windowHandle()->frameMargins() != marginsUsedForCentring) {
+            centreOnScreen();
+            if (!marginsUsedForCentring.isNull())
+                centringPending = false;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::KeyPress:
+        centringPending = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    // Qt hands the window manager's close request even to a disabled window.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    if (isMainForm()) {
+        // The main form is not hidden first; it goes when it is destroyed.
+        event->ignore();
+        QCoreApplication::exit(0);
+        return;
+    }
+    TCloseAction action = TCloseAction::caHide;
+    if (onClose)
+        invokeHandler([&] { onClose(this, action); });
+    switch (action) {
+    case TCloseAction::caNone:
+        event->ignore();
+        break;
+    case TCloseAction::caHide:
+        event->accept();
+        // Once hidden, the main window, enabled again, becomes the active one.
+        QMetaObject::invokeMethod(this, [] {
+            TForm *main = mainForm();
+            if (main && main->isVisible() && main->isEnabled())
+                main->activateWindow();
+        }, Qt::QueuedConnection);
+        break;
+    case TCloseAction::caMinimize:
+        event->ignore();
+        showMinimized();
+        break;
+    case TCloseAction::caFree:
+        event->accept();
+        deleteLater();
+        break;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QMargins>
+#include <QString>
+#include <QWidget>
+
+#include "winlayer/Types.h"
+
+// A top-level window whose controls and properties come from a layout file.
+// The first form created while no other form exists is the main form:
+// closing it, by any means, ends the event loop.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Position { Designed, ScreenCenter };
+
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    static TForm *mainForm();
+    bool isMainForm() const { return mainForm() == this; }
+
+    void setPosition(Position position) { this->position = position; }
+    void setOnClose(TCloseEvent handler) { onClose = std::move(handler); }
+
+    // Handlers are published under their names before the layout is loaded,
+    // which binds them to the controls' events.
+    TNotifyEvent notifyHandler(const QString &name) const;
+    TMouseEvent mouseHandler(const QString &name) const;
+    TCloseEvent closeHandler(const QString &name) const;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void publish(const QString &name, TNotifyEvent handler) { notifyHandlers.insert(name, std::move(handler)); }
+    void publish(const QString &name, TMouseEvent handler) { mouseHandlers.insert(name, std::move(handler)); }
+    void publish(const QString &name, TCloseEvent handler) { closeHandlers.insert(name, std::move(handler)); }
+
+    // Loads the layout and fetches the named control the layout created.
+    void loadLayout(const QString &resourcePath);
+    template <class Control>
+    void bind(Control *&member, const char *name)
+    {
+        member = findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!member)
+            missingControl(name);
+    }
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    [[noreturn]] static void missingControl(const char *name);
+    void centreOnScreen();
+
+    Position position = Position::Designed;
+    bool shownBefore = false;
+    bool centringPending = false;
+    QMargins marginsUsedForCentring;
+    TCloseEvent onClose;
+    QHash<QString, TNotifyEvent> notifyHandlers;
+    QHash<QString, TMouseEvent> mouseHandlers;
+    QHash<QString, TCloseEvent> closeHandlers;
+};

@@ -1,0 +1,52 @@
+#include "winlayer/TImage.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QPainter>
+
+#include "winlayer/ErrorBox.h"
+#include "winlayer/JpegDecoder.h"
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setPictureResource(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EError(QStringLiteral("Cannot read the picture %1").arg(resourcePath));
+    setPictureData(file.readAll());
+}
+
+void TImage::setPictureData(const QByteArray &data)
+{
+    jpeg = data;
+    decoded = QImage();
+    decodeTried = false;
+    update();
+}
+
+void TImage::decode()
+{
+    decodeTried = true;
+    try {
+        decoded = decodeJpeg(jpeg);
+        resize(decoded.size());
+    } catch (const std::exception &error) {
+        // Painting must not block in a message box; report once painting is done.
+        const QString message = QString::fromUtf8(error.what());
+        QMetaObject::invokeMethod(this, [message] { showErrorBox(message); }, Qt::QueuedConnection);
+    }
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (!decodeTried)
+        decode();
+    if (decoded.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, decoded);
+}

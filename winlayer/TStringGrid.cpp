@@ -1,0 +1,96 @@
+#include "winlayer/TStringGrid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    verticalHeader()->hide();
+
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionsMovable(false);
+}
+
+void TStringGrid::setDimensions(int columns, int rows, int columnWidth, int rowHeight)
+{
+    // Qt counts the 1-pixel grid line into each section.
+    setColumnCount(columns);
+    setRowCount(rows - 1);
+    QHeaderView *header = horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(columnWidth + 1);
+    header->setFixedHeight(rowHeight + 1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeight + 1);
+    for (int column = 0; column < columns; ++column) {
+        setHorizontalHeaderItem(column, new QTableWidgetItem(QString()));
+        for (int row = 0; row < rowCount(); ++row) {
+            auto *item = new QTableWidgetItem(QString());
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(row, column, item);
+        }
+    }
+    verticalScrollBar()->setSingleStep(1);
+}
+
+QTableWidgetItem *TStringGrid::itemAt(int column, int row) const
+{
+    if (column < 0 || column >= columnCount() || row < 0 || row > rowCount())
+        return nullptr;
+    return row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
+}
+
+QString TStringGrid::cell(int column, int row) const
+{
+    const QTableWidgetItem *found = itemAt(column, row);
+    return found ? found->text() : QString();
+}
+
+void TStringGrid::setCell(int column, int row, const QString &text)
+{
+    if (QTableWidgetItem *found = itemAt(column, row))
+        found->setText(text);
+}
+
+void TStringGrid::setSelection(const TGridRect &rect)
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (rect.Top < 1 || rect.Top - 1 >= rowCount()) {
+        selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    // Making a cell current scrolls it into view; the selection must not.
+    const bool scrolled = hasAutoScroll();
+    setAutoScroll(false);
+    const QModelIndex first = model()->index(rect.Top - 1, std::max(0, rect.Left));
+    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    setAutoScroll(scrolled);
+}
+
+int TStringGrid::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row() + 1;
+}
