@@ -33,7 +33,10 @@ public:
     double startReading() override { return dayFraction(source.start()); }
     std::int64_t countReadingsBefore(Extended stopTime) override
     {
-        return ::countReadingsBefore(source, stopTime);
+        // A local copy lets the compiler keep the start values in registers
+        // across the clock calls.
+        TimeOfDay local = source;
+        return ::countReadingsBefore(local, stopTime);
     }
 
 private:

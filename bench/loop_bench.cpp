@@ -1,0 +1,124 @@
+// The counting loop against a bare loop of the same reading and encoding,
+// the cost of one reading on the clocks in question, and the 10-second count
+// and MHz this machine would show. Runs each loop for one second at a time,
+// in turns, and reports the median.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "core/day_fraction.h"
+#include "core/fpu_control.h"
+#include "core/run_clock.h"
+#include "core/score.h"
+
+namespace {
+
+constexpr int Rounds = 7;
+const Extended OneSecond = RunLength / 10;
+
+double seconds(const timespec &from, const timespec &to)
+{
+    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) * 1e-9;
+}
+
+// Readings per second of the program's loop, through the run clock.
+double programLoopRate()
+{
+    SystemRunClock clock;
+    timespec from, to;
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    const double start = clock.startReading();
+    const std::int64_t count = clock.countReadingsBefore(static_cast<Extended>(start) + OneSecond);
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    return static_cast<double>(count) / seconds(from, to);
+}
+
+// The same reading and encoding written out by hand, nothing around it.
+double bareLoopRate()
+{
+    timespec from, to, now;
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const std::int64_t baseNs = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+    const std::int64_t startMs = 43'200'000;
+    const Extended stop = static_cast<Extended>(dayFraction(startMs)) + OneSecond;
+    std::int64_t count = 0;
+    for (;;) {
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        const std::int64_t ms = startMs + (now.tv_sec * 1'000'000'000LL + now.tv_nsec - baseNs) / 1'000'000;
+        if (!(stop > static_cast<Extended>(dayFraction(ms))))
+            break;
+        ++count;
+    }
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    return static_cast<double>(count) / seconds(from, to);
+}
+
+template <class Read>
+double nanosecondsPerCall(Read read)
+{
+    constexpr int Calls = 20'000'000;
+    timespec from, to;
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    for (int i = 0; i < Calls; ++i)
+        read();
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    return seconds(from, to) * 1e9 / Calls;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+volatile std::int64_t sink;
+
+} // namespace
+
+int main()
+{
+    ensureExtendedPrecisionRoundToNearest();
+    std::vector<double> program, bare;
+    for (int round = 0; round < Rounds; ++round) {
+        // Alternate which goes first, so neither always gets the warmer core.
+        if (round % 2 == 0) {
+            program.push_back(programLoopRate());
+            bare.push_back(bareLoopRate());
+        } else {
+            bare.push_back(bareLoopRate());
+            program.push_back(programLoopRate());
+        }
+    }
+    const double programRate = median(program);
+    const double bareRate = median(bare);
+
+    const double coarse = nanosecondsPerCall([] {
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+        sink = t.tv_nsec;
+    });
+    const double precise = nanosecondsPerCall([] {
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        sink = t.tv_nsec;
+    });
+    SystemClocks clocks;
+    const double wallAndLocal = nanosecondsPerCall([&] { sink = clocks.localMillisecondsSinceMidnight(); });
+
+    const auto tenSecondCount = static_cast<std::int64_t>(programRate * 10);
+    std::printf("%-52s %16s\n", "measure", "value");
+    std::printf("%-52s %16.0f\n", "program loop, readings per second (median of 7)", programRate);
+    std::printf("%-52s %16.0f\n", "bare loop, readings per second (median of 7)", bareRate);
+    std::printf("%-52s %15.1f%%\n", "program loop against bare loop (goal >= 98 %)", 100.0 * programRate / bareRate);
+    std::printf("%-52s %16.2f\n", "ns per CLOCK_MONOTONIC_COARSE read (the loop's)", coarse);
+    std::printf("%-52s %16.2f\n", "ns per CLOCK_MONOTONIC read", precise);
+    std::printf("%-52s %16.2f\n", "ns per CLOCK_REALTIME + localtime_r read", wallAndLocal);
+    std::printf("%-52s %16.2f\n", "ns per loop iteration (program)", 1e9 / programRate);
+    std::printf("%-52s %16lld\n", "projected 10-second count", static_cast<long long>(tenSecondCount));
+    std::printf("%-52s %16lld\n", "projected MHz figure", static_cast<long long>(scoreMhz(tenSecondCount)));
+    return 0;
+}
