@@ -56,6 +56,7 @@ property() { xprop -id "$1" "$2" | sed 's/^[^=]*= //'; }
 client() { xwininfo -id "$1" | awk -v key="$2" -F: '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 
 check "main window title" "$(property "$main" _NET_WM_NAME)" "\"$main_title\""
+check "main window class, as the desktop entry names it" "$(property "$main" WM_CLASS)" '"skoroschet", "skoroschet"'
 check "main client width" "$(client "$main" "^  Width")" 536
 check "main client height" "$(client "$main" "^  Height")" 235
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
