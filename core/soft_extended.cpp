@@ -72,6 +72,17 @@ SoftExtended roundToExtended(bool negative, Wide magnitude, bool sticky, std::in
     return {negative, biased, significand};
 }
 
+// magnitude * 2^lowestExponent, which fits the 64-bit significand exactly.
+SoftExtended exactly(bool negative, std::uint64_t magnitude, std::int32_t lowestExponent)
+{
+    if (magnitude == 0)
+        return zero(negative);
+    const int shift = __builtin_clzll(magnitude);
+    const std::int32_t biased = lowestExponent - shift + 63 + SoftExtendedBias;
+    assert(biased >= 1 && biased <= MaxBiasedExponent);
+    return {negative, biased, magnitude << shift};
+}
+
 // -1, 0 or 1 as |a| is below, equal to or above |b|.
 int compareMagnitude(SoftExtended a, SoftExtended b)
 {
@@ -93,9 +104,7 @@ int signOf(SoftExtended value)
 
 SoftExtended softFromUint64(std::uint64_t value)
 {
-    if (value == 0)
-        return zero(false);
-    return roundToExtended(false, value, false, 0);
+    return exactly(false, value, 0);
 }
 
 SoftExtended softFromInt64(std::int64_t value)
@@ -104,7 +113,7 @@ SoftExtended softFromInt64(std::int64_t value)
         return softFromUint64(static_cast<std::uint64_t>(value));
     // Negated as unsigned, so that the lowest int64 has its magnitude too.
     const std::uint64_t magnitude = ~static_cast<std::uint64_t>(value) + 1;
-    return roundToExtended(true, magnitude, false, 0);
+    return exactly(true, magnitude, 0);
 }
 
 SoftExtended softFromDouble(double value)
@@ -115,12 +124,9 @@ SoftExtended softFromDouble(double value)
     const std::int32_t biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     assert(biased != 0x7FF);
-    if (biased == 0) {
-        if (fraction == 0)
-            return zero(negative);
-        return roundToExtended(negative, fraction, false, -1074); // subnormal
-    }
-    return roundToExtended(negative, fraction | (std::uint64_t{1} << 52), false, biased - 1075);
+    if (biased == 0)
+        return exactly(negative, fraction, -1074); // zero or subnormal
+    return exactly(negative, fraction | (std::uint64_t{1} << 52), biased - 1075);
 }
 
 SoftExtended softAdd(SoftExtended a, SoftExtended b)
