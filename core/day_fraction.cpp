@@ -2,5 +2,9 @@
 
 Extended stopTimeAfter(double startReading)
 {
+#if SKOROSCHET_X87
     return static_cast<Extended>(startReading) + RunLength;
+#else
+    return softStopTimeAfter(startReading);
+#endif
 }

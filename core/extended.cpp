@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#if SKOROSCHET_X87
 ExtendedBits bitsOf(Extended value)
 {
     unsigned char bytes[sizeof(Extended)] = {};
@@ -26,3 +27,9 @@ std::int64_t roundHalfEven(Extended value)
         ++result;
     return result;
 }
+#else
+ExtendedBits bitsOf(Extended value)
+{
+    return {value.negative, static_cast<std::uint16_t>(value.exponent), value.significand};
+}
+#endif

@@ -7,6 +7,7 @@ constexpr std::uint16_t RoundingMask = 0x0C00;
 constexpr std::uint16_t RoundToNearest = 0x0000;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 std::uint16_t x87ControlWord()
 {
     std::uint16_t word = 0;
@@ -29,3 +30,18 @@ bool ensureExtendedPrecisionRoundToNearest()
     setX87ControlWord(wanted);
     return true;
 }
+#else
+// Without an x87 unit the software model does the extended arithmetic and
+// there is no control word to check.
+std::uint16_t x87ControlWord()
+{
+    return 0;
+}
+
+void setX87ControlWord(std::uint16_t) {}
+
+bool ensureExtendedPrecisionRoundToNearest()
+{
+    return false;
+}
+#endif

@@ -11,7 +11,7 @@ template <class TimeOfDay>
 std::int64_t countReadingsBefore(TimeOfDay &source, Extended stopTime)
 {
     std::int64_t iterations = 0;
-    while (stopTime > static_cast<Extended>(dayFraction(source.now())))
+    while (greaterThan(stopTime, extendedFromDouble(dayFraction(source.now()))))
         ++iterations;
     return iterations;
 }

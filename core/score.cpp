@@ -2,6 +2,8 @@
 
 #include "core/extended.h"
 
+#if SKOROSCHET_X87
+
 std::int64_t scoreMhz(std::int64_t iterations)
 {
     // Both constants are exact single-precision numbers in the original
@@ -18,3 +20,14 @@ std::int64_t averageMhz(std::int64_t sum, std::uint64_t count)
     const Extended quotient = static_cast<Extended>(sum) / static_cast<Extended>(count);
     return roundHalfEven(quotient);
 }
+#else
+std::int64_t scoreMhz(std::int64_t iterations)
+{
+    return softScoreMhz(iterations);
+}
+
+std::int64_t averageMhz(std::int64_t sum, std::uint64_t count)
+{
+    return softAverageMhz(sum, count);
+}
+#endif

@@ -12,8 +12,10 @@ TEST(RunLength, HasTheExtendedBitsOfOneEightThousandSixHundredFortieth)
     EXPECT_FALSE(bits.negative);
     EXPECT_EQ(bits.biasedExponent, 0x3FF1);
     EXPECT_EQ(bits.significand, 0xF2B9D6480F2B9D65ULL);
+#if SKOROSCHET_X87
     // The extended value nearest to 1/8640.
     EXPECT_EQ(1.0L / 8640.0L, RunLength);
+#endif
 }
 
 TEST(DayFraction, EncodesKnownTimesOfDay)
@@ -44,14 +46,13 @@ TEST(StopTime, EndsTheLoopAtTenSecondsForEveryStartTime)
     std::int64_t countedAtExactlyTenSeconds = 0;
     for (std::int64_t start = 0; start < MillisecondsPerDay; ++start) {
         const Extended stop = stopTimeAfter(dayFraction(start));
-        ASSERT_TRUE(stop > static_cast<Extended>(dayFraction(start + 9'999))) << "start " << start;
-        ASSERT_FALSE(stop > static_cast<Extended>(dayFraction(start + 10'001))) << "start " << start;
-        if (stop > static_cast<Extended>(dayFraction(start + 10'000)))
+        ASSERT_TRUE(greaterThan(stop, extendedFromDouble(dayFraction(start + 9'999)))) << "start " << start;
+        ASSERT_FALSE(greaterThan(stop, extendedFromDouble(dayFraction(start + 10'001)))) << "start " << start;
+        if (greaterThan(stop, extendedFromDouble(dayFraction(start + 10'000))))
             ++countedAtExactlyTenSeconds;
     }
-    const double share = static_cast<double>(countedAtExactlyTenSeconds) / MillisecondsPerDay;
-    EXPECT_GT(share, 0.66);
-    EXPECT_LT(share, 0.70);
+    // 67.98 % of all start times, the same on every architecture.
+    EXPECT_EQ(countedAtExactlyTenSeconds, 58'736'120);
 }
 
 } // namespace

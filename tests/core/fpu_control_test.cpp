@@ -2,6 +2,7 @@
 
 #include "core/fpu_control.h"
 
+#if defined(__x86_64__) || defined(__i386__)
 namespace {
 
 class X87ControlWord : public ::testing::Test {
@@ -33,3 +34,4 @@ TEST_F(X87ControlWord, RestoresFullPrecisionAndNearestKeepingTheMasks)
 }
 
 } // namespace
+#endif

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -427,5 +426,321 @@ TEST(SoftStopTime, EveryStartTimeOfTheDay)
     EXPECT_EQ(countedAt10001, 0);
     EXPECT_EQ(digest, 0x15CC9284472F4469ULL);
 }
+
+// Scores: every count of the first five million, then every count within two
+// of a multiple of 6,200 (the whole and half MHz) up to 12.4 billion, then
+// random counts up to 10^11.
+
+template <class Counts>
+void checkScores(Counts forEachCount, std::uint64_t expectedDigest)
+{
+    Mismatches mismatches;
+    std::uint64_t digest = 0;
+    forEachCount([&](std::int64_t iterations) {
+        const std::int64_t soft = softScoreMhz(iterations);
+        digest = mix(digest, static_cast<std::uint64_t>(soft));
+#if SOFT_EXTENDED_HAS_X87
+        const std::int64_t hardware = scoreMhz(iterations);
+        mismatches.check(soft == hardware, [&] {
+            return std::to_string(iterations) + " iterations: " + std::to_string(soft) + " instead of " +
+                   std::to_string(hardware);
+        });
+#endif
+    });
+    EXPECT_EQ(mismatches.count(), 0) << "first at " << mismatches.first();
+    EXPECT_EQ(digest, expectedDigest);
+}
+
+TEST(SoftScore, EveryCountUpToFiveMillion)
+{
+    checkScores(
+        [](auto score) {
+            for (std::int64_t iterations = 0; iterations <= 5'000'000; ++iterations)
+                score(iterations);
+        },
+        0x9EF2919CDD3A93FCULL);
+}
+
+TEST(SoftScore, EveryCountNearAWholeOrHalfMegahertz)
+{
+    checkScores(
+        [](auto score) {
+            for (std::int64_t k = 0; k <= 2'000'000; ++k)
+                for (std::int64_t d = -2; d <= 2; ++d)
+                    score(k * 6'200 + d);
+        },
+        0xCC24308FCD31B56CULL);
+}
+
+TEST(SoftScore, RandomCountsUpToOneHundredBillion)
+{
+    checkScores(
+        [](auto score) {
+            std::mt19937_64 random(20240611);
+            for (int i = 0; i < 1'000'000; ++i)
+                score(static_cast<std::int64_t>(random() % 100'000'000'001ULL));
+        },
+        0x351CD415FFCDE1C0ULL);
+}
+
+// Averages of counts of runs near the ties between two whole figures.
+TEST(SoftAverage, SumsNearHalfWayBetweenTwoFigures)
+{
+    Mismatches mismatches;
+    std::uint64_t digest = 0;
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 300'000; ++i) {
+        const std::uint64_t count = 1 + random() % (i % 2 == 0 ? 100 : 1'000'000'000);
+        const std::int64_t figure = static_cast<std::int64_t>(random() % 10'000'000) - 1'000;
+        for (std::int64_t d = -1; d <= 1; ++d) {
+            const std::int64_t sum = figure * static_cast<std::int64_t>(count) + static_cast<std::int64_t>(count / 2) + d;
+            const std::int64_t soft = softAverageMhz(sum, count);
+            digest = mix(digest, static_cast<std::uint64_t>(soft));
+#if SOFT_EXTENDED_HAS_X87
+            const std::int64_t hardware = averageMhz(sum, count);
+            mismatches.check(soft == hardware, [&] {
+                return std::to_string(sum) + " / " + std::to_string(count) + ": " + std::to_string(soft) +
+                       " instead of " + std::to_string(hardware);
+            });
+#endif
+        }
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first at " << mismatches.first();
+    EXPECT_EQ(digest, 0x48D5EA183249094AULL);
+}
+
+#if SOFT_EXTENDED_HAS_X87
+// ---------------------------------------------------------------------------
+// Single operations on random operands against the x87 unit.
+
+Extended hardwareValue(SoftExtended value)
+{
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &value.significand, 8);
+    const std::uint16_t signAndExponent =
+        static_cast<std::uint16_t>(value.exponent | (value.negative ? 0x8000 : 0));
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    Extended result = 0;
+    std::memcpy(&result, bytes, sizeof result);
+    return result;
+}
+
+bool sameBits(SoftExtended soft, Extended hardware)
+{
+    const ExtendedBits bits = bitsOf(hardware);
+    return soft.negative == bits.negative && soft.exponent == bits.biasedExponent &&
+           soft.significand == bits.significand;
+}
+
+std::string describeHardware(Extended value)
+{
+    const ExtendedBits bits = bitsOf(value);
+    return describe({bits.negative, bits.biasedExponent, bits.significand});
+}
+
+// Operands that reach the rounding cases: significands near a power of two,
+// with long runs of zeros or ones at the bottom, now and then a zero.
+class Operands {
+public:
+    explicit Operands(std::uint64_t seed) : random_(seed) {}
+
+    std::uint64_t next() { return random_(); }
+    std::uint64_t below(std::uint64_t bound) { return random_() % bound; }
+
+    std::uint64_t significand()
+    {
+        switch (below(8)) {
+        case 0:
+            return Top | below(16);
+        case 1:
+            return AllOnes - below(16);
+        case 2:
+            return Top | (next() & ~0xFFFF'FFFFULL);
+        case 3:
+            return Top | next() | 0xFFFF'FFFFULL;
+        default:
+            return Top | next();
+        }
+    }
+
+    // Exponent within spread of that of 1.
+    SoftExtended operand(int spread)
+    {
+        if (below(64) == 0)
+            return {below(2) == 1, 0, 0};
+        const std::int32_t exponent = One + static_cast<std::int32_t>(below(2 * spread + 1)) - spread;
+        return {below(2) == 1, exponent, significand()};
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+constexpr int Samples = 2'000'000;
+
+template <class Soft, class Hardware>
+void checkOperation(const char *sign, SoftExtended a, SoftExtended b, Soft soft, Hardware hardware,
+                    Mismatches &mismatches)
+{
+    const SoftExtended modelled = soft(a, b);
+    const Extended computed = hardware(hardwareValue(a), hardwareValue(b));
+    mismatches.check(sameBits(modelled, computed), [&] {
+        return describe(a) + sign + describe(b) + " = " + describe(modelled) + " instead of " +
+               describeHardware(computed);
+    });
+}
+
+TEST(SoftAdd, AgreesWithTheX87UnitOnRandomOperands)
+{
+    Operands operands(1);
+    Mismatches mismatches;
+    const auto hardware = [](Extended a, Extended b) { return a + b; };
+    for (int i = 0; i < Samples; ++i) {
+        SoftExtended a = operands.operand(400);
+        SoftExtended b = operands.operand(400);
+        const bool opposite = operands.below(2) == 1;
+        if (a.significand != 0) {
+            switch (operands.below(5)) {
+            case 0: // anywhere
+                break;
+            case 1: // overlapping significands
+                b = {opposite, a.exponent - static_cast<std::int32_t>(operands.below(70)), operands.significand()};
+                break;
+            case 2: // beyond the guard bits
+                b = {opposite, a.exponent - 60 - static_cast<std::int32_t>(operands.below(80)), operands.significand()};
+                break;
+            case 3: // cancellation, equal exponents
+                b = {!a.negative, a.exponent, (a.significand ^ operands.below(1 << 20)) | Top};
+                break;
+            default: // cancellation across a power of two
+                a.significand = Top | operands.below(1 << 20);
+                b = {!a.negative, a.exponent - 1, AllOnes - operands.below(1 << 20)};
+                break;
+            }
+        }
+        checkOperation(" + ", a, b, softAdd, hardware, mismatches);
+        checkOperation(" + ", b, a, softAdd, hardware, mismatches);
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftMul, AgreesWithTheX87UnitOnRandomOperands)
+{
+    Operands operands(2);
+    Mismatches mismatches;
+    const auto hardware = [](Extended a, Extended b) { return a * b; };
+    for (int i = 0; i < Samples; ++i)
+        checkOperation(" * ", operands.operand(400), operands.operand(400), softMul, hardware, mismatches);
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftDiv, AgreesWithTheX87UnitOnRandomOperands)
+{
+    Operands operands(3);
+    Mismatches mismatches;
+    const auto hardware = [](Extended a, Extended b) { return a / b; };
+    for (int i = 0; i < Samples; ++i) {
+        const SoftExtended a = operands.operand(400);
+        SoftExtended b = operands.operand(400);
+        if (b.significand == 0)
+            b = {b.negative, One, operands.significand()};
+        checkOperation(" / ", a, b, softDiv, hardware, mismatches);
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftExtended, ConversionsAgreeWithTheX87Unit)
+{
+    Operands operands(4);
+    Mismatches mismatches;
+    for (int i = 0; i < Samples; ++i) {
+        // Integers of every length.
+        const std::uint64_t bits = operands.next() >> operands.below(64);
+        const std::int64_t signedValue = static_cast<std::int64_t>(operands.below(2) == 1 ? ~bits + 1 : bits);
+        mismatches.check(sameBits(softFromInt64(signedValue), static_cast<Extended>(signedValue)),
+                         [&] { return "int64 " + std::to_string(signedValue); });
+        mismatches.check(sameBits(softFromUint64(bits), static_cast<Extended>(bits)),
+                         [&] { return "uint64 " + std::to_string(bits); });
+
+        // Finite doubles, subnormals among them.
+        std::uint64_t doubleBits = operands.next();
+        if (operands.below(8) == 0)
+            doubleBits &= 0x800F'FFFF'FFFF'FFFFULL;
+        if (((doubleBits >> 52) & 0x7FF) == 0x7FF)
+            doubleBits ^= 0x0010'0000'0000'0000ULL;
+        double value = 0;
+        std::memcpy(&value, &doubleBits, sizeof value);
+        mismatches.check(sameBits(softFromDouble(value), static_cast<Extended>(value)),
+                         [&] { return "double " + std::to_string(doubleBits); });
+
+        // Extended to double, ties among the bits dropped.
+        SoftExtended extended = operands.operand(1000);
+        if (extended.significand != 0 && operands.below(2) == 0)
+            extended.significand = (extended.significand & ~0x7FFULL) | (0x3FF + operands.below(3));
+        const double modelled = softToDouble(extended);
+        const double rounded = static_cast<double>(hardwareValue(extended));
+        mismatches.check(bitsOfDouble(modelled) == bitsOfDouble(rounded),
+                         [&] { return "to double " + describe(extended); });
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftRoundHalfEven, AgreesWithTheHardwarePath)
+{
+    Operands operands(5);
+    Mismatches mismatches;
+    for (int i = 0; i < Samples; ++i) {
+        const int power = static_cast<int>(operands.below(66)) - 4; // -4 ... 61
+        SoftExtended value = {operands.below(2) == 1, One + power, operands.significand()};
+        if (power >= 0 && operands.below(2) == 0) {
+            // Put the fraction at or next to one half.
+            const std::uint64_t fraction = (std::uint64_t{1} << (63 - power)) - 1;
+            const std::uint64_t half = std::uint64_t{1} << (62 - power);
+            value.significand = (value.significand & ~fraction) | (half + operands.below(3) - 1);
+            value.significand |= Top;
+        }
+        const std::int64_t modelled = softRoundHalfEven(value);
+        const std::int64_t hardware = roundHalfEven(hardwareValue(value));
+        mismatches.check(modelled == hardware, [&] {
+            return describe(value) + ": " + std::to_string(modelled) + " instead of " + std::to_string(hardware);
+        });
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftGreater, AgreesWithTheX87Unit)
+{
+    Operands operands(6);
+    Mismatches mismatches;
+    for (int i = 0; i < Samples; ++i) {
+        const SoftExtended a = operands.operand(3);
+        SoftExtended b = operands.operand(3);
+        if (operands.below(2) == 0 && a.significand != 0)
+            b = {operands.below(4) == 0 ? !a.negative : a.negative, a.exponent,
+                 (a.significand + operands.below(3) - 1) | Top};
+        const bool modelled = softGreater(a, b);
+        const bool hardware = hardwareValue(a) > hardwareValue(b);
+        mismatches.check(modelled == hardware, [&] { return describe(a) + " > " + describe(b); });
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+
+TEST(SoftAverage, AgreesWithTheHardwarePathOnRandomSumsAndCounts)
+{
+    Operands operands(8);
+    Mismatches mismatches;
+    for (int i = 0; i < Samples; ++i) {
+        const std::int64_t sum = static_cast<std::int64_t>(operands.next()) >> operands.below(64);
+        const std::uint64_t count = 1 + (operands.next() >> operands.below(64));
+        const std::int64_t modelled = softAverageMhz(sum, count);
+        const std::int64_t hardware = averageMhz(sum, count);
+        mismatches.check(modelled == hardware, [&] {
+            return std::to_string(sum) + " / " + std::to_string(count) + ": " + std::to_string(modelled) +
+                   " instead of " + std::to_string(hardware);
+        });
+    }
+    EXPECT_EQ(mismatches.count(), 0) << "first: " << mismatches.first();
+}
+#endif
 
 } // namespace
