@@ -13,6 +13,7 @@
 #include "core/fpu_control.h"
 #include "core/run_clock.h"
 #include "core/score.h"
+#include "core/soft_extended.h"
 
 namespace {
 
@@ -57,6 +58,27 @@ double bareLoopRate()
     return static_cast<double>(count) / seconds(from, to);
 }
 
+// The same loop on the software model, as it runs where there is no x87 unit.
+double modelLoopRate()
+{
+    SystemTimeOfDay source;
+    timespec from, to;
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    const double start = softDayFraction(source.start());
+    const SoftExtended stop = softAdd(softFromDouble(start), softMul(softRunLength(), softDiv(softFromInt64(1), softFromInt64(10))));
+    std::int64_t count = 0;
+    while (softGreater(stop, softFromDouble(softDayFraction(source.now()))))
+        ++count;
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    return static_cast<double>(count) / seconds(from, to);
+}
+
+void useTimeZone(const char *zone)
+{
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
 template <class Read>
 double nanosecondsPerCall(Read read)
 {
@@ -96,6 +118,22 @@ int main()
     const double programRate = median(program);
     const double bareRate = median(bare);
 
+    std::vector<double> utc, moscow, model;
+    for (int round = 0; round < Rounds; ++round) {
+        useTimeZone("UTC");
+        utc.push_back(programLoopRate());
+        useTimeZone("Europe/Moscow");
+        moscow.push_back(programLoopRate());
+        model.push_back(modelLoopRate());
+    }
+    SystemClocks zoneClocks;
+    useTimeZone("UTC");
+    const double localUtc = nanosecondsPerCall([&] { sink = zoneClocks.localMillisecondsSinceMidnight(); });
+    useTimeZone("Europe/Moscow");
+    const double localMoscow = nanosecondsPerCall([&] { sink = zoneClocks.localMillisecondsSinceMidnight(); });
+    unsetenv("TZ");
+    tzset();
+
     const double coarse = nanosecondsPerCall([] {
         timespec t;
         clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
@@ -118,6 +156,13 @@ int main()
     std::printf("%-52s %16.2f\n", "ns per CLOCK_MONOTONIC read", precise);
     std::printf("%-52s %16.2f\n", "ns per CLOCK_REALTIME + localtime_r read", wallAndLocal);
     std::printf("%-52s %16.2f\n", "ns per loop iteration (program)", 1e9 / programRate);
+    std::printf("%-52s %16.0f\n", "program loop, TZ=UTC (median of 7)", median(utc));
+    std::printf("%-52s %16.0f\n", "program loop, TZ=Europe/Moscow (median of 7)", median(moscow));
+    std::printf("%-52s %16.3f\n", "UTC rate / Moscow rate (goal 1.00)", median(utc) / median(moscow));
+    std::printf("%-52s %16.2f\n", "ns per local-time read, TZ=UTC (not in the loop)", localUtc);
+    std::printf("%-52s %16.2f\n", "ns per local-time read, TZ=Europe/Moscow", localMoscow);
+    std::printf("%-52s %16.0f\n", "model loop (software extended), readings per second", median(model));
+    std::printf("%-52s %15.1f%%\n", "model loop against program loop", 100.0 * median(model) / programRate);
     std::printf("%-52s %16lld\n", "projected 10-second count", static_cast<long long>(tenSecondCount));
     std::printf("%-52s %16lld\n", "projected MHz figure", static_cast<long long>(scoreMhz(tenSecondCount)));
     return 0;

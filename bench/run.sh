@@ -1,9 +1,28 @@
 #!/bin/sh
-# Builds and runs the benchmarks; prints one table.
+# Builds and runs every benchmark: the counting loop, start-up and memory of
+# the program against a minimal Qt window (under Xvfb), and the
+# repeatability of five 10-second runs. Takes about two minutes.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSKOROSCHET_BUILD_TESTS=OFF -DSKOROSCHET_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --parallel 2 --target loop_bench >/dev/null
-echo "TZ=${TZ:-(system)}"
-./build-bench/bench/loop_bench
+cmake --build build-bench --parallel 2 >/dev/null
+bench=build-bench/bench
+
+echo "== the counting loop"
+./$bench/loop_bench
+
+echo
+echo "== start-up and memory under Xvfb (program / minimal window)"
+text_window=$(mktemp)
+trap 'rm -f "$text_window"' EXIT
+printf '#!/bin/sh\nexec %s --text\n' "$(readlink -f $bench/minimal_window)" >"$text_window"
+chmod +x "$text_window"
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
+    ./$bench/startup_bench $bench/first_frame_probe.so build-bench/skoroschet $bench/minimal_window 9 2>/dev/null
+    echo '-- against a minimal window that also shows one line of text'
+    ./$bench/startup_bench $bench/first_frame_probe.so build-bench/skoroschet $text_window 9 2>/dev/null | tail -2"
+
+echo
+echo "== repeatability: five 10-second runs on one core"
+./$bench/repeat_bench
