@@ -4,6 +4,8 @@
 # then (as root) installs it with apt, starts the installed program under
 # Xvfb, removes the package and checks that nothing is left behind.
 set -eu
+# Window titles are Cyrillic: the X tools must read them as UTF-8.
+export LC_ALL=C.UTF-8
 build=$(readlink -f "$1")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

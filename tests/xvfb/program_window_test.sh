@@ -5,6 +5,8 @@
 # exit code 0. The run before the About window is sped up tenfold with
 # libfaketime, so the test waits about one second, not ten.
 set -eu
+# Window titles are Cyrillic: the X tools must read them as UTF-8.
+export LC_ALL=C.UTF-8
 
 program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
