@@ -65,7 +65,7 @@ double modelLoopRate()
     timespec from, to;
     clock_gettime(CLOCK_MONOTONIC, &from);
     const double start = softDayFraction(source.start());
-    const SoftExtended stop = softAdd(softFromDouble(start), softMul(softRunLength(), softDiv(softFromInt64(1), softFromInt64(10))));
+    const SoftExtended stop = softAdd(softFromDouble(start), softDiv(softRunLength(), softFromInt64(10)));
     std::int64_t count = 0;
     while (softGreater(stop, softFromDouble(softDayFraction(source.now()))))
         ++count;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/day_fraction.h"
 #include "core/score.h"
 
 namespace {
@@ -13,9 +14,6 @@ using Wide = unsigned __int128;
 
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 constexpr std::int32_t MaxBiasedExponent = 0x7FFE;
-
-// Kept here rather than taken from day_fraction.h, which needs x87 hardware.
-constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 bool isZero(SoftExtended value)
 {
@@ -42,7 +40,7 @@ int highestBit(Wide value)
 }
 
 // Rounds (magnitude + r) * 2^lowestExponent to 64 bits, nearest, ties to even,
-// where magnitude is not zero and r, the part below bit 0, is zero when sticky
+// where magnitude is not zero and r, the bits below bit 0, is zero when sticky
 // is false and strictly between 0 and 1 when it is true. Callers that pass a
 // sticky remainder keep at least one bit beyond the 64 that are rounded to.
 SoftExtended roundToExtended(bool negative, Wide magnitude, bool sticky, std::int32_t lowestExponent)
@@ -161,7 +159,7 @@ SoftExtended softAdd(SoftExtended a, SoftExtended b)
         return roundToExtended(a.negative, larger + smaller, sticky, lowestExponent);
 
     // larger - (smaller + r) with r in (0, 1) is (larger - smaller - 1) + (1 - r),
-    // again a whole part and a remainder in (0, 1).
+    // again an integer plus a remainder in (0, 1).
     const Wide difference = larger - smaller - (sticky ? 1 : 0);
     if (difference == 0)
         return zero(false);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "winlayer/ErrorBox.h"
-#include "winlayer/FontSpec.h"
+#include "winlayer/LayoutFont.h"
 #include "winlayer/TButton.h"
 #include "winlayer/TForm.h"
 #include "winlayer/TImage.h"
@@ -97,58 +97,58 @@ void applyFormProperties(const QJsonObject &layout, TForm *form)
         form->setOnClose(form->closeHandler(onClose));
 }
 
-QWidget *createLabel(const QJsonObject &spec, TForm *form)
+QWidget *createLabel(const QJsonObject &control, TForm *form)
 {
     auto *label = new TLabel(form);
-    paintBackground(label, spec.value(QLatin1String("color")));
-    label->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
-    label->setText(string(spec, "caption"));
+    paintBackground(label, control.value(QLatin1String("color")));
+    label->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
+    label->setText(string(control, "caption"));
     return label;
 }
 
-QWidget *createButton(const QJsonObject &spec, TForm *form)
+QWidget *createButton(const QJsonObject &control, TForm *form)
 {
     auto *button = new TButton(form);
-    button->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
-    button->setText(string(spec, "caption"));
-    if (const QString name = string(spec, "onClick"); !name.isEmpty())
+    button->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
+    button->setText(string(control, "caption"));
+    if (const QString name = string(control, "onClick"); !name.isEmpty())
         button->setOnClick(form->notifyHandler(name));
-    if (const QString name = string(spec, "onMouseDown"); !name.isEmpty())
+    if (const QString name = string(control, "onMouseDown"); !name.isEmpty())
         button->setOnMouseDown(form->mouseHandler(name));
-    if (const QString name = string(spec, "onMouseUp"); !name.isEmpty())
+    if (const QString name = string(control, "onMouseUp"); !name.isEmpty())
         button->setOnMouseUp(form->mouseHandler(name));
     return button;
 }
 
-QWidget *createStringGrid(const QJsonObject &spec, TForm *form)
+QWidget *createStringGrid(const QJsonObject &control, TForm *form)
 {
     auto *grid = new TStringGrid(form);
-    grid->setFont(fontFromLayout(spec.value(QLatin1String("font")).toObject(), form->font()));
+    grid->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
     grid->horizontalHeader()->setFont(grid->font());
-    grid->setDimensions(number(spec, "columns"), number(spec, "rows"), number(spec, "columnWidth"),
-                        number(spec, "rowHeight"));
+    grid->setDimensions(number(control, "columns"), number(control, "rows"), number(control, "columnWidth"),
+                        number(control, "rowHeight"));
     grid->setSelection({0, 1, grid->columnCount() - 1, 1});
     return grid;
 }
 
-QWidget *createImage(const QJsonObject &spec, TForm *form)
+QWidget *createImage(const QJsonObject &control, TForm *form)
 {
     auto *image = new TImage(form);
-    image->setPictureResource(string(spec, "picture"));
+    image->setPictureResource(string(control, "picture"));
     return image;
 }
 
-QWidget *createControl(const QJsonObject &spec, TForm *form)
+QWidget *createControl(const QJsonObject &control, TForm *form)
 {
-    const QString kind = string(spec, "kind");
+    const QString kind = string(control, "kind");
     if (kind == QLatin1String("label"))
-        return createLabel(spec, form);
+        return createLabel(control, form);
     if (kind == QLatin1String("button"))
-        return createButton(spec, form);
+        return createButton(control, form);
     if (kind == QLatin1String("stringGrid"))
-        return createStringGrid(spec, form);
+        return createStringGrid(control, form);
     if (kind == QLatin1String("image"))
-        return createImage(spec, form);
+        return createImage(control, form);
     throw EError(QStringLiteral("Unknown control kind %1").arg(kind));
 }
 
@@ -169,18 +169,18 @@ void LayoutLoader::load(const QString &resourcePath, TForm *form)
     std::vector<std::pair<int, QWidget *>> tabOrder;
     const QJsonArray controls = layout.value(QLatin1String("controls")).toArray();
     for (const QJsonValue &value : controls) {
-        const QJsonObject spec = value.toObject();
-        QWidget *control = createControl(spec, form);
-        control->setObjectName(string(spec, "name"));
+        const QJsonObject properties = value.toObject();
+        QWidget *control = createControl(properties, form);
+        control->setObjectName(string(properties, "name"));
         // Labels keep their left and top and size themselves to their text.
         if (qobject_cast<TLabel *>(control))
-            control->move(number(spec, "left"), number(spec, "top"));
+            control->move(number(properties, "left"), number(properties, "top"));
         else
-            control->setGeometry(number(spec, "left"), number(spec, "top"), number(spec, "width"),
-                                 number(spec, "height"));
-        control->setVisible(spec.value(QLatin1String("visible")).toBool(true));
-        if (spec.contains(QLatin1String("tabOrder")))
-            tabOrder.emplace_back(number(spec, "tabOrder"), control);
+            control->setGeometry(number(properties, "left"), number(properties, "top"), number(properties, "width"),
+                                 number(properties, "height"));
+        control->setVisible(properties.value(QLatin1String("visible")).toBool(true));
+        if (properties.contains(QLatin1String("tabOrder")))
+            tabOrder.emplace_back(number(properties, "tabOrder"), control);
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

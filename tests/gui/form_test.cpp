@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Unit1/Unit1.h"
-#include "stub_run_clock.h"
+#include "event_loop.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/TButton.h"
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Unit1/Unit1.h"
+#include "event_loop.h"
 #include "stub_run_clock.h"
 
 // A main window on the stub clock, shown, as the program shows it.

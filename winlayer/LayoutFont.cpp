@@ -1,4 +1,4 @@
-#include "winlayer/FontSpec.h"
+#include "winlayer/LayoutFont.h"
 
 #include <QString>
 
@@ -15,15 +15,15 @@ void substituteMissingFamilies()
 }
 }
 
-QFont fontFromLayout(const QJsonObject &spec, const QFont &fallback)
+QFont fontFromLayout(const QJsonObject &properties, const QFont &fallback)
 {
     substituteMissingFamilies();
     QFont font = fallback;
-    if (spec.contains(QStringLiteral("family")))
-        font.setFamilies({spec.value(QStringLiteral("family")).toString()});
-    if (spec.contains(QStringLiteral("pixelSize")))
-        font.setPixelSize(spec.value(QStringLiteral("pixelSize")).toInt());
-    font.setBold(spec.value(QStringLiteral("bold")).toBool(false));
+    if (properties.contains(QStringLiteral("family")))
+        font.setFamilies({properties.value(QStringLiteral("family")).toString()});
+    if (properties.contains(QStringLiteral("pixelSize")))
+        font.setPixelSize(properties.value(QStringLiteral("pixelSize")).toInt());
+    font.setBold(properties.value(QStringLiteral("bold")).toBool(false));
     font.setItalic(false);
     return font;
 }
