@@ -1,8 +1,8 @@
 #include "Unit1/Unit1.h"
 
 #include "Unit2/Unit2.h"
-#include "core/day_fraction.h"
 #include "core/score.h"
+#include "core/timed_run.h"
 
 TForm1 *Form1 = nullptr;
 RunHistory History;
@@ -76,13 +76,7 @@ void TForm1::Button1MouseDown(TObject *, TMouseButton, TShiftState, int, int)
 void TForm1::Button1MouseUp(TObject *, TMouseButton, TShiftState, int, int)
 {
     Button1->hide();
-    const double startTime = clock->startReading();
-    const Extended stopTime = stopTimeAfter(startTime);
-    Label1->hide();
-
-    TRunResult run;
-    run.Iterations = clock->countReadingsBefore(stopTime);
-    run.Mhz = scoreMhz(run.Iterations);
+    const TRunResult run = performRun(*clock, [this] { Label1->hide(); });
 
     Label6->hide();
     Button1->show();

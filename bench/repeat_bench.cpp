@@ -11,10 +11,8 @@
 
 #include <sched.h>
 
-#include "core/day_fraction.h"
 #include "core/fpu_control.h"
-#include "core/run_clock.h"
-#include "core/score.h"
+#include "core/timed_run.h"
 
 namespace {
 
@@ -40,11 +38,10 @@ int main()
     std::vector<double> counts;
     for (int run = 1; run <= 5; ++run) {
         SystemRunClock clock;
-        const double start = clock.startReading();
-        const std::int64_t count = clock.countReadingsBefore(stopTimeAfter(start));
-        counts.push_back(static_cast<double>(count));
-        std::printf("run %d: %lld readings, %lld MHz\n", run, static_cast<long long>(count),
-                    static_cast<long long>(scoreMhz(count)));
+        const TRunResult result = performRun(clock);
+        counts.push_back(static_cast<double>(result.Iterations));
+        std::printf("run %d: %lld readings, %lld MHz\n", run, static_cast<long long>(result.Iterations),
+                    static_cast<long long>(result.Mhz));
         std::fflush(stdout);
     }
     std::vector<double> sorted = counts;

@@ -6,10 +6,9 @@
 
 std::int64_t scoreMhz(std::int64_t iterations)
 {
-    // Both constants are exact single-precision numbers in the original
-    // sequence; widening them to extended changes nothing.
-    const Extended quotient = static_cast<Extended>(iterations) / static_cast<Extended>(9'300'000.0f);
-    const Extended product = quotient * static_cast<Extended>(750.0f);
+    // Widening the exact single-precision figures to extended changes nothing.
+    const Extended quotient = static_cast<Extended>(iterations) / static_cast<Extended>(ReferenceCountAsSingle);
+    const Extended product = quotient * static_cast<Extended>(ReferenceMhzAsSingle);
     return roundHalfEven(product);
 }
 

@@ -3,15 +3,7 @@
 #include <QString>
 
 #include <exception>
-#include <stdexcept>
-#include <string>
 #include <utility>
-
-// An error with a message meant for the user, held as UTF-8.
-class EError : public std::runtime_error {
-public:
-    explicit EError(const QString &message) : std::runtime_error(message.toStdString()) {}
-};
 
 // The program file's name without folder and extension, first letter upper
 // case and the rest lower case: the title of the error box.

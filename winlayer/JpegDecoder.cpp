@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "winlayer/ErrorBox.h"
+#include "winlayer/EError.h"
 
 // libjpeg reports fatal errors by calling back; the callback jumps back to
 // the phase that called into the library. A C++ exception is raised only

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "winlayer/ErrorBox.h"
+#include "winlayer/EError.h"
 #include "winlayer/LayoutFont.h"
 #include "winlayer/TButton.h"
 #include "winlayer/TForm.h"

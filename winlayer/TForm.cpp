@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/LayoutLoader.h"
 

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPainter>
 
+#include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/JpegDecoder.h"
 

@@ -10,6 +10,7 @@
 
 #include "Unit1/Unit1.h"
 #include "event_loop.h"
+#include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/TButton.h"
 

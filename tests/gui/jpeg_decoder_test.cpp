@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "winlayer/ErrorBox.h"
+#include "winlayer/EError.h"
 #include "winlayer/JpegDecoder.h"
 
 namespace {
