@@ -179,6 +179,8 @@ void LayoutLoader::load(const QString &resourcePath, TForm *form)
             control->setGeometry(number(properties, "left"), number(properties, "top"), number(properties, "width"),
                                  number(properties, "height"));
         control->setVisible(properties.value(QLatin1String("visible")).toBool(true));
+        if (properties.contains(QLatin1String("accessibleName")))
+            control->setAccessibleName(string(properties, "accessibleName"));
         if (properties.contains(QLatin1String("tabOrder")))
             tabOrder.emplace_back(number(properties, "tabOrder"), control);
     }
