@@ -33,6 +33,30 @@ int number(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key)).toInt();
 }
 
+// A key the loader does not read is a typing error that would leave a window
+// or control silently without the property it meant to set.
+using KeyList = std::vector<const char *>;
+
+const KeyList FormKeys = {"name", "caption", "borderStyle", "borderIcons", "clientWidth", "clientHeight",
+                          "color", "font", "position", "icon", "onClose", "controls"};
+const KeyList FontKeys = {"family", "pixelSize", "bold"};
+const KeyList KeysOfEveryControl = {"name", "kind", "left", "top", "visible", "accessibleName"};
+
+void requireKnownKeys(const QJsonObject &object, const KeyList &known, const KeyList &alsoKnown,
+                      const QString &layoutPath, const QString &owner)
+{
+    const auto isOneOf = [](const QString &key, const KeyList &keys) {
+        return std::any_of(keys.begin(), keys.end(), [&](const char *name) { return key == QLatin1String(name); });
+    };
+    for (const QString &key : object.keys()) {
+        if (!isOneOf(key, known) && !isOneOf(key, alsoKnown))
+            throw EError(QStringLiteral("Layout %1: %2 has an unknown key \"%3\"").arg(layoutPath, owner, key));
+    }
+    const QJsonValue font = object.value(QLatin1String("font"));
+    if (font.isObject())
+        requireKnownKeys(font.toObject(), FontKeys, {}, layoutPath, QStringLiteral("the font of %1").arg(owner));
+}
+
 QColor colourFrom(const QJsonValue &value)
 {
     if (value.isArray()) {
@@ -138,17 +162,33 @@ QWidget *createImage(const QJsonObject &control, TForm *form)
     return image;
 }
 
-QWidget *createControl(const QJsonObject &control, TForm *form)
+// Each kind of control with the keys it reads besides those of every control.
+// Labels size themselves to their text, so they take no width or height.
+struct ControlKind {
+    const char *name;
+    QWidget *(*create)(const QJsonObject &control, TForm *form);
+    KeyList keys;
+};
+
+const ControlKind ControlKinds[] = {
+    {"label", createLabel, {"font", "color", "caption"}},
+    {"button", createButton,
+     {"width", "height", "font", "caption", "tabOrder", "onClick", "onMouseDown", "onMouseUp"}},
+    {"stringGrid", createStringGrid,
+     {"width", "height", "font", "tabOrder", "columns", "rows", "columnWidth", "rowHeight"}},
+    {"image", createImage, {"width", "height", "picture"}},
+};
+
+QWidget *createControl(const QJsonObject &control, TForm *form, const QString &layoutPath)
 {
     const QString kind = string(control, "kind");
-    if (kind == QLatin1String("label"))
-        return createLabel(control, form);
-    if (kind == QLatin1String("button"))
-        return createButton(control, form);
-    if (kind == QLatin1String("stringGrid"))
-        return createStringGrid(control, form);
-    if (kind == QLatin1String("image"))
-        return createImage(control, form);
+    for (const ControlKind &known : ControlKinds) {
+        if (kind != QLatin1String(known.name))
+            continue;
+        requireKnownKeys(control, KeysOfEveryControl, known.keys, layoutPath,
+                         QStringLiteral("control %1").arg(string(control, "name")));
+        return known.create(control, form);
+    }
     throw EError(QStringLiteral("Unknown control kind %1").arg(kind));
 }
 
@@ -164,13 +204,14 @@ void LayoutLoader::load(const QString &resourcePath, TForm *form)
     if (document.isNull())
         throw EError(QStringLiteral("Layout %1: %2").arg(resourcePath, parseError.errorString()));
     const QJsonObject layout = document.object();
+    requireKnownKeys(layout, FormKeys, {}, resourcePath, QStringLiteral("the form %1").arg(string(layout, "name")));
     applyFormProperties(layout, form);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     const QJsonArray controls = layout.value(QLatin1String("controls")).toArray();
     for (const QJsonValue &value : controls) {
         const QJsonObject properties = value.toObject();
-        QWidget *control = createControl(properties, form);
+        QWidget *control = createControl(properties, form, resourcePath);
         control->setObjectName(string(properties, "name"));
         // Labels keep their left and top and size themselves to their text.
         if (qobject_cast<TLabel *>(control))
