@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+
+// Standard output and standard error, shared by the measuring thread, the
+// progress thread and the signal thread: a line is written whole, and the
+// progress line is wiped before anything else is written over it.
+class Console {
+public:
+    // A line on standard output, flushed at once so that the runs ended so
+    // far are out when the program is interrupted.
+    void printLine(const std::string &line);
+    // A whole report on standard output, in one piece.
+    void printDocument(const std::string &text);
+    void warn(const std::string &line);
+
+    // Redraws the one progress line on standard error.
+    void showProgress(const std::string &line);
+    void clearProgress();
+
+    // Wipes the progress line and ends the process at once; nothing else is
+    // written after it.
+    [[noreturn]] void exitNow(int code);
+
+    // Whether everything written reached standard output.
+    bool outputFailed();
+
+private:
+    void wipeProgress();
+
+    std::mutex mutex;
+    std::size_t progressWidth = 0;
+};

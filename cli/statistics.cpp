@@ -1,0 +1,34 @@
+#include "cli/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/score.h"
+
+RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
+{
+    RunStatistics stats;
+    std::vector<std::int64_t> sorted = mhz;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t count = sorted.size();
+
+    std::int64_t sum = 0;
+    for (std::int64_t figure : mhz)
+        sum += figure;
+    stats.lastMhz = mhz.back();
+    stats.averageMhz = averageMhz(sum, count);
+    stats.medianMhz = count % 2 == 1 ? sorted[count / 2]
+                                     : averageMhz(sorted[count / 2 - 1] + sorted[count / 2], 2);
+    stats.minMhz = sorted.front();
+    stats.maxMhz = sorted.back();
+
+    if (count >= 2) {
+        const double mean = static_cast<double>(sum) / static_cast<double>(count);
+        double squares = 0;
+        for (std::int64_t figure : mhz)
+            squares += (static_cast<double>(figure) - mean) * (static_cast<double>(figure) - mean);
+        const double deviation = std::sqrt(squares / static_cast<double>(count - 1));
+        stats.cvPercent = mean == 0 ? 0.0 : std::round(100'000.0 * deviation / mean) / 1000.0;
+    }
+    return stats;
+}

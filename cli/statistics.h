@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The spread of a series of runs' MHz figures.
+struct RunStatistics {
+    std::int64_t lastMhz = 0;
+    // The program's own average: the sum over every run, ties to even.
+    std::int64_t averageMhz = 0;
+    // With an even number of runs, the two middle figures averaged as above.
+    std::int64_t medianMhz = 0;
+    std::int64_t minMhz = 0;
+    std::int64_t maxMhz = 0;
+    // Sample standard deviation over the mean, in percent, to three
+    // decimals; none for a single run, where the spread is undefined.
+    std::optional<double> cvPercent;
+};
+
+// The figures must not be empty.
+RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz);
