@@ -3,6 +3,7 @@
 #include "Unit2/Unit2.h"
 #include "core/score.h"
 #include "core/timed_run.h"
+#include "winlayer/EError.h"
 
 TForm1 *Form1 = nullptr;
 RunHistory History;
@@ -12,14 +13,17 @@ const QString FirstRunCaption = QStringLiteral("Тест");
 const QString RepeatCaption = QStringLiteral("Повтор");
 }
 
-TForm1::TForm1(QWidget *parent) : TForm(parent), clock(std::make_unique<SystemRunClock>())
+TForm1::TForm1(QWidget *parent) : TForm1(QStringLiteral(":/layouts/Unit1.json"), parent) {}
+
+TForm1::TForm1(const QString &layoutPath, QWidget *parent)
+    : TForm(parent), clock(std::make_unique<SystemRunClock>())
 {
     using namespace std::placeholders;
     publish(QStringLiteral("Button1MouseDown"), TMouseEvent(std::bind(&TForm1::Button1MouseDown, this, _1, _2, _3, _4, _5)));
     publish(QStringLiteral("Button1MouseUp"), TMouseEvent(std::bind(&TForm1::Button1MouseUp, this, _1, _2, _3, _4, _5)));
     publish(QStringLiteral("Button2Click"), TNotifyEvent(std::bind(&TForm1::Button2Click, this, _1)));
     publish(QStringLiteral("Button3Click"), TNotifyEvent(std::bind(&TForm1::Button3Click, this, _1)));
-    loadLayout(QStringLiteral(":/layouts/Unit1.json"));
+    loadLayout(layoutPath);
 
     bind(Label1, "Label1");
     bind(Label2, "Label2");
@@ -39,6 +43,13 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), clock(std::make_unique<SystemRu
     bind(StringGrid1, "StringGrid1");
     bind(Button2, "Button2");
     bind(Button3, "Button3");
+
+    // Entry i of the history is shown in row i; the last entry has no row.
+    if (StringGrid1->rowCountWithHeader() != RunCapacity)
+        throw EError(QStringLiteral("Layout %1: StringGrid1 has %2 rows with its header, the run history needs %3")
+                         .arg(layoutPath)
+                         .arg(StringGrid1->rowCountWithHeader())
+                         .arg(RunCapacity));
 }
 
 TForm1::~TForm1()
@@ -121,15 +132,16 @@ void TForm1::showRepeatRun(const TRunResult &run)
         StringGrid1->setCell(0, 0, QStringLiteral("количество итераций"));
         StringGrid1->setCell(1, 0, QStringLiteral("частота процессора"));
     }
-    // Past the store's capacity a run has no entry and no row; it still
-    // counts in the average.
+    // The last entry of the store has no row, and a run past the store no
+    // entry; both still count in the average, and no row is highlighted.
     const int entry = History.append(run);
-    if (entry > 0) {
+    if (entry > 0 && entry < StringGrid1->rowCountWithHeader()) {
         StringGrid1->setCell(0, entry, QString::number(run.Iterations));
         StringGrid1->setCell(1, entry, QString::number(run.Mhz));
+        StringGrid1->setSelection({0, entry, 1, entry});
+    } else {
+        StringGrid1->selectNoRow();
     }
-    const int selectedRow = entry > 0 ? entry : RunCapacity;
-    StringGrid1->setSelection({0, selectedRow, 1, selectedRow});
     StringGrid1->show();
 
     Label13->setText(QStringLiteral("Последний тест: ") + QString::number(run.Mhz) + QStringLiteral(" МГЦ"));

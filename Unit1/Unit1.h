@@ -16,6 +16,8 @@ class TForm1 : public TForm {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    // The same window from another layout of the same controls.
+    explicit TForm1(const QString &layoutPath, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The clock the runs read; the real clock unless a test puts in another.

@@ -75,18 +75,22 @@ void TStringGrid::setCell(int column, int row, const QString &text)
 
 void TStringGrid::setSelection(const TGridRect &rect)
 {
-    QItemSelectionModel *selection = selectionModel();
     if (rect.Top < 1 || rect.Top - 1 >= rowCount()) {
-        selection->clearSelection();
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectNoRow();
         return;
     }
     // Making a cell current scrolls it into view; the selection must not.
     const bool scrolled = hasAutoScroll();
     setAutoScroll(false);
     const QModelIndex first = model()->index(rect.Top - 1, std::max(0, rect.Left));
-    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     setAutoScroll(scrolled);
+}
+
+void TStringGrid::selectNoRow()
+{
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 int TStringGrid::selectedRow() const

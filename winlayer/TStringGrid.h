@@ -34,6 +34,8 @@ public:
     // Selects the rows of the rectangle without scrolling. A rectangle that
     // lies outside the data rows leaves no row selected.
     void setSelection(const TGridRect &rect);
+    // Leaves no row selected and no cell current.
+    void selectNoRow();
     // The selected data row, or -1.
     int selectedRow() const;
 

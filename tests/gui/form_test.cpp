@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +116,50 @@ TEST(Form, AnErrorFromAHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTest::mouseClick(form.Count, Qt::LeftButton);
     EXPECT_EQ(form.counted, 1);
+}
+
+// The main window's layout with the table's row count changed.
+QString mainLayoutWithGridRows(const QTemporaryDir &folder, int rows)
+{
+    QFile original(QStringLiteral(":/layouts/Unit1.json"));
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QJsonObject layout = QJsonDocument::fromJson(original.readAll()).object();
+    QJsonArray controls = layout.value(QStringLiteral("controls")).toArray();
+    for (QJsonValueRef control : controls) {
+        QJsonObject properties = control.toObject();
+        if (properties.value(QStringLiteral("name")) == QStringLiteral("StringGrid1")) {
+            properties.insert(QStringLiteral("rows"), rows);
+            control = properties;
+        }
+    }
+    layout.insert(QStringLiteral("controls"), controls);
+    const QString path = folder.filePath(QStringLiteral("Unit1.json"));
+    QFile changed(path);
+    EXPECT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(QJsonDocument(layout).toJson());
+    return path;
+}
+
+TEST(Form, MainWindowRefusesATableThatDoesNotMatchTheRunHistory)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        TForm1 form(mainLayoutWithGridRows(folder, RunCapacity));
+        EXPECT_EQ(form.StringGrid1->rowCountWithHeader(), RunCapacity);
+    }
+    for (const int rows : {RunCapacity - 1, RunCapacity + 1}) {
+        const QString path = mainLayoutWithGridRows(folder, rows);
+        try {
+            TForm1 form(path);
+            ADD_FAILURE() << rows << " rows accepted";
+        } catch (const EError &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()),
+                      QStringLiteral("Layout %1: StringGrid1 has %2 rows with its header, the run history needs 50")
+                          .arg(path)
+                          .arg(rows));
+        }
+    }
 }
 
 TEST(Form, ALayoutNamingAMissingHandlerFailsLoudly)

@@ -67,6 +67,8 @@ TEST_F(MainWindowTest, TheFiftiethEntryCountsButHasNoRow)
     run(18'600'000);                      // entry 50: 1500
     EXPECT_EQ(History.count(), 50);
     EXPECT_EQ(grid->selectedRow(), -1);
+    EXPECT_FALSE(grid->selectionModel()->hasSelection());
+    EXPECT_FALSE(grid->currentIndex().isValid());
     EXPECT_EQ(grid->cell(0, 49), QStringLiteral("9300000"));
     EXPECT_EQ(form->Label13->text(), QStringLiteral("Последний тест: 1500 МГЦ"));
     EXPECT_EQ(form->Label14->text(), QStringLiteral("Среднее значение: 765 МГЦ"));  // 38250 / 50
