@@ -127,8 +127,8 @@ std::optional<std::array<double, 3>> ConditionsReader::loadAverage() const
     return load;
 }
 
-// On battery: a battery discharging, or batteries and no mains supply online.
-// A machine with no power supply listed at all runs on mains.
+// On battery: a battery of the machine discharging, or batteries and no mains
+// supply online. A machine with no power supply listed at all runs on mains.
 std::optional<bool> ConditionsReader::onBattery() const
 {
     const auto supplies = entriesOf(root + "sys/class/power_supply");
@@ -137,6 +137,9 @@ std::optional<bool> ConditionsReader::onBattery() const
     bool battery = false, mainsOnline = false;
     for (const std::string &name : *supplies) {
         const std::string supply = "sys/class/power_supply/" + name + "/";
+        // Mice, keyboards and headsets list their batteries here too.
+        if (firstLine(supply + "scope") == "Device")
+            continue;
         const auto type = firstLine(supply + "type");
         if (type == "Battery") {
             battery = true;

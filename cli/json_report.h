@@ -9,7 +9,7 @@
 #include "cli/run_record.h"
 #include "cli/statistics.h"
 
-// The one JSON document of a measurement. Its keys are part of the
-// program's interface: scripts read them.
+// The one JSON document of a measurement. Scripts read its keys: they stay
+// as they are.
 QByteArray jsonReport(const std::string &version, const std::vector<RunRecord> &runs, const RunStatistics &statistics,
                       const Conditions &conditions, const std::vector<std::string> &warnings);

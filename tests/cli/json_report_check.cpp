@@ -1,0 +1,147 @@
+// Reads the program's JSON report on standard input and checks it against
+// the core's own arithmetic: every run's MHz is the score of its count, the
+// average is the program's average of the runs, and the summary agrees with
+// them. Usage: json_report_check RUNS [SECONDS]. Prints each fault; exit 1
+// when there is one.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include "core/fpu_control.h"
+#include "core/score.h"
+
+namespace {
+
+int faults = 0;
+
+void check(bool ok, const std::string &what)
+{
+    if (!ok) {
+        std::printf("FAIL: %s\n", what.c_str());
+        ++faults;
+    }
+}
+
+bool isInteger(const QJsonValue &value)
+{
+    return value.isDouble() && value.toDouble() == std::floor(value.toDouble());
+}
+
+void checkConditions(const QJsonObject &conditions)
+{
+    const auto stringOrNull = [&](const char *key) {
+        const QJsonValue value = conditions.value(QLatin1String(key));
+        check(value.isString() || value.isNull(), std::string("conditions.") + key + " is a string or null");
+    };
+    for (const char *key : {"cpu_model", "governor", "hypervisor", "clocksource", "kernel", "arch"})
+        stringOrNull(key);
+    const QJsonValue cpus = conditions.value(QLatin1String("logical_cpus"));
+    check(cpus.isNull() || (isInteger(cpus) && cpus.toInt() >= 1), "conditions.logical_cpus is a count or null");
+    const QJsonValue pinned = conditions.value(QLatin1String("pinned_cpu"));
+    check(pinned.isNull() || isInteger(pinned), "conditions.pinned_cpu is a CPU or null");
+    for (const char *key : {"load_average_before", "load_average_after"}) {
+        const QJsonValue load = conditions.value(QLatin1String(key));
+        const bool triple = load.isArray() && load.toArray().size() == 3 && load.toArray()[0].isDouble() &&
+                            load.toArray()[1].isDouble() && load.toArray()[2].isDouble();
+        check(load.isNull() || triple, std::string("conditions.") + key + " is [1, 5, 15] or null");
+    }
+    const QJsonValue battery = conditions.value(QLatin1String("on_battery"));
+    check(battery.isBool() || battery.isNull(), "conditions.on_battery is true, false or null");
+    const QString arithmetic = conditions.value(QLatin1String("arithmetic")).toString();
+    check(arithmetic == QLatin1String("x87") || arithmetic == QLatin1String("software model"),
+          "conditions.arithmetic is x87 or software model");
+    check(conditions.size() == 12, "conditions has exactly its twelve keys");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ensureExtendedPrecisionRoundToNearest();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s RUNS [SECONDS]\n", argv[0]);
+        return 2;
+    }
+    const int expectedRuns = std::atoi(argv[1]);
+    const double expectedSeconds = argc > 2 ? std::atof(argv[2]) : 10.0;
+
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        std::printf("FAIL: not a JSON object: %s\n", qPrintable(error.errorString()));
+        return 1;
+    }
+    const QJsonObject root = document.object();
+    check(root.value(QLatin1String("version")).toString() == QLatin1String(SKOROSCHET_VERSION), "version");
+    check(root.value(QLatin1String("warnings")).isArray(), "warnings is an array");
+    for (const QJsonValue &warning : root.value(QLatin1String("warnings")).toArray())
+        check(warning.isString() && !warning.toString().contains(QLatin1Char('\n')), "a warning is one line");
+
+    const QJsonArray runs = root.value(QLatin1String("runs")).toArray();
+    check(runs.size() == expectedRuns, "runs has " + std::to_string(expectedRuns) + " entries");
+    const QRegularExpression isoWithOffset(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"));
+    std::int64_t sum = 0, lowest = 0, highest = 0;
+    double sumOfFigures = 0;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QJsonObject run = runs[i].toObject();
+        const std::string name = "runs[" + std::to_string(i) + "]";
+        check(isInteger(run.value(QLatin1String("iterations"))) && isInteger(run.value(QLatin1String("mhz"))),
+              name + " has whole iterations and mhz");
+        const std::int64_t iterations = run.value(QLatin1String("iterations")).toInteger();
+        const std::int64_t mhz = run.value(QLatin1String("mhz")).toInteger();
+        check(iterations > 0, name + ".iterations is positive");
+        check(mhz == scoreMhz(iterations), name + ".mhz is the score of its iterations: " + std::to_string(mhz) +
+                                               " against " + std::to_string(scoreMhz(iterations)));
+        const double seconds = run.value(QLatin1String("seconds")).toDouble();
+        check(std::fabs(seconds - expectedSeconds) < 0.5, name + ".seconds is " + std::to_string(expectedSeconds) +
+                                                             " within 0.5: " + std::to_string(seconds));
+        check(isoWithOffset.match(run.value(QLatin1String("started")).toString()).hasMatch(),
+              name + ".started is local ISO 8601 with an offset: " +
+                  run.value(QLatin1String("started")).toString().toStdString());
+        sum += mhz;
+        sumOfFigures += static_cast<double>(mhz);
+        lowest = i == 0 ? mhz : std::min(lowest, mhz);
+        highest = i == 0 ? mhz : std::max(highest, mhz);
+    }
+
+    const QJsonObject summary = root.value(QLatin1String("summary")).toObject();
+    const auto figure = [&](const char *key) { return summary.value(QLatin1String(key)).toInteger(); };
+    if (!runs.isEmpty()) {
+        check(figure("last_mhz") == runs.last().toObject().value(QLatin1String("mhz")).toInteger(), "last_mhz");
+        check(figure("average_mhz") == averageMhz(sum, static_cast<std::uint64_t>(runs.size())),
+              "average_mhz is the program's average of the runs");
+        check(figure("min_mhz") == lowest && figure("max_mhz") == highest, "min_mhz and max_mhz");
+        check(figure("min_mhz") <= figure("median_mhz") && figure("median_mhz") <= figure("max_mhz"),
+              "median_mhz lies between min and max");
+    }
+    const QJsonValue cv = summary.value(QLatin1String("cv_percent"));
+    if (runs.size() < 2) {
+        check(cv.isNull(), "cv_percent is null for one run");
+    } else {
+        const double mean = sumOfFigures / static_cast<double>(runs.size());
+        double squares = 0;
+        for (const QJsonValue &run : runs) {
+            const double mhz = static_cast<double>(run.toObject().value(QLatin1String("mhz")).toInteger());
+            squares += (mhz - mean) * (mhz - mean);
+        }
+        const double expected = 100.0 * std::sqrt(squares / static_cast<double>(runs.size() - 1)) / mean;
+        check(cv.isDouble() && std::fabs(cv.toDouble() - expected) <= 0.0005 + 1e-9,
+              "cv_percent agrees with the runs: " + std::to_string(cv.toDouble()) + " against " +
+                  std::to_string(expected));
+    }
+    checkConditions(root.value(QLatin1String("conditions")).toObject());
+    if (faults == 0)
+        std::printf("ok: the JSON report of %d runs agrees with the core\n", expectedRuns);
+    return faults == 0 ? 0 : 1;
+}
