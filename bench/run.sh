@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs every benchmark: the counting loop, start-up and memory of
-# the program against a minimal Qt window (under Xvfb), and the
-# repeatability of five 10-second runs. Takes about two minutes.
+# the program against a minimal Qt window (under Xvfb), the repeatability of
+# five 10-second runs, and the cost of the command-line program's progress
+# line. Takes about two and a half minutes.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -26,3 +27,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c "
 echo
 echo "== repeatability: five 10-second runs on one core"
 ./$bench/repeat_bench
+
+echo
+echo "== the command-line program's progress line against none"
+./$bench/progress_bench

@@ -1,0 +1,117 @@
+// The cost of the progress line on the count: one-second runs of the real
+// counting loop on core 1, in turns without progress, with the progress
+// thread on the other cores (as the command-line program runs it) and with
+// it on the counting core itself. One process; the progress goes to
+// /dev/null, so the figure is the cost of the thread's wake-ups and writes,
+// not of a terminal drawing them.
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "cli/console.h"
+#include "cli/cpu_affinity.h"
+#include "cli/terminal_progress.h"
+#include "core/day_fraction.h"
+#include "core/fpu_control.h"
+#include "core/run_clock.h"
+
+namespace {
+
+constexpr int Rounds = 9;
+constexpr int CountingCpu = 1;
+const Extended OneSecond = RunLength / 10;
+
+enum Variant { NoProgress, ProgressElsewhere, ProgressOnCountingCore, Variants };
+const char *const VariantNames[] = {"no progress", "progress thread on the other cores",
+                                    "progress thread on the counting core"};
+
+double seconds(const timespec &from, const timespec &to)
+{
+    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) * 1e-9;
+}
+
+void allowEveryCpu(const std::vector<int> &cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : cpus)
+        CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
+}
+
+// Readings per second of the program's loop over one second on the counting
+// core, with the progress thread as the variant has it.
+double countingRate(Variant variant, Console &console, const std::vector<int> &cpus)
+{
+    allowEveryCpu(cpus);
+    std::optional<TerminalProgress> progress;
+    if (variant == ProgressElsewhere)
+        progress.emplace(console, 1);
+    pinCallingThreadTo(CountingCpu);
+    if (variant == ProgressOnCountingCore)
+        progress.emplace(console, 1);  // started after the pinning: it inherits the core
+
+    SystemRunClock clock;
+    timespec from, to;
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    const double start = clock.startReading();
+    if (progress)
+        progress->runStarted(1);
+    const std::int64_t count = clock.countReadingsBefore(static_cast<Extended>(start) + OneSecond);
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    if (progress)
+        progress->runEnded();
+    return static_cast<double>(count) / seconds(from, to);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    ensureExtendedPrecisionRoundToNearest();
+    const std::vector<int> cpus = allowedCpus();
+    if (std::find(cpus.begin(), cpus.end(), CountingCpu) == cpus.end()) {
+        std::printf("needs CPU %d\n", CountingCpu);
+        return 1;
+    }
+    const int savedStderr = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+
+    Console console;
+    std::vector<double> rates[Variants];
+    for (int round = 0; round < Rounds; ++round) {
+        // A different variant goes first each round.
+        for (int step = 0; step < Variants; ++step) {
+            const auto variant = static_cast<Variant>((round + step) % Variants);
+            rates[variant].push_back(countingRate(variant, console, cpus));
+        }
+    }
+    dup2(savedStderr, STDERR_FILENO);
+
+    std::vector<double> elsewhere, sameCore;
+    for (int round = 0; round < Rounds; ++round) {
+        elsewhere.push_back(rates[ProgressElsewhere][round] / rates[NoProgress][round]);
+        sameCore.push_back(rates[ProgressOnCountingCore][round] / rates[NoProgress][round]);
+    }
+    std::printf("one-second runs on core %d, %d rounds in turns, one process\n", CountingCpu, Rounds);
+    std::printf("%-52s %16s\n", "measure", "value");
+    for (int variant = 0; variant < Variants; ++variant)
+        std::printf("%-40s (median) %19.0f\n", VariantNames[variant], median(rates[variant]));
+    std::printf("%-52s %15.2f%%\n", "progress elsewhere against none (goal >= 99.5 %)", 100.0 * median(elsewhere));
+    std::printf("%-52s %15.2f%%\n", "progress on the counting core against none", 100.0 * median(sameCore));
+    return 0;
+}
