@@ -1,15 +1,41 @@
 #include "winlayer/TApplication.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "winlayer/ErrorBox.h"
 #include "winlayer/TForm.h"
+
+namespace {
+
+// Qt, left to choose its platform, aborts with advice to reinstall when no
+// X or Wayland display is named.
+bool displayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void printLine(const char *programName, const QString &message)
+{
+    const QString program = QFileInfo(QString::fromLocal8Bit(programName)).fileName();
+    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(), message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 TApplication::TApplication(const char *programName)
     : argv{const_cast<char *>(programName), nullptr}
 {
+    if (!displayNamed()) {
+        printLine(programName, QStringLiteral("needs a display, but neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        std::exit(1);
+    }
     qt = std::make_unique<QApplication>(argc, argv);
     configureQt();
 }
@@ -34,12 +60,20 @@ TApplication::~TApplication()
 
 int TApplication::Run()
 {
+    if (startFailed)
+        return 1;
     TForm *main = TForm::mainForm();
     if (!main)
         return 0;
     main->show();
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
+}
+
+void TApplication::reportStartFailure(const QString &message)
+{
+    startFailed = true;
+    printLine(argv[0], QStringLiteral("cannot start: %1").arg(message));
+    showErrorBox(message);
 }
 
 void TApplication::setApplicationIcon(const QString &resourcePath)

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QString>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -14,21 +16,32 @@ class TForm;
 class TApplication {
 public:
     // Qt sees only the program's own name, so no argument changes anything.
+    // Without a display to open, says so in one line and ends the process
+    // with exit code 1.
     explicit TApplication(const char *programName);
     ~TApplication();
 
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
+    // A form that fails to build is reported on standard error and in the
+    // error box; no further form is created and Run ends at once.
     template <class Form>
     void CreateForm(Form *&reference)
     {
-        auto *form = new Form();
-        forms.emplace_back(form);
-        reference = form;
+        if (startFailed)
+            return;
+        try {
+            auto *form = new Form();
+            forms.emplace_back(form);
+            reference = form;
+        } catch (const std::exception &error) {
+            reportStartFailure(QString::fromUtf8(error.what()));
+        }
     }
 
-    // Shows the main form and runs the event loop; returns the exit code.
+    // Shows the main form and runs the event loop; returns the loop's exit
+    // code, or 1 when a form could not be created.
     int Run();
 
     static void setApplicationIcon(const QString &resourcePath);
@@ -37,6 +50,9 @@ public:
     static void configureQt();
 
 private:
+    void reportStartFailure(const QString &message);
+
+    bool startFailed = false;
     int argc = 1;
     char *argv[2];
     std::unique_ptr<QApplication> qt;
