@@ -124,7 +124,8 @@ void applyFormProperties(const QJsonObject &layout, TForm *form)
 QWidget *createLabel(const QJsonObject &control, TForm *form)
 {
     auto *label = new TLabel(form);
-    paintBackground(label, control.value(QLatin1String("color")));
+    if (const QJsonValue colour = control.value(QLatin1String("color")); !colour.isUndefined())
+        label->setFixedBackground(colourFrom(colour));
     label->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
     label->setText(string(control, "caption"));
     return label;

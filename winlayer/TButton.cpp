@@ -1,10 +1,12 @@
 #include "winlayer/TButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <optional>
 
+#include "winlayer/Accessibility.h"
 #include "winlayer/ErrorBox.h"
 
 namespace {
@@ -25,6 +27,7 @@ std::optional<TMouseButton> pointerButton(Qt::MouseButton button)
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
+    installAccessibleInterfaces();
     // Enter clicks the focused button, as Space does.
     setAutoDefault(true);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -36,6 +39,18 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 void TButton::setOnClick(TNotifyEvent handler)
 {
     onClick = std::move(handler);
+}
+
+// Queued, so that the caller gets its answer before a long release handler
+// runs; a disabled button drops both, as it drops the pointer's.
+void TButton::pressAndRelease()
+{
+    const QPointF centre = QRectF(rect()).center();
+    const QPointF global = mapToGlobal(centre);
+    QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
 }
 
 void TButton::report(const TMouseEvent &handler, QMouseEvent *event)

@@ -17,6 +17,10 @@ public:
     void setOnMouseDown(TMouseEvent handler) { onMouseDown = std::move(handler); }
     void setOnMouseUp(TMouseEvent handler) { onMouseUp = std::move(handler); }
 
+    // Queues a left press and then a left release at the button's centre,
+    // as a platform's click message does; a screen reader's press uses it.
+    void pressAndRelease();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "winlayer/TForm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 
+#include "winlayer/Accessibility.h"
 #include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/LayoutLoader.h"
@@ -19,6 +21,7 @@ QPointer<TForm> theMainForm;
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    installAccessibleInterfaces();
     if (!theMainForm)
         theMainForm = this;
     // Forms are created hidden; the first show decides the position.
@@ -122,6 +125,17 @@ bool TForm::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
+}
+
+// A window manager that takes Alt+F4 keeps it from ever arriving here;
+// without one, the form closes exactly as its close box would close it.
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -9,7 +9,8 @@
 
 // A top-level window whose controls and properties come from a layout file.
 // The first form created while no other form exists is the main form:
-// closing it, by any means, ends the event loop.
+// closing it, by any means, ends the event loop. Alt+F4 asks a form to
+// close, as a window manager does where there is one to take the key.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ protected:
     }
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

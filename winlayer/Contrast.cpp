@@ -1,0 +1,32 @@
+#include "winlayer/Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double linearChannel(double encoded)
+{
+    return encoded <= 0.03928 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
+           0.0722 * linearChannel(rgb.blueF());
+}
+
+double contrastRatio(const QColor &first, const QColor &second)
+{
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor readableTextColour(const QColor &preferred, const QColor &background)
+{
+    if (contrastRatio(preferred, background) >= MinimumTextContrast)
+        return preferred;
+    return QColor(Qt::black);
+}
