@@ -6,9 +6,13 @@ namespace {
 void substituteMissingFamilies()
 {
     static const bool done = [] {
-        // Liberation Sans is a little narrower than the original face at
-        // 13 pixels, so every text still fits where the layout put it.
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        // Three metric-compatible families, in the order they are most
+        // often installed. Each is a little narrower than the original face
+        // at 13 pixels, so every text still fits where the layout put it;
+        // the generic fallback, DejaVu Sans, is wider and does not.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("Nimbus Sans")});
         return true;
     }();
     (void)done;
