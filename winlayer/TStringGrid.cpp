@@ -19,7 +19,10 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A two-pixel sunken edge, which leaves the sixth row of the designed
+    // height a one-pixel sliver.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
     verticalHeader()->hide();
 
     QHeaderView *header = horizontalHeader();

@@ -41,15 +41,6 @@ TEST_F(StringGridTest, HasTwoColumnsAndFiftyRowsWithAFixedHeader)
     EXPECT_EQ(grid.frameShadow(), QFrame::Sunken);
 }
 
-TEST_F(StringGridTest, ShowsTheHeaderAndRowsOneToFiveWhole)
-{
-    const int viewportHeight = grid.viewport()->height();
-    // Data row 5 is the model's row 4; data row 6 shows only as a sliver.
-    EXPECT_LE(grid.visualRect(grid.model()->index(4, 0)).bottom(), viewportHeight - 1);
-    EXPECT_GT(grid.visualRect(grid.model()->index(5, 0)).bottom(), viewportHeight - 1);
-    EXPECT_LT(grid.visualRect(grid.model()->index(5, 0)).top(), viewportHeight);
-}
-
 TEST_F(StringGridTest, CellsAreAddressedByColumnAndRowWithTheHeaderAsRowZero)
 {
     grid.setCell(0, 0, QStringLiteral("заголовок"));

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the build into a staging folder and validates the desktop entry
-# and AppStream data, builds the Debian package and checks it with lintian,
-# then (as root) installs it with apt, starts the installed program under
-# Xvfb, removes the package and checks that nothing is left behind.
+# and AppStream data, builds the two Debian packages (the desktop program,
+# and the command-line program) and checks them with lintian, then (as root)
+# installs each on its own with apt: the desktop program is started under
+# Xvfb, the command-line program measures with no display set; each is
+# removed again and nothing may be left behind.
 set -eu
 # Window titles are Cyrillic: the X tools must read them as UTF-8.
 export LC_ALL=C.UTF-8
@@ -19,36 +21,76 @@ metainfo="$stage/usr/share/metainfo/org.example.skoroschet.metainfo.xml"
 for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/32x32/apps/skoroschet.xpm" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
-    "$stage/usr/share/man/man1/skoroschet.1.gz"; do
+    "$stage/usr/share/man/man1/skoroschet.1.gz" \
+    "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz"; do
     [ -f "$file" ] || fail "not installed: ${file#"$stage"}"
 done
 
-# Hints are advice; errors and warnings fail.
+# Errors, warnings and hints all fail: a hint such as two main categories
+# lists the program twice in some menus.
 report=$(desktop-file-validate "$desktop" 2>&1 || true)
-echo "$report" | grep -E "error:|warning:" && fail "desktop-file-validate"
+if [ -n "$report" ]; then
+    echo "$report"
+    fail "desktop-file-validate"
+fi
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 
-(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack"
-deb=$(ls "$build"/skoroschet_*_amd64.deb | head -1)
-lint=$(lintian "$deb" 2>&1 | grep -v "root privileges" || true)
-[ -n "$lint" ] && echo "$lint"
-echo "$lint" | grep -q "^E:" && fail "lintian errors"
+(cd "$build" && rm -f skoroschet_*.deb skoroschet-cli_*.deb && cpack -G DEB >/dev/null) || fail "cpack"
+desktop_deb=$(ls "$build"/skoroschet_*_amd64.deb | head -1)
+cli_deb=$(ls "$build"/skoroschet-cli_*_amd64.deb | head -1)
+for deb in "$desktop_deb" "$cli_deb"; do
+    lint=$(lintian "$deb" 2>&1 | grep -v "root privileges" || true)
+    [ -n "$lint" ] && echo "$lint"
+    echo "$lint" | grep -Eq "^(E|W):" && fail "lintian errors or warnings in ${deb##*/}"
+done
 
+# What each package holds and needs: the command-line program nothing of
+# the desktop's.
+dpkg-deb -c "$cli_deb" | grep -Eq '/usr/bin/skoroschet$|applications|icons|metainfo' &&
+    fail "the command-line package holds the desktop program's files"
+dpkg-deb -c "$desktop_deb" | grep -q 'skoroschet-cli' && fail "the desktop package holds the command-line program"
+cli_depends=$(dpkg-deb -f "$cli_deb" Depends)
+echo "$cli_depends" | grep -q 'libqt6core6' || fail "the command-line package does not depend on Qt Core: $cli_depends"
+echo "$cli_depends" | grep -Eq 'gui|widgets|fonts|x11|xcb|wayland|skoroschet' &&
+    fail "the command-line package depends on more than it needs: $cli_depends"
+dpkg-deb -f "$desktop_deb" Depends | grep -q 'fonts-liberation2' || fail "the desktop package lost its fonts"
+
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -qq "$@" >/dev/null; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 if [ "$(id -u)" != 0 ]; then
-    echo "skipping the apt install check: needs root"
+    echo "skipping the apt install checks: need root"
 else
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null || fail "apt install"
+    apt_get install "$desktop_deb" || fail "apt install ${desktop_deb##*/}"
     [ -x /usr/bin/skoroschet ] || fail "no /usr/bin/skoroschet after install"
+    installed skoroschet-cli && fail "the desktop package pulled in the command-line one"
     window=$(timeout 30 xvfb-run -a sh -c '
         /usr/bin/skoroschet >/dev/null 2>&1 &
         pid=$!
         xdotool search --sync --onlyvisible --name "^Скоросчет" | head -1
         kill $pid' || true)
     [ -n "$window" ] || fail "the installed program showed no window"
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq skoroschet >/dev/null || fail "apt purge"
+    apt_get purge skoroschet || fail "apt purge skoroschet"
     for left in /usr/bin/skoroschet /usr/share/applications/org.example.skoroschet.desktop \
         /usr/share/icons/hicolor/32x32/apps/skoroschet.xpm /usr/share/icons/hicolor/scalable/apps/skoroschet.svg \
-        /usr/share/metainfo/org.example.skoroschet.metainfo.xml /usr/share/doc/skoroschet; do
+        /usr/share/metainfo/org.example.skoroschet.metainfo.xml /usr/share/man/man1/skoroschet.1.gz \
+        /usr/share/doc/skoroschet; do
+        [ -e "$left" ] && fail "left behind after removal: $left"
+    done
+
+    # The command-line package alone, measuring with no display, sped up
+    # tenfold so that the run takes one second.
+    apt_get install "$cli_deb" || fail "apt install ${cli_deb##*/}"
+    installed skoroschet && fail "the command-line package pulled in the desktop one"
+    if env -u DISPLAY -u WAYLAND_DISPLAY FAKETIME="+0 x10" \
+        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        /usr/bin/skoroschet-cli --runs 1 --json >"$stage/report.json"; then
+        "$build/tests/json_report_check" 1 <"$stage/report.json" || fail "the installed program's JSON report"
+    else
+        fail "the installed skoroschet-cli failed without a display"
+    fi
+    [ -f /usr/share/man/man1/skoroschet-cli.1.gz ] || fail "no manual page for skoroschet-cli"
+    apt_get purge skoroschet-cli || fail "apt purge skoroschet-cli"
+    for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli; do
         [ -e "$left" ] && fail "left behind after removal: $left"
     done
 fi
