@@ -4,10 +4,9 @@
 #include <QWindow>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include "Unit2/Unit2.h"
+#include "error_box_watcher.h"
 
 namespace {
 
@@ -109,17 +108,10 @@ TEST_F(AboutWindowTest, AnUnreadablePictureEndsInTheErrorBox)
         picture = file.readAll().left(200);
     }
     about->Image1->setPictureData(picture);
-    QString text;
-    QTimer::singleShot(200, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
+    ErrorBoxWatcher watcher;
     openAbout();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
-    QTest::qWait(400);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("JPEG error #"))) << text.toStdString();
+    ASSERT_TRUE(watcher.waitForBox()) << "no error box";
+    EXPECT_TRUE(watcher.box().text.startsWith(QStringLiteral("JPEG error #"))) << watcher.box().text.toStdString();
     EXPECT_TRUE(about->Image1->picture().isNull());
     EXPECT_TRUE(about->isVisible());
     about->close();

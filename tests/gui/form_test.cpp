@@ -9,14 +9,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 #include "Unit1/Unit1.h"
+#include "error_box_watcher.h"
 #include "event_loop.h"
 #include "winlayer/EError.h"
-#include "winlayer/ErrorBox.h"
 #include "winlayer/TButton.h"
 
 namespace {
@@ -95,25 +94,14 @@ TEST(Form, AnErrorFromAHandlerIsShownAndTheLoopGoesOn)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    });
+    ErrorBoxWatcher watcher;
     QTest::mouseClick(form.Boom, Qt::LeftButton);
+    ASSERT_TRUE(watcher.waitForBox()) << "no error box";
 
-    EXPECT_EQ(title, applicationTitle());
-    EXPECT_EQ(title, QStringLiteral("Gui_tests"));
-    EXPECT_EQ(text, QStringLiteral("Сбой №7"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(watcher.box().title, QStringLiteral("Gui_tests"));  // the program file's name
+    EXPECT_EQ(watcher.box().text, QStringLiteral("Сбой №7"));
+    EXPECT_EQ(watcher.box().icon, QMessageBox::Critical);
+    EXPECT_EQ(watcher.box().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTest::mouseClick(form.Count, Qt::LeftButton);
     EXPECT_EQ(form.counted, 1);
 }
