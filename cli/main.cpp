@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     conditions.loadAverageAfter = reader.loadAverage();
 
     const RunStatistics statistics = statisticsOf(figures);
-    const std::optional<std::string> spread = spreadWarning(options.runs, statistics.cvPercent);
+    const std::optional<std::string> spread = spreadWarning(options.runs, statistics.cvPercent, options.cpu.has_value());
     if (spread)
         warnings.push_back(*spread);
 

@@ -35,10 +35,11 @@ std::vector<std::string> conditionWarnings(const Conditions &conditions)
     return warnings;
 }
 
-std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent)
+std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent, bool pinned)
 {
     if (runs < 3 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
         return std::nullopt;
     return "the runs vary by " + formatted("%.2f %% (more than %.0f %%)", *cvPercent, PromisedSpreadPercent) +
-           ": pin to one idle CPU with --cpu and measure again";
+           (pinned ? ": stop other work on the machine and measure again"
+                   : ": pin to one idle CPU with --cpu and measure again");
 }

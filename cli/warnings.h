@@ -18,4 +18,4 @@ constexpr double PromisedSpreadPercent = 1.0;
 std::vector<std::string> conditionWarnings(const Conditions &conditions);
 
 // Runs that spread more than promised; needs 3 runs or more to judge.
-std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent);
+std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent, bool pinned);

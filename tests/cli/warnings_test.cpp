@@ -54,10 +54,14 @@ TEST(Warnings, NameEachSpoilingConditionInOneLine)
 
 TEST(Warnings, SpreadAboveOnePercentOnlyFromThreeRuns)
 {
-    EXPECT_FALSE(spreadWarning(2, 5.0));
-    EXPECT_FALSE(spreadWarning(3, 1.0));
-    EXPECT_FALSE(spreadWarning(3, std::nullopt));
-    const auto warning = spreadWarning(3, 1.001);
-    ASSERT_TRUE(warning);
-    EXPECT_NE(warning->find("vary by 1.00 %"), std::string::npos) << *warning;
+    EXPECT_FALSE(spreadWarning(2, 5.0, false));
+    EXPECT_FALSE(spreadWarning(3, 1.0, false));
+    EXPECT_FALSE(spreadWarning(3, std::nullopt, false));
+    const auto unpinned = spreadWarning(3, 1.001, false);
+    ASSERT_TRUE(unpinned);
+    EXPECT_NE(unpinned->find("vary by 1.00 %"), std::string::npos) << *unpinned;
+    EXPECT_NE(unpinned->find("--cpu"), std::string::npos) << *unpinned;
+    const auto pinned = spreadWarning(3, 1.001, true);
+    ASSERT_TRUE(pinned);
+    EXPECT_EQ(pinned->find("--cpu"), std::string::npos) << "already pinned: " << *pinned;
 }
