@@ -3,7 +3,10 @@
 // thread on the other cores (as the command-line program runs it) and with
 // it on the counting core itself. One process; the progress goes to
 // /dev/null, so the figure is the cost of the thread's wake-ups and writes,
-// not of a terminal drawing them.
+// not of a terminal drawing them. Each rate is given per second of wall time
+// (what the count gets) and per second of the counting thread's own CPU time
+// (which other programs on a shared machine change less); and the CPU time
+// the progress thread itself takes, the most it can take from the count.
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -46,9 +49,15 @@ void allowEveryCpu(const std::vector<int> &cpus)
     sched_setaffinity(0, sizeof set, &set);
 }
 
+struct Rates {
+    double perWallSecond;
+    double perCpuSecond;
+    double helperShare;  // CPU time of the other threads over the wall time
+};
+
 // Readings per second of the program's loop over one second on the counting
 // core, with the progress thread as the variant has it.
-double countingRate(Variant variant, Console &console, const std::vector<int> &cpus)
+Rates countingRate(Variant variant, Console &console, const std::vector<int> &cpus)
 {
     allowEveryCpu(cpus);
     std::optional<TerminalProgress> progress;
@@ -59,16 +68,23 @@ double countingRate(Variant variant, Console &console, const std::vector<int> &c
         progress.emplace(console, 1);  // started after the pinning: it inherits the core
 
     SystemRunClock clock;
-    timespec from, to;
+    timespec from, to, cpuFrom, cpuTo, processFrom, processTo;
     clock_gettime(CLOCK_MONOTONIC, &from);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processFrom);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuFrom);
     const double start = clock.startReading();
     if (progress)
         progress->runStarted(1);
     const std::int64_t count = clock.countReadingsBefore(static_cast<Extended>(start) + OneSecond);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuTo);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processTo);
     clock_gettime(CLOCK_MONOTONIC, &to);
     if (progress)
         progress->runEnded();
-    return static_cast<double>(count) / seconds(from, to);
+    const double wall = seconds(from, to);
+    const double counting = seconds(cpuFrom, cpuTo);
+    return {static_cast<double>(count) / wall, static_cast<double>(count) / counting,
+            (seconds(processFrom, processTo) - counting) / wall};
 }
 
 double median(std::vector<double> values)
@@ -92,7 +108,7 @@ int main()
     dup2(null, STDERR_FILENO);
 
     Console console;
-    std::vector<double> rates[Variants];
+    std::vector<Rates> rates[Variants];
     for (int round = 0; round < Rounds; ++round) {
         // A different variant goes first each round.
         for (int step = 0; step < Variants; ++step) {
@@ -102,16 +118,31 @@ int main()
     }
     dup2(savedStderr, STDERR_FILENO);
 
-    std::vector<double> elsewhere, sameCore;
-    for (int round = 0; round < Rounds; ++round) {
-        elsewhere.push_back(rates[ProgressElsewhere][round] / rates[NoProgress][round]);
-        sameCore.push_back(rates[ProgressOnCountingCore][round] / rates[NoProgress][round]);
-    }
-    std::printf("one-second runs on core %d, %d rounds in turns, one process\n", CountingCpu, Rounds);
-    std::printf("%-52s %16s\n", "measure", "value");
+    // The ratio of each round's pair, so that a slow round counts against
+    // both variants alike.
+    const auto ratio = [&](Variant variant, double Rates::*rate) {
+        std::vector<double> ratios;
+        for (int round = 0; round < Rounds; ++round)
+            ratios.push_back(rates[variant][round].*rate / rates[NoProgress][round].*rate);
+        return 100.0 * median(ratios);
+    };
+    const auto rate = [&](int variant, double Rates::*rate) {
+        std::vector<double> values;
+        for (const Rates &r : rates[variant])
+            values.push_back(r.*rate);
+        return median(values);
+    };
+    std::printf("one-second runs on core %d, %d rounds in turns, one process; medians\n", CountingCpu, Rounds);
+    std::printf("%-38s %18s %18s\n", "readings per second", "of wall time", "of CPU time");
     for (int variant = 0; variant < Variants; ++variant)
-        std::printf("%-40s (median) %19.0f\n", VariantNames[variant], median(rates[variant]));
-    std::printf("%-52s %15.2f%%\n", "progress elsewhere against none (goal >= 99.5 %)", 100.0 * median(elsewhere));
-    std::printf("%-52s %15.2f%%\n", "progress on the counting core against none", 100.0 * median(sameCore));
+        std::printf("%-38s %18.0f %18.0f\n", VariantNames[variant], rate(variant, &Rates::perWallSecond),
+                    rate(variant, &Rates::perCpuSecond));
+    std::printf("%-38s %17.2f%% %17.2f%%\n", "progress elsewhere / none (>= 99.5 %)",
+                ratio(ProgressElsewhere, &Rates::perWallSecond), ratio(ProgressElsewhere, &Rates::perCpuSecond));
+    std::printf("%-38s %17.2f%% %17.2f%%\n", "progress on the counting core / none",
+                ratio(ProgressOnCountingCore, &Rates::perWallSecond),
+                ratio(ProgressOnCountingCore, &Rates::perCpuSecond));
+    std::printf("%-38s %17.4f%% %18s\n", "CPU time of the progress thread", 100.0 * rate(ProgressElsewhere, &Rates::helperShare),
+                "of one core");
     return 0;
 }
