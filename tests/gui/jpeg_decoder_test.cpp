@@ -18,6 +18,17 @@ QByteArray shippedPicture()
     return file.readAll();
 }
 
+// The picture with a Huffman table segment whose code counts add up to far
+// more than the 256 codes a table may hold, put just before its end marker:
+// the library meets it only after the last scanline.
+QByteArray withBadHuffmanTableAtTheEnd(QByteArray picture)
+{
+    QByteArray segment = QByteArray::fromHex("ffc40013" "00");
+    segment.append(16, char(0xff));
+    EXPECT_TRUE(picture.endsWith(QByteArray::fromHex("ffd9")));
+    return picture.insert(picture.size() - 2, segment);
+}
+
 std::string errorOf(const QByteArray &data)
 {
     try {
@@ -67,6 +78,7 @@ TEST(JpegDecoder, TurnsFatalLibraryErrorsIntoNumberedErrors)
         {picture.left(2), JERR_NO_IMAGE},         // start marker only
         {picture.left(20), JERR_NO_IMAGE},        // cut after the JFIF header
         {picture.left(300), JERR_BAD_HUFF_TABLE}, // cut inside a Huffman table
+        {withBadHuffmanTableAtTheEnd(picture), JERR_BAD_HUFF_TABLE},
     };
     for (const Case &c : cases)
         EXPECT_EQ(errorOf(c.data), "JPEG error #" + std::to_string(c.code)) << c.data.size() << " bytes";
