@@ -105,11 +105,11 @@ std::optional<int> ConditionsReader::logicalCpus() const
     while (std::getline(ranges, range, ',')) {
         int from = 0, to = 0;
         char dash = 0;
-        std::istringstream parts(range);
-        if (!(parts >> from))
+        std::istringstream bounds(range);
+        if (!(bounds >> from))
             return std::nullopt;
         to = from;
-        if (parts >> dash && (dash != '-' || !(parts >> to)))
+        if (bounds >> dash && (dash != '-' || !(bounds >> to)))
             return std::nullopt;
         if (to < from)
             return std::nullopt;
