@@ -105,8 +105,15 @@ void TForm::centreOnScreen()
 bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Move:
     case QEvent::Show:
+        // A title bar of Qt's own asks the window for a state without telling
+        // the widget, and on Wayland a minimised state lasts only a moment:
+        // each state asked for is heard from the window as it is asked.
+        if (windowHandle())
+            connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::refuseStateNotOffered,
+                    Qt::UniqueConnection);
+        [[fallthrough]];
+    case QEvent::Move:
     case QEvent::Expose:
         // The window manager tells the frame's size only after the window is
         // mapped; centre once more when it differs from the one assumed.
@@ -136,6 +143,27 @@ void TForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Qt's own title bar on Wayland draws minimise and maximise on every window.
+// Maximised is undone at once, before the compositor's answer to the request
+// can make the surface commit at a size it does not have.
+void TForm::refuseStateNotOffered(Qt::WindowState state)
+{
+    if ((state & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    if ((state & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint))
+        QMetaObject::invokeMethod(this, &TForm::showAgain, Qt::QueuedConnection);
+}
+
+// A minimised Wayland surface has no way back but a new one.
+void TForm::showAgain()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm::closeEvent(QCloseEvent *event)

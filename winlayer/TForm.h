@@ -10,7 +10,9 @@
 // A top-level window whose controls and properties come from a layout file.
 // The first form created while no other form exists is the main form:
 // closing it, by any means, ends the event loop. Alt+F4 asks a form to
-// close, as a window manager does where there is one to take the key.
+// close, as a window manager does where there is one to take the key. A
+// form is never left maximised or minimised unless its title bar offers it,
+// whatever a title bar drawn by someone else offers.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -56,6 +58,8 @@ protected:
 private:
     [[noreturn]] static void missingControl(const char *name);
     void centreOnScreen();
+    void refuseStateNotOffered(Qt::WindowState state);
+    void showAgain();
 
     Position position = Position::Designed;
     bool shownBefore = false;
