@@ -1,10 +1,11 @@
 // Runs the real clock while the wall clock is stepped an hour back or forward
 // in the middle of the run. Meant to run under libfaketime with only the wall
-// clock faked, through the offset it reads from WALL_CLOCK_OFFSET_FILE
-// (FAKETIME_TIMESTAMP_FILE, re-read every second).
+// clock faked, by the offset it re-reads every second from
+// FAKETIME_TIMESTAMP_FILE, which holds "+0" when the test starts.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -27,18 +28,43 @@ void setWallClockOffset(const std::string &offset)
     std::ofstream(file, std::ios::trunc) << offset << '\n';
 }
 
-double wallClockSeconds()
+double secondsOf(clockid_t clock)
 {
     timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+double wallClockSeconds()
+{
+    return secondsOf(CLOCK_REALTIME);
+}
+
+// The faked wall clock's lead over the real one, up to a constant: the
+// monotonic clock is left alone.
+double wallClockLead()
+{
+    return secondsOf(CLOCK_REALTIME) - secondsOf(CLOCK_MONOTONIC);
+}
+
+// Waits until the library has read the offset the file now holds.
+bool offsetTakesEffect(double unfakedLead, int offset)
+{
+    const auto limit = std::chrono::steady_clock::now() + 5s;
+    while (std::abs(wallClockLead() - unfakedLead - offset) > 0.5) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
 }
 
 TEST(WallClockStep, ARunLastsTenSecondsWhenTheClockIsSteppedAnHourMidway)
 {
+    const double unfakedLead = wallClockLead();
     for (const int step : {-3600, +3600}) {
         setWallClockOffset("+0");
-        std::this_thread::sleep_for(1500ms);  // the offset is re-read every second
+        ASSERT_TRUE(offsetTakesEffect(unfakedLead, 0)) << "the wall clock is not faked from the file";
 
         // A run that the step stalled would otherwise hold the test for an hour.
         std::promise<void> finished;
