@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QPainter>
 
+#include <cmath>
+
 #include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/JpegDecoder.h"
@@ -49,5 +51,10 @@ void TImage::paintEvent(QPaintEvent *)
     if (decoded.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, decoded);
+    // At a fractional scale, unfiltered drawing doubles every few rows and
+    // columns of the picture and tears it; at a whole one each pixel just
+    // becomes a square, which stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+    painter.drawImage(QRect(QPoint(0, 0), decoded.size()), decoded);
 }
