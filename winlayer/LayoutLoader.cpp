@@ -84,11 +84,17 @@ void paintBackground(QWidget *widget, const QJsonValue &colour)
 
 Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
 {
-    const bool dialog = string(layout, "borderStyle") == QLatin1String("dialog");
+    const QString style = string(layout, "borderStyle");
+    if (!style.isEmpty() && style != QLatin1String("single") && style != QLatin1String("dialog"))
+        throw EError(QStringLiteral("Unknown border style %1").arg(style));
+    const bool dialog = style == QLatin1String("dialog");
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (dialog)
+    if (dialog) {
+        if (layout.contains(QLatin1String("borderIcons")))
+            throw EError(QStringLiteral("A dialog frame has a close box only and takes no border icons"));
         return flags;
+    }
     const QJsonArray icons = layout.value(QLatin1String("borderIcons")).toArray();
     for (const QJsonValue &icon : icons) {
         const QString name = icon.toString();
@@ -98,6 +104,8 @@ Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
             flags |= Qt::WindowMinimizeButtonHint;
         else if (name == QLatin1String("maximize"))
             flags |= Qt::WindowMaximizeButtonHint;
+        else
+            throw EError(QStringLiteral("Unknown border icon %1").arg(name));
     }
     return flags;
 }

@@ -28,7 +28,7 @@ std::string loadError(const char *fixture)
     return "loaded";
 }
 
-TEST(LayoutLoader, RefusesAKeyItDoesNotReadNamingTheLayoutTheOwnerAndTheKey)
+TEST(LayoutLoader, RefusesKeysAndValuesItDoesNotReadWithAClearError)
 {
     struct Case {
         const char *fixture;
@@ -45,6 +45,7 @@ TEST(LayoutLoader, RefusesAKeyItDoesNotReadNamingTheLayoutTheOwnerAndTheKey)
          "Layout :/fixtures/mistyped_font_key.json: the font of control Title has an unknown key \"pixelsize\""},
         // Labels size themselves to their text: a size would be dead data.
         {"label_with_size.json", "Layout :/fixtures/label_with_size.json: control Title has an unknown key \"width\""},
+        {"misspelt_border_icon.json", "Unknown border icon minimise"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(loadError(c.fixture), c.error) << c.fixture;
