@@ -116,7 +116,10 @@ void applyFormProperties(const QJsonObject &layout, TForm *form)
     form->setWindowFlags(windowFlagsFrom(layout));
     form->setWindowTitle(string(layout, "caption"));
     form->setFixedSize(number(layout, "clientWidth"), number(layout, "clientHeight"));
-    paintBackground(form, layout.value(QLatin1String("color")));
+    if (string(layout, "color") == QLatin1String("btnFace"))
+        form->setBackgroundFromPalette(QPalette::Button);
+    else
+        paintBackground(form, layout.value(QLatin1String("color")));
     form->setAutoFillBackground(true);
     form->setFont(fontFromLayout(layout.value(QLatin1String("font")).toObject(), form->font()));
     if (string(layout, "position") == QLatin1String("screenCenter"))

@@ -1,5 +1,6 @@
 #include "winlayer/TForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -57,6 +58,25 @@ TCloseEvent TForm::closeHandler(const QString &name) const
     if (found == closeHandlers.constEnd())
         throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
     return *found;
+}
+
+void TForm::setBackgroundFromPalette(QPalette::ColorRole role)
+{
+    backgroundRoleInPalette = role;
+    applyPaletteBackground();
+}
+
+// Only the window colour is the form's own, so its controls still take
+// every other colour from the palette.
+void TForm::applyPaletteBackground()
+{
+    if (backgroundRoleInPalette == QPalette::NoRole)
+        return;
+    const QPalette application = QApplication::palette(this);
+    QPalette own;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        own.setColor(group, QPalette::Window, application.color(group, backgroundRoleInPalette));
+    setPalette(own);
 }
 
 void TForm::loadLayout(const QString &resourcePath)
@@ -131,7 +151,10 @@ bool TForm::event(QEvent *event)
     default:
         break;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyPaletteBackground();
+    return handled;
 }
 
 // A window manager that takes Alt+F4 keeps it from ever arriving here;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,9 @@ public:
     bool isMainForm() const { return mainForm() == this; }
 
     void setPosition(Position position) { this->position = position; }
+    // The background is the palette's colour for the role, and follows the
+    // palette when the desktop changes it while the program runs.
+    void setBackgroundFromPalette(QPalette::ColorRole role);
     void setOnClose(TCloseEvent handler) { onClose = std::move(handler); }
 
     // Handlers are published under their names before the layout is loaded,
@@ -59,12 +63,14 @@ private:
     [[noreturn]] static void missingControl(const char *name);
     void centreOnScreen();
     void refuseStateNotOffered(Qt::WindowState state);
+    void applyPaletteBackground();
     void showAgain();
 
     Position position = Position::Designed;
     bool shownBefore = false;
     bool centringPending = false;
     QMargins marginsUsedForCentring;
+    QPalette::ColorRole backgroundRoleInPalette = QPalette::NoRole;
     TCloseEvent onClose;
     QHash<QString, TNotifyEvent> notifyHandlers;
     QHash<QString, TMouseEvent> mouseHandlers;

@@ -106,6 +106,7 @@ protected:
 
     void expectMainWindowFollowsPalette(const PaletteCase &c)
     {
+        EXPECT_EQ(main->palette().color(QPalette::Window), c.palette.color(QPalette::Button)) << c.name;
         for (TLabel *label : {main->Label1, main->Label13}) {
             EXPECT_EQ(label->palette().color(label->foregroundRole()), c.palette.color(QPalette::WindowText))
                 << c.name;
@@ -131,7 +132,7 @@ TEST_F(FixedBackgroundTest, AboutLinesAreReadableOnTheirCreamWhateverThePalette)
     }
 }
 
-TEST_F(FixedBackgroundTest, AboutLinesFollowAPaletteChangedWhileTheProgramRuns)
+TEST_F(FixedBackgroundTest, BothWindowsFollowAPaletteChangedWhileTheProgramRuns)
 {
     createWindows();
     about->show();
@@ -142,6 +143,7 @@ TEST_F(FixedBackgroundTest, AboutLinesFollowAPaletteChangedWhileTheProgramRuns)
         QCoreApplication::sendEvent(main.get(), &changed);
         QCoreApplication::sendEvent(about.get(), &changed);
         expectReadableAbout(c);
+        expectMainWindowFollowsPalette(c);
     }
 }
 
