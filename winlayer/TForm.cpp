@@ -179,12 +179,15 @@ void TForm::refuseStateNotOffered(Qt::WindowState state)
         QMetaObject::invokeMethod(this, &TForm::showAgain, Qt::QueuedConnection);
 }
 
-// A minimised Wayland surface has no way back but a new one.
 void TForm::showAgain()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    hide();
-    show();
+    // A minimised Wayland surface has no way back but a new one; elsewhere
+    // a new one would be placed anew.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        hide();
+        show();
+    }
     raise();
     activateWindow();
 }
