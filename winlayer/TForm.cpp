@@ -184,7 +184,7 @@ void TForm::showAgain()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     // A minimised Wayland surface has no way back but a new one; elsewhere
     // a new one would be placed anew.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         hide();
         show();
     }
