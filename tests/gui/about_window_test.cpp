@@ -5,28 +5,14 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include "Unit2/Unit2.h"
 #include "error_box_watcher.h"
 
 namespace {
 
-class AboutWindowTest : public MainWindowTest {
+class AboutWindowTest : public BothWindowsTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
-    }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
-    }
-
     void openAbout() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
 
-    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(AboutWindowTest, HasItsLayoutAndStaysHiddenUntilAsked)

@@ -3,24 +3,10 @@
 #include <QAccessible>
 #include <QCoreApplication>
 
-#include "Unit2/Unit2.h"
-
 namespace {
 
-class AccessibilityTest : public MainWindowTest {
+class AccessibilityTest : public BothWindowsTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
-    }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
-    }
-
     // What a screen reader does to press a button.
     static void pressOverAccessibility(QWidget *button)
     {
@@ -32,8 +18,6 @@ protected:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
     }
-
-    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(AccessibilityTest, PressingTestRunsItAsPressAndReleaseOfThePointerDo)

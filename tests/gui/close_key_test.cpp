@@ -3,24 +3,15 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Unit2/Unit2.h"
-
 namespace {
 
 // Without a window manager nothing else takes Alt+F4: the windows do.
-class CloseKeyTest : public MainWindowTest {
+class CloseKeyTest : public BothWindowsTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
+        BothWindowsTest::SetUp();
         run(9'300'000);
-    }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
     }
 
     void openAbout()
@@ -28,8 +19,6 @@ protected:
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
     }
-
-    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(CloseKeyTest, AltF4ClosesTheAboutWindowAsItsCloseBoxDoes)

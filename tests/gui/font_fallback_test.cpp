@@ -2,28 +2,14 @@
 
 #include <QFontInfo>
 
-#include "Unit2/Unit2.h"
-
 namespace {
 
 // The layouts' widths hold for the families that share the original face's
 // stand-in metrics; the fallback a machine picks for a missing family is
 // wider. Run on the machine's fonts and on fixtures without the Liberation
 // fonts, where SKOROSCHET_EXPECTED_FAMILY names the family that must stand in.
-class FontFallbackTest : public MainWindowTest {
+class FontFallbackTest : public BothWindowsTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
-    }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
-    }
-
     void expectEveryLabelInsideItsWindow(const char *stage)
     {
         for (TForm *window : {static_cast<TForm *>(form.get()), static_cast<TForm *>(about.get())}) {
@@ -34,8 +20,6 @@ protected:
             }
         }
     }
-
-    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(FontFallbackTest, EveryTextTheWindowsCanShowStaysInsideThem)

@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 
-#include "Unit2/Unit2.h"
-
 namespace {
 
 // A label's width is that of its text; the design's figure is the width
@@ -46,22 +44,7 @@ const Placement Design[] = {
     {"Form2", "Image1", 0, 0, 168, 100},
 };
 
-class LayoutGeometryTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
-    }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
-    }
-
-    std::unique_ptr<TForm2> about;
-};
+class LayoutGeometryTest : public BothWindowsTest {};
 
 TEST_F(LayoutGeometryTest, EveryControlStandsWhereTheDesignPutsIt)
 {

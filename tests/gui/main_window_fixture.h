@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Unit1/Unit1.h"
+#include "Unit2/Unit2.h"
 #include "event_loop.h"
 #include "stub_run_clock.h"
 
@@ -47,6 +48,25 @@ protected:
 
     std::unique_ptr<TForm1> form;
     std::shared_ptr<StubRunClock::Log> clockLog;
+};
+
+// Both windows, as the program creates them: the About window beside the
+// main one.
+class BothWindowsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        about = std::make_unique<TForm2>();
+        Form2 = about.get();
+    }
+    void TearDown() override
+    {
+        about.reset();
+        MainWindowTest::TearDown();
+    }
+
+    std::unique_ptr<TForm2> about;
 };
 
 inline QSet<QString> names(std::initializer_list<const char *> list)

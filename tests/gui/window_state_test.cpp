@@ -2,30 +2,19 @@
 
 #include <QTest>
 
-#include "Unit2/Unit2.h"
-
 namespace {
 
 // A title bar that is not the window manager's may offer what the windows
 // do not; they go back to a normal state at once.
-class WindowStateTest : public MainWindowTest {
+class WindowStateTest : public BothWindowsTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        about = std::make_unique<TForm2>();
-        Form2 = about.get();
+        BothWindowsTest::SetUp();
         run(9'300'000);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
     }
-    void TearDown() override
-    {
-        about.reset();
-        MainWindowTest::TearDown();
-    }
-
-    std::unique_ptr<TForm2> about;
 };
 
 TEST_F(WindowStateTest, NeitherWindowStaysMaximisedAndTheAboutWindowNotMinimised)
