@@ -38,6 +38,11 @@ TApplication::TApplication(const char *programName)
     }
     qt = std::make_unique<QApplication>(argc, argv);
     configureQt();
+    // Qt's own title bar on Wayland offers minimise and maximise on every
+    // window, fixed size or not, and a compositor that takes the request
+    // then ends the program for answering at the fixed size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        TForm::setDrawsOwnTitleBars(true);
 }
 
 void TApplication::configureQt()

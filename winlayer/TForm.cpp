@@ -15,9 +15,11 @@
 #include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/LayoutLoader.h"
+#include "winlayer/TitleBar.h"
 
 namespace {
 QPointer<TForm> theMainForm;
+bool ownTitleBars = false;
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -79,9 +81,35 @@ void TForm::applyPaletteBackground()
     setPalette(own);
 }
 
+void TForm::setDrawsOwnTitleBars(bool own)
+{
+    ownTitleBars = own;
+}
+
+bool TForm::drawsOwnTitleBars()
+{
+    return ownTitleBars;
+}
+
 void TForm::loadLayout(const QString &resourcePath)
 {
     LayoutLoader::load(resourcePath, this);
+    if (ownTitleBars)
+        addOwnTitleBar();
+}
+
+// The layout's client area keeps its size and its controls their places
+// relative to it; the bar goes above them.
+void TForm::addOwnTitleBar()
+{
+    const QList<QWidget *> controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    offered = windowFlags();
+    // Qt drops the frameless hint while any title-bar hint is set.
+    setWindowFlags(windowType() | Qt::FramelessWindowHint);
+    setFixedSize(width(), height() + TitleBar::Height);
+    for (QWidget *control : controls)
+        control->move(control->x(), control->y() + TitleBar::Height);
+    new TitleBar(this, *offered);
 }
 
 void TForm::missingControl(const char *name)
@@ -173,9 +201,9 @@ void TForm::keyPressEvent(QKeyEvent *event)
 // can make the surface commit at a size it does not have.
 void TForm::refuseStateNotOffered(Qt::WindowState state)
 {
-    if ((state & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint))
+    if ((state & Qt::WindowMaximized) && !(titleBarOffers() & Qt::WindowMaximizeButtonHint))
         setWindowState(windowState() & ~Qt::WindowMaximized);
-    if ((state & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint))
+    if ((state & Qt::WindowMinimized) && !(titleBarOffers() & Qt::WindowMinimizeButtonHint))
         QMetaObject::invokeMethod(this, &TForm::showAgain, Qt::QueuedConnection);
 }
 

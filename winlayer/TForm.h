@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "winlayer/Types.h"
 
 // A top-level window whose controls and properties come from a layout file.
@@ -24,6 +26,13 @@ public:
     ~TForm() override;
 
     static TForm *mainForm();
+
+    // Where the platform's own title bar would offer maximise on every
+    // window (Wayland), forms created from
+    // then on are frameless and draw a title bar of their own above the
+    // layout's client area.
+    static void setDrawsOwnTitleBars(bool own);
+    static bool drawsOwnTitleBars();
     bool isMainForm() const { return mainForm() == this; }
 
     void setPosition(Position position) { this->position = position; }
@@ -62,10 +71,14 @@ protected:
 private:
     [[noreturn]] static void missingControl(const char *name);
     void centreOnScreen();
+    void addOwnTitleBar();
+    // The boxes the form's title bar offers, whoever draws it.
+    Qt::WindowFlags titleBarOffers() const { return offered ? *offered : windowFlags(); }
     void refuseStateNotOffered(Qt::WindowState state);
     void applyPaletteBackground();
     void showAgain();
 
+    std::optional<Qt::WindowFlags> offered; // set when the form draws its own title bar
     Position position = Position::Designed;
     bool shownBefore = false;
     bool centringPending = false;
