@@ -1,6 +1,6 @@
 #include "winlayer/LayoutLoader.h"
 
-#include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
@@ -10,6 +10,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,29 +58,51 @@ void requireKnownKeys(const QJsonObject &object, const KeyList &known, const Key
         requireKnownKeys(font.toObject(), FontKeys, {}, layoutPath, QStringLiteral("the font of %1").arg(owner));
 }
 
-QColor colourFrom(const QJsonValue &value)
+// The colours named after a role of the palette follow the palette, also when
+// the desktop changes it while the program runs; the others are fixed.
+std::optional<QPalette::ColorRole> paletteRoleNamed(const QJsonValue &value)
+{
+    const QString name = value.toString();
+    if (name == QLatin1String("btnFace"))
+        return QPalette::Button;
+    if (name == QLatin1String("window"))
+        return QPalette::Base;
+    return std::nullopt;
+}
+
+QColor fixedColourFrom(const QJsonValue &value)
 {
     if (value.isArray()) {
         const QJsonArray rgb = value.toArray();
         return QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt());
     }
     const QString name = value.toString();
-    if (name == QLatin1String("btnFace"))
-        return QApplication::palette().color(QPalette::Button);
-    if (name == QLatin1String("window"))
-        return QApplication::palette().color(QPalette::Base);
     if (name == QLatin1String("cream"))
         return QColor(255, 251, 240);
     throw EError(QStringLiteral("Unknown colour %1").arg(name));
 }
 
-void paintBackground(QWidget *widget, const QJsonValue &colour)
+void paintFormBackground(TForm *form, const QJsonValue &colour)
 {
     if (colour.isUndefined())
         return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colourFrom(colour));
-    widget->setPalette(palette);
+    if (const std::optional<QPalette::ColorRole> role = paletteRoleNamed(colour)) {
+        form->setBackgroundFromPalette(*role);
+        return;
+    }
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, fixedColourFrom(colour));
+    form->setPalette(palette);
+}
+
+void paintLabelBackground(TLabel *label, const QJsonValue &colour)
+{
+    if (colour.isUndefined())
+        return;
+    if (const std::optional<QPalette::ColorRole> role = paletteRoleNamed(colour))
+        label->setBackgroundRole(*role);
+    else
+        label->setFixedBackground(fixedColourFrom(colour));
 }
 
 Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
@@ -116,10 +139,7 @@ void applyFormProperties(const QJsonObject &layout, TForm *form)
     form->setWindowFlags(windowFlagsFrom(layout));
     form->setWindowTitle(string(layout, "caption"));
     form->setFixedSize(number(layout, "clientWidth"), number(layout, "clientHeight"));
-    if (string(layout, "color") == QLatin1String("btnFace"))
-        form->setBackgroundFromPalette(QPalette::Button);
-    else
-        paintBackground(form, layout.value(QLatin1String("color")));
+    paintFormBackground(form, layout.value(QLatin1String("color")));
     form->setAutoFillBackground(true);
     form->setFont(fontFromLayout(layout.value(QLatin1String("font")).toObject(), form->font()));
     if (string(layout, "position") == QLatin1String("screenCenter"))
@@ -135,8 +155,7 @@ void applyFormProperties(const QJsonObject &layout, TForm *form)
 QWidget *createLabel(const QJsonObject &control, TForm *form)
 {
     auto *label = new TLabel(form);
-    if (const QJsonValue colour = control.value(QLatin1String("color")); !colour.isUndefined())
-        label->setFixedBackground(colourFrom(colour));
+    paintLabelBackground(label, control.value(QLatin1String("color")));
     label->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
     label->setText(string(control, "caption"));
     return label;
