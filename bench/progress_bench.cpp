@@ -62,10 +62,10 @@ Rates countingRate(Variant variant, Console &console, const std::vector<int> &cp
     allowEveryCpu(cpus);
     std::optional<TerminalProgress> progress;
     if (variant == ProgressElsewhere)
-        progress.emplace(console, 1);
+        progress.emplace(console);
     pinCallingThreadTo(CountingCpu);
     if (variant == ProgressOnCountingCore)
-        progress.emplace(console, 1);  // started after the pinning: it inherits the core
+        progress.emplace(console);  // started after the pinning: it inherits the core
 
     SystemRunClock clock;
     timespec from, to, cpuFrom, cpuTo, processFrom, processTo;
@@ -74,7 +74,7 @@ Rates countingRate(Variant variant, Console &console, const std::vector<int> &cp
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuFrom);
     const double start = clock.startReading();
     if (progress)
-        progress->runStarted(1);
+        progress->runStarted("run 1/1", 0);
     const std::int64_t count = clock.countReadingsBefore(static_cast<Extended>(start) + OneSecond);
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuTo);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processTo);

@@ -87,8 +87,10 @@ std::optional<std::string> ConditionsReader::cpuinfoValue(const std::string &key
     std::string line;
     while (std::getline(file, line)) {
         const auto colon = line.find(':');
-        if (colon != std::string::npos && trimmed(line.substr(0, colon)) == key)
-            return trimmed(line.substr(colon + 1));
+        if (colon != std::string::npos && trimmed(line.substr(0, colon)) == key) {
+            const std::string value = trimmed(line.substr(colon + 1));
+            return value.empty() ? std::nullopt : std::optional<std::string>(value);
+        }
     }
     return std::nullopt;
 }
@@ -127,14 +129,15 @@ std::optional<std::array<double, 3>> ConditionsReader::loadAverage() const
     return load;
 }
 
-// On battery: a battery of the machine discharging, or batteries and no mains
-// supply online. A machine with no power supply listed at all runs on mains.
+// On battery: a battery of the machine discharging, or batteries and no
+// other supply online (mains, USB, USB-C, wireless…). A machine with no
+// power supply listed at all runs on mains.
 std::optional<bool> ConditionsReader::onBattery() const
 {
     const auto supplies = entriesOf(root + "sys/class/power_supply");
     if (!supplies)
         return std::nullopt;
-    bool battery = false, mainsOnline = false;
+    bool battery = false, externalOnline = false;
     for (const std::string &name : *supplies) {
         const std::string supply = "sys/class/power_supply/" + name + "/";
         // Mice, keyboards and headsets list their batteries here too.
@@ -145,11 +148,11 @@ std::optional<bool> ConditionsReader::onBattery() const
             battery = true;
             if (firstLine(supply + "status") == "Discharging")
                 return true;
-        } else if (type == "Mains" && firstLine(supply + "online") == "1") {
-            mainsOnline = true;
+        } else if (type && firstLine(supply + "online") == "1") {
+            externalOnline = true;
         }
     }
-    return battery && !mainsOnline;
+    return battery && !externalOnline;
 }
 
 std::optional<std::string> ConditionsReader::hypervisor() const

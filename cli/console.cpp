@@ -30,11 +30,10 @@ void Console::warn(const std::string &line)
 void Console::showProgress(const std::string &line)
 {
     std::lock_guard lock(mutex);
-    std::string text = "\r" + line;
-    if (line.size() < progressWidth)
-        text.append(progressWidth - line.size(), ' ');
-    std::fputs(text.c_str(), stderr);
-    progressWidth = line.size();
+    // Erasing to the end of the line rather than padding it: padding to the
+    // old width would wrap on a terminal that was just made narrower.
+    std::fputs(("\r" + line + "\033[K").c_str(), stderr);
+    progressShown = true;
 }
 
 void Console::clearProgress()
@@ -59,8 +58,8 @@ bool Console::outputFailed()
 
 void Console::wipeProgress()
 {
-    if (progressWidth == 0)
+    if (!progressShown)
         return;
-    std::fprintf(stderr, "\r%*s\r", static_cast<int>(progressWidth), "");
-    progressWidth = 0;
+    std::fputs("\r\033[K", stderr);
+    progressShown = false;
 }

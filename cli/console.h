@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <mutex>
 #include <string>
 
@@ -31,5 +30,5 @@ private:
     void wipeProgress();
 
     std::mutex mutex;
-    std::size_t progressWidth = 0;
+    bool progressShown = false;
 };

@@ -4,77 +4,81 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/report_fields.h"
+#include "core/score.h"
+
 namespace {
 
-template <class T>
-QJsonValue orNull(const std::optional<T> &value)
+struct Json {
+    QJsonValue operator()(std::monostate) const { return QJsonValue::Null; }
+    QJsonValue operator()(const std::string &text) const { return QString::fromStdString(text); }
+    QJsonValue operator()(std::int64_t number) const { return static_cast<qint64>(number); }
+    QJsonValue operator()(const Decimal &decimal) const { return decimal.value; }
+    QJsonValue operator()(bool yes) const { return yes; }
+    QJsonValue operator()(const std::vector<Decimal> &list) const { return array(list); }
+    QJsonValue operator()(const std::vector<std::string> &list) const { return array(list); }
+
+    template <class T>
+    QJsonValue array(const std::vector<T> &list) const
+    {
+        QJsonArray items;
+        for (const T &item : list)
+            items.append((*this)(item));
+        return items;
+    }
+};
+
+QJsonValue jsonOf(const FieldValue &value)
 {
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+    return std::visit(Json{}, value);
 }
 
-QJsonValue orNull(const std::optional<std::string> &value)
+template <class Source>
+QJsonObject objectOf(const std::vector<Field<Source>> &fields, const Source &source)
 {
-    return value ? QJsonValue(QString::fromStdString(*value)) : QJsonValue(QJsonValue::Null);
+    QJsonObject object;
+    for (const Field<Source> &field : fields)
+        object.insert(QLatin1String(field.key), jsonOf(field.value(source)));
+    return object;
 }
 
-QJsonValue orNull(const std::optional<std::array<double, 3>> &load)
+QJsonArray stringsOf(const std::vector<std::string> &texts)
 {
-    if (!load)
-        return QJsonValue::Null;
-    return QJsonArray{(*load)[0], (*load)[1], (*load)[2]};
-}
-
-QJsonValue figure(std::int64_t value)
-{
-    return QJsonValue(static_cast<qint64>(value));
+    QJsonArray array;
+    for (const std::string &text : texts)
+        array.append(QString::fromStdString(text));
+    return array;
 }
 
 } // namespace
 
-QByteArray jsonReport(const std::string &version, const std::vector<RunRecord> &runs, const RunStatistics &statistics,
-                      const Conditions &conditions, const std::vector<std::string> &warnings)
+QByteArray jsonReport(const Report &report)
 {
-    QJsonArray runArray;
-    for (const RunRecord &run : runs) {
-        runArray.append(QJsonObject{
-            {QStringLiteral("iterations"), figure(run.result.Iterations)},
-            {QStringLiteral("mhz"), figure(run.result.Mhz)},
-            {QStringLiteral("started"), QString::fromStdString(run.started)},
-            {QStringLiteral("seconds"), run.seconds},
-        });
+    QJsonArray runs;
+    for (const RunRecord &run : report.runs)
+        runs.append(objectOf(runFields(), run));
+    std::vector<std::string> warnings, codes;
+    for (const Warning &warning : report.warnings) {
+        warnings.push_back(warning.text);
+        codes.push_back(warning.code);
     }
-    const QJsonObject summary{
-        {QStringLiteral("last_mhz"), figure(statistics.lastMhz)},
-        {QStringLiteral("average_mhz"), figure(statistics.averageMhz)},
-        {QStringLiteral("median_mhz"), figure(statistics.medianMhz)},
-        {QStringLiteral("min_mhz"), figure(statistics.minMhz)},
-        {QStringLiteral("max_mhz"), figure(statistics.maxMhz)},
-        {QStringLiteral("cv_percent"), orNull(statistics.cvPercent)},
-    };
-    const QJsonObject conditionObject{
-        {QStringLiteral("cpu_model"), orNull(conditions.cpuModel)},
-        {QStringLiteral("logical_cpus"), orNull(conditions.logicalCpus)},
-        {QStringLiteral("pinned_cpu"), orNull(conditions.pinnedCpu)},
-        {QStringLiteral("load_average_before"), orNull(conditions.loadAverageBefore)},
-        {QStringLiteral("load_average_after"), orNull(conditions.loadAverageAfter)},
-        {QStringLiteral("governor"), orNull(conditions.governor)},
-        {QStringLiteral("on_battery"), orNull(conditions.onBattery)},
-        {QStringLiteral("hypervisor"), orNull(conditions.hypervisor)},
-        {QStringLiteral("clocksource"), orNull(conditions.clocksource)},
-        {QStringLiteral("kernel"), orNull(conditions.kernel)},
-        {QStringLiteral("arch"), orNull(conditions.arch)},
-        {QStringLiteral("arithmetic"), QString::fromStdString(conditions.arithmetic)},
-    };
-    QJsonArray warningArray;
-    for (const std::string &warning : warnings)
-        warningArray.append(QString::fromStdString(warning));
-
     const QJsonObject document{
-        {QStringLiteral("version"), QString::fromStdString(version)},
-        {QStringLiteral("runs"), runArray},
-        {QStringLiteral("summary"), summary},
-        {QStringLiteral("conditions"), conditionObject},
-        {QStringLiteral("warnings"), warningArray},
+        {QStringLiteral("format"), JsonReportFormat},
+        {QStringLiteral("version"), QString::fromStdString(report.version)},
+        {QStringLiteral("host"), QString::fromStdString(report.host)},
+        {QStringLiteral("command_line"), stringsOf(report.commandLine)},
+        {QStringLiteral("started_utc"), QString::fromStdString(report.startedUtc)},
+        {QStringLiteral("ended_utc"), QString::fromStdString(report.endedUtc)},
+        {QStringLiteral("reference"),
+         QJsonObject{{QStringLiteral("iterations"), ReferenceCount}, {QStringLiteral("mhz"), ReferenceMhz}}},
+        {QStringLiteral("requested_runs"), report.requestedRuns},
+        {QStringLiteral("warmup_runs"), report.warmupRuns},
+        {QStringLiteral("interrupted"), report.interrupted},
+        {QStringLiteral("runs"), runs},
+        {QStringLiteral("summary"), objectOf(summaryFields(), report)},
+        {QStringLiteral("conditions"), objectOf(conditionFields(), report.conditions)},
+        {QStringLiteral("warnings"), stringsOf(warnings)},
+        {QStringLiteral("warning_codes"), stringsOf(codes)},
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QByteArray>
 
-#include "cli/conditions.h"
-#include "cli/run_record.h"
-#include "cli/statistics.h"
+#include "cli/report.h"
 
-// The one JSON document of a measurement. Scripts read its keys: they stay
-// as they are.
-QByteArray jsonReport(const std::string &version, const std::vector<RunRecord> &runs, const RunStatistics &statistics,
-                      const Conditions &conditions, const std::vector<std::string> &warnings);
+// The version of the JSON report's layout. Keys may be added; one is never
+// given another meaning. This changes only if one must.
+constexpr int JsonReportFormat = 1;
+
+// The one JSON document of a measurement.
+QByteArray jsonReport(const Report &report);

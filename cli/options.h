@@ -1,16 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "cli/report_format.h"
+
 constexpr int MaxRuns = 1000;
 
 struct CliOptions {
     int runs = 1;
-    bool json = false;
+    int warmupRuns = 0;
+    ReportFormat format = ReportFormat::Text;
+    std::optional<std::string> output;  // the file's name, as bytes
     bool quiet = false;
     std::optional<int> cpu;
 };
@@ -24,5 +29,6 @@ struct ParsedCommandLine {
     QString text;  // the help, the version or the error
 };
 
+// arguments: as argumentsFromBytes gives them, the program's name first.
 // allowedCpus: the CPUs the process may run on, which --cpu must name.
 ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vector<int> &allowedCpus);

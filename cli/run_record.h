@@ -1,12 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/run_result.h"
 
-// One run as the reports give it.
+// What a disturbed run leaves behind, read at its start and end only.
+struct RunEvidence {
+    // The counting thread's CPU time over the run's wall time.
+    double cpuShare = 0;
+    std::int64_t involuntarySwitches = 0;
+    // Steal time of the CPUs the run was seen on (/proc/stat); none where
+    // the kernel gives none.
+    std::optional<double> stealSeconds;
+    int cpu = -1;  // the CPU the run ended on
+    // That CPU's frequency at the end, where the kernel gives one.
+    std::optional<double> cpuMhz;
+};
+
+// Why a run's figure cannot be trusted.
+enum class RunFlag {
+    LowCpuShare,  // other work took the counting CPU
+    StolenTime,   // the hypervisor gave the CPU to another guest
+    Outlier,      // far from the other runs by the median absolute deviation
+};
+
+// One counted run as the reports give it.
 struct RunRecord {
+    int number = 0;  // from 1, among the counted runs
     TRunResult result;
     std::string started;  // local time, ISO 8601 with the UTC offset
-    double seconds = 0;   // by the monotonic clock
+    double seconds = 0;   // by the monotonic clock, to the millisecond
+    std::int64_t iterationsPerSecond = 0;
+    RunEvidence evidence;
+    std::vector<RunFlag> flags;
+
+    bool flagged() const { return !flags.empty(); }
 };

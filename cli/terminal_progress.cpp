@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,11 +23,16 @@ std::int64_t monotonicNanoseconds()
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+int terminalWidth()
+{
+    winsize size{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
 } // namespace
 
-TerminalProgress::TerminalProgress(Console &console, int totalRuns)
-    : console(console), totalRuns(totalRuns), wakeFd(eventfd(0, EFD_CLOEXEC)),
-      thread([this] { redrawUntilStopped(); })
+TerminalProgress::TerminalProgress(Console &console)
+    : console(console), wakeFd(eventfd(0, EFD_CLOEXEC)), thread([this] { redrawUntilStopped(); })
 {
 }
 
@@ -41,11 +47,12 @@ TerminalProgress::~TerminalProgress()
     close(wakeFd);
 }
 
-void TerminalProgress::runStarted(int number)
+void TerminalProgress::runStarted(const std::string &runLabel, int followingRuns)
 {
     {
         std::lock_guard lock(mutex);
-        currentRun = number;
+        label = runLabel;
+        runsAfter = followingRuns;
         startNanoseconds = monotonicNanoseconds();
     }
     wakeThread();
@@ -54,16 +61,37 @@ void TerminalProgress::runStarted(int number)
 void TerminalProgress::runEnded()
 {
     std::lock_guard lock(mutex);
-    currentRun = 0;
+    label.clear();
     console.clearProgress();
 }
 
-std::string TerminalProgress::line(int number, int totalRuns, std::int64_t elapsedMilliseconds)
+void TerminalProgress::redrawNow()
 {
-    const int seconds = static_cast<int>(std::clamp<std::int64_t>(elapsedMilliseconds / 1000, 0, RunSeconds));
+    wakeThread();
+}
+
+std::string TerminalProgress::duration(std::int64_t seconds)
+{
+    if (seconds < 60)
+        return std::to_string(seconds) + " s";
+    if (seconds < 3600)
+        return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+    const std::int64_t minutes = (seconds + 30) / 60;
+    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string TerminalProgress::line(const std::string &label, int runsAfter, std::int64_t elapsedMilliseconds, int width)
+{
+    const std::int64_t elapsed = std::clamp<std::int64_t>(elapsedMilliseconds, 0, RunSeconds * 1000);
+    const int seconds = static_cast<int>(elapsed / 1000);
     const int filled = seconds * BarWidth / RunSeconds;
-    return "run " + std::to_string(number) + "/" + std::to_string(totalRuns) + " [" + std::string(filled, '#') +
-           std::string(BarWidth - filled, '.') + "] " + std::to_string(seconds) + " s";
+    const std::int64_t left = (RunSeconds * 1000 - elapsed + 999) / 1000 + std::int64_t{runsAfter} * RunSeconds;
+    std::string text = label + " [" + std::string(filled, '#') + std::string(BarWidth - filled, '.') + "] " +
+                       std::to_string(seconds) + " s, " + duration(left) + " left";
+    // Short of the last column: a line that fills it wraps on some terminals.
+    if (width > 0 && text.size() >= static_cast<std::size_t>(width))
+        text.resize(static_cast<std::size_t>(width - 1));
+    return text;
 }
 
 void TerminalProgress::wakeThread()
@@ -79,8 +107,9 @@ void TerminalProgress::redrawUntilStopped()
             std::lock_guard lock(mutex);
             if (stopping)
                 return;
-            if (currentRun != 0)
-                console.showProgress(line(currentRun, totalRuns, (monotonicNanoseconds() - startNanoseconds) / 1'000'000));
+            if (!label.empty())
+                console.showProgress(
+                    line(label, runsAfter, (monotonicNanoseconds() - startNanoseconds) / 1'000'000, terminalWidth()));
         }
         pollfd wake{wakeFd, POLLIN, 0};
         if (poll(&wake, 1, RedrawIntervalMilliseconds) > 0) {

@@ -4,9 +4,7 @@
 
 #include <thread>
 
-#include "cli/console.h"
-
-sigset_t blockTerminationSignals()
+sigset_t blockProgramSignals()
 {
     sigset_t watched;
     sigemptyset(&watched);
@@ -15,17 +13,25 @@ sigset_t blockTerminationSignals()
         if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
             sigaddset(&watched, signal);
     }
+    sigaddset(&watched, SIGWINCH);
     pthread_sigmask(SIG_BLOCK, &watched, nullptr);
     return watched;
 }
 
-void exitOnTerminationSignals(const sigset_t &watched, Console &console)
+void watchProgramSignals(const sigset_t &watched, std::function<void(int)> onTermination,
+                         std::function<void()> onResize)
 {
-    if (sigisemptyset(&watched))
-        return;
-    std::thread([watched, &console] {
-        int signal = 0;
-        if (sigwait(&watched, &signal) == 0)
-            console.exitNow(128 + signal);
+    std::thread([watched, onTermination = std::move(onTermination), onResize = std::move(onResize)] {
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&watched, &signal) != 0)
+                return;
+            if (signal == SIGWINCH) {
+                if (onResize)
+                    onResize();
+                continue;
+            }
+            onTermination(signal);
+        }
     }).detach();
 }

@@ -1,72 +1,60 @@
 #include "cli/text_report.h"
 
-#include <cstdio>
+#include "cli/report_fields.h"
+#include "cli/run_flags.h"
 
 namespace {
 
-std::string mhz(std::int64_t figure)
+std::string reasons(const RunRecord &run, double medianMhz)
 {
-    return std::to_string(figure) + " MHz";
-}
-
-std::string decimals(double value, int digits)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    std::string text;
+    for (RunFlag flag : run.flags)
+        text += (text.empty() ? "" : "; ") + flagReason(run, flag, medianMhz);
     return text;
-}
-
-template <class T, class Show>
-std::string shown(const std::optional<T> &value, Show show)
-{
-    return value ? show(*value) : std::string("unknown");
-}
-
-std::string loads(const std::array<double, 3> &load)
-{
-    return decimals(load[0], 2) + " " + decimals(load[1], 2) + " " + decimals(load[2], 2);
-}
-
-std::string text(const std::string &value)
-{
-    return value;
 }
 
 } // namespace
 
-std::string runLine(int number, int totalRuns, const TRunResult &run)
+std::string runLine(const RunRecord &run, int totalRuns, double medianMhz)
 {
-    return "run " + std::to_string(number) + "/" + std::to_string(totalRuns) + ": " + std::to_string(run.Iterations) +
-           " iterations, " + mhz(run.Mhz);
+    std::string line = "run " + std::to_string(run.number) + "/" + std::to_string(totalRuns) + ": " +
+                       std::to_string(run.result.Iterations) + " iterations, " + std::to_string(run.result.Mhz) +
+                       " equivalent MHz, CPU " + std::to_string(run.evidence.cpu) + ", CPU share " +
+                       fieldText(Decimal{run.evidence.cpuShare * 100, 1}, "") + " %";
+    if (run.flagged())
+        line += " (flagged: " + reasons(run, medianMhz) + ")";
+    return line;
 }
 
-std::vector<std::string> summaryLines(const RunStatistics &statistics)
+std::string textReportTail(const Report &report)
 {
-    return {
-        "last: " + mhz(statistics.lastMhz),
-        "average: " + mhz(statistics.averageMhz),
-        "median: " + mhz(statistics.medianMhz),
-        "min: " + mhz(statistics.minMhz),
-        "max: " + mhz(statistics.maxMhz),
-        "cv: " + (statistics.cvPercent ? decimals(*statistics.cvPercent, 3) + " %" : std::string("none (one run)")),
-    };
+    std::string text;
+    if (report.interrupted)
+        text += "interrupted: after " + std::to_string(report.runs.size()) + " of " +
+                std::to_string(report.requestedRuns) + " runs\n";
+    for (const Field<Report> &field : summaryFields())
+        text += std::string(field.label) + ": " + fieldText(field, report) + "\n";
+
+    const double median = report.statistics ? static_cast<double>(report.statistics->medianMhz) : 0;
+    for (const RunRecord &run : report.runs)
+        if (run.flagged())
+            text += "flagged: run " + std::to_string(run.number) + ": " + reasons(run, median) + "\n";
+
+    for (const Field<Conditions> &field : conditionFields())
+        text += std::string(field.key) + ": " + fieldText(field, report.conditions) + "\n";
+
+    text += "warnings:";
+    text += report.warnings.empty() ? " none\n" : "\n";
+    for (const Warning &warning : report.warnings)
+        text += "  " + warning.text + "\n";
+    return text;
 }
 
-std::vector<std::string> conditionLines(const Conditions &conditions)
+std::string textReport(const Report &report)
 {
-    const auto number = [](int value) { return std::to_string(value); };
-    return {
-        "cpu_model: " + shown(conditions.cpuModel, text),
-        "logical_cpus: " + shown(conditions.logicalCpus, number),
-        "pinned_cpu: " + (conditions.pinnedCpu ? number(*conditions.pinnedCpu) : std::string("none")),
-        "load_average_before: " + shown(conditions.loadAverageBefore, loads),
-        "load_average_after: " + shown(conditions.loadAverageAfter, loads),
-        "governor: " + shown(conditions.governor, text),
-        "on_battery: " + shown(conditions.onBattery, [](bool on) { return std::string(on ? "yes" : "no"); }),
-        "hypervisor: " + shown(conditions.hypervisor, text),
-        "clocksource: " + shown(conditions.clocksource, text),
-        "kernel: " + shown(conditions.kernel, text),
-        "arch: " + shown(conditions.arch, text),
-        "arithmetic: " + conditions.arithmetic,
-    };
+    const double median = report.statistics ? static_cast<double>(report.statistics->medianMhz) : 0;
+    std::string text;
+    for (const RunRecord &run : report.runs)
+        text += runLine(run, report.requestedRuns, median) + "\n";
+    return text + textReportTail(report);
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "cli/conditions.h"
-#include "cli/run_record.h"
-#include "cli/statistics.h"
+#include "cli/report.h"
 
-// "run 2/5: 1483506316 iterations, 119638 MHz"
-std::string runLine(int number, int totalRuns, const TRunResult &run);
+// "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
+// 99.9 %", and the reasons known at the run's end when it is flagged.
+std::string runLine(const RunRecord &run, int totalRuns, double medianMhz = 0);
 
-// The last and average figure, median, minimum, maximum and spread.
-std::vector<std::string> summaryLines(const RunStatistics &statistics);
+// What follows the run lines: the summary, the flagged runs, the
+// conditions and the warnings.
+std::string textReportTail(const Report &report);
 
-// One condition a line, under the names the JSON report gives them.
-std::vector<std::string> conditionLines(const Conditions &conditions);
+// The whole text document: the run lines and the tail.
+std::string textReport(const Report &report);

@@ -1,5 +1,6 @@
 #include "cli/warnings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -11,35 +12,47 @@ std::string formatted(const char *format, double value, double other = 0)
     return text;
 }
 
+bool disturbed(const RunRecord &run)
+{
+    return std::any_of(run.flags.begin(), run.flags.end(),
+                       [](RunFlag flag) { return flag == RunFlag::LowCpuShare || flag == RunFlag::StolenTime; });
+}
+
 } // namespace
 
-std::vector<std::string> conditionWarnings(const Conditions &conditions)
+std::vector<Warning> conditionWarnings(const Conditions &conditions)
 {
-    std::vector<std::string> warnings;
-    if (conditions.loadAverageBefore && conditions.logicalCpus &&
-        (*conditions.loadAverageBefore)[0] > BusyLoadPerCpu * *conditions.logicalCpus) {
-        warnings.push_back("the machine is busy (load average " +
-                           formatted("%.2f over %.0f", (*conditions.loadAverageBefore)[0], *conditions.logicalCpus) +
-                           " logical CPUs): stop other work or wait until the load falls, then measure again");
-    }
+    std::vector<Warning> warnings;
     if (conditions.governor == "powersave" || conditions.governor == "conservative") {
-        warnings.push_back("the CPU frequency governor is \"" + *conditions.governor +
-                           "\": switch to \"performance\" (cpupower frequency-set -g performance) for the measurement");
+        warnings.push_back({"governor", "the CPU frequency governor is \"" + *conditions.governor +
+                                            "\": switch to \"performance\" (cpupower frequency-set -g "
+                                            "performance) for the measurement"});
     }
     if (conditions.onBattery == true)
-        warnings.push_back("running on battery: plug in the mains supply, then measure again");
+        warnings.push_back({"on_battery", "running on battery: plug in the mains supply, then measure again"});
     if (conditions.hypervisor && *conditions.hypervisor != "none") {
-        warnings.push_back("running under a hypervisor (" + *conditions.hypervisor +
-                           "): other guests share the processor; compare machines on bare metal");
+        warnings.push_back({"hypervisor", "running under a hypervisor (" + *conditions.hypervisor +
+                                              "): other guests share the processor; compare machines on bare metal"});
     }
     return warnings;
 }
 
-std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent, bool pinned)
+std::optional<Warning> disturbedRunsWarning(const std::vector<RunRecord> &runs)
 {
-    if (runs < 3 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
+    const auto count = std::count_if(runs.begin(), runs.end(), disturbed);
+    if (count == 0)
         return std::nullopt;
-    return "the runs vary by " + formatted("%.2f %% (more than %.0f %%)", *cvPercent, PromisedSpreadPercent) +
-           (pinned ? ": stop other work on the machine and measure again"
-                   : ": pin to one idle CPU with --cpu and measure again");
+    return Warning{"busy", "the machine is busy (" + std::to_string(count) + " of " + std::to_string(runs.size()) +
+                               " runs lost CPU time to other work or the hypervisor): stop other work or wait until "
+                               "the machine is idle, then measure again"};
+}
+
+std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned)
+{
+    if (runs < 2 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
+        return std::nullopt;
+    return Warning{"spread", "the runs vary by " +
+                                 formatted("%.2f %% (more than %.0f %%)", *cvPercent, PromisedSpreadPercent) +
+                                 (pinned ? ": stop other work on the machine and measure again"
+                                         : ": pin to one idle CPU with --cpu and measure again")};
 }

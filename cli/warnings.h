@@ -5,17 +5,24 @@
 #include <vector>
 
 #include "cli/conditions.h"
+#include "cli/run_record.h"
 
-// A busy machine: above this 1-minute load per logical CPU before the first
-// run, other work takes time from the count.
-constexpr double BusyLoadPerCpu = 0.3;
+// A warning in one line, saying what spoils the measurement and what to do
+// about it, with a code that scripts can rely on.
+struct Warning {
+    std::string code;
+    std::string text;
+};
 
-// The spread the program's own text promises, in percent.
+// The spread the desktop program's own text promises, in percent.
 constexpr double PromisedSpreadPercent = 1.0;
 
-// Conditions that spoil a measurement, each with what to do about it, in
-// one line. Known before the first run.
-std::vector<std::string> conditionWarnings(const Conditions &conditions);
+// Conditions that spoil a measurement, known before the first run.
+std::vector<Warning> conditionWarnings(const Conditions &conditions);
 
-// Runs that spread more than promised; needs 3 runs or more to judge.
-std::optional<std::string> spreadWarning(int runs, std::optional<double> cvPercent, bool pinned);
+// Runs that other work or the hypervisor disturbed, judged from their
+// evidence.
+std::optional<Warning> disturbedRunsWarning(const std::vector<RunRecord> &runs);
+
+// Runs that spread more than promised; needs 2 runs or more to judge.
+std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned);

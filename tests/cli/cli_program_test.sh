@@ -1,133 +1,374 @@
 #!/bin/bash
-# The command-line program file as scripts and people use it: its JSON report
-# against the core's arithmetic, the text report, progress on a terminal
-# only, the answer to bad input, the end on SIGINT and SIGTERM, and that it
-# needs no display library. Runs are sped up tenfold with libfaketime, so a
-# 10-second run takes one second.
+# The command-line program file as scripts and people use it, one behaviour
+# a ctest entry:
+#   cli_program_test.sh <case>
+# with the files in the environment: PROGRAM (skoroschet-cli), FAKE_MACHINE
+# (the same program on a fake /proc and /sys and a clock whose runs take
+# milliseconds), JSON_CHECK (the report against the core's arithmetic),
+# SCHEMA and VALIDATOR (the report's JSON Schema and its validator), and
+# FAKETIME_LIBRARY. The real program's runs are sped up tenfold with
+# libfaketime, so a 10-second run takes one second.
 set -u
-program=$(readlink -f "$1")
-json_check=$(readlink -f "$2")
-faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+here=$(dirname "$(readlink -f "$0")")
+. "$here/../scripts/checks.sh"
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 # Background jobs of a script ignore SIGINT unless job control is on.
 set -m
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
-sped_up() { FAKETIME="+0 x10" LD_PRELOAD="$faketime_library" "$@"; }
+sped_up() { FAKETIME="+0 x10" LD_PRELOAD="$FAKETIME_LIBRARY" "$@"; }
+# The same as simple commands, for a background job whose $! must be the
+# program itself rather than a subshell running a function.
+sped_up_environment=(FAKETIME="+0 x10" LD_PRELOAD="$FAKETIME_LIBRARY")
 
-# No library of Qt Gui or Widgets, X, Wayland or OpenGL, directly or through
-# another library.
-display_libraries='libQt6(Gui|Widgets|OpenGL|DBus|XcbQpa)|libX|libxcb|wayland|libGL|libEGL|libxkb'
-needed=$(readelf -d "$program" | grep NEEDED)
-if echo "$needed" | grep -Eq "$display_libraries"; then fail "needs a display library: $needed"; else ok "needs no display library directly"; fi
-echo "$needed" | grep -q 'libQt6Core' || fail "does not link Qt Core: $needed"
-if ldd "$program" | grep -Eq "$display_libraries"; then fail "loads a display library: $(ldd "$program")"; else ok "loads no display library"; fi
+# A machine that warns: a hypervisor and a battery running down.
+fake_root="$work/root"
+mkdir -p "$fake_root/proc/sys/kernel" "$fake_root/sys/hypervisor" "$fake_root/sys/class/power_supply/BAT0" \
+    "$fake_root/sys/devices/system/cpu"
+printf 'processor\t: 0\nmodel name\t: Fake CPU\nflags\t\t: fpu\ncpu MHz\t\t: 2000.000\n' >"$fake_root/proc/cpuinfo"
+printf '0.10 0.20 0.30 1/100 4242\n' >"$fake_root/proc/loadavg"
+printf 'cpu  0 0 0 0 0 0 0 0 0 0\ncpu0 0 0 0 0 0 0 0 0 0 0\n' >"$fake_root/proc/stat"
+echo xen >"$fake_root/sys/hypervisor/type"
+echo Battery >"$fake_root/sys/class/power_supply/BAT0/type"
+echo Discharging >"$fake_root/sys/class/power_supply/BAT0/status"
+echo 0 >"$fake_root/sys/devices/system/cpu/online"
+fake() { FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" "$@"; }
+export FAKE_ROOT="$fake_root/"  # for the fake machine started as a simple command
+mkdir "$work/folder"  # where the reports are written
 
-# JSON: three runs, no display, checked against the core.
-if sped_up env -u DISPLAY -u WAYLAND_DISPLAY "$program" --runs 3 --json >"$work/report.json" 2>"$work/err"; then
-    "$json_check" 3 <"$work/report.json" || fail "the JSON report disagrees with the core"
-    [ -s "$work/err" ] && fail "--json wrote to standard error: $(cat "$work/err")"
-else
-    fail "--runs 3 --json exited $?: $(cat "$work/err")"
-fi
-sped_up "$program" --json --cpu 0 -q | "$json_check" 1 >/dev/null || fail "a pinned single run's JSON"
-grep -q '"pinned_cpu": null' "$work/report.json" || fail "pinned_cpu is not null without --cpu"
+# The report's document in the given format, to standard output and to a
+# file, must be one and the same.
+formats="text json csv markdown"
 
-# Text: a line per run, then the summary and the conditions.
-sped_up "$program" -n 2 --cpu 0 >"$work/out" 2>"$work/err"
-status=$?
-[ "$status" = 0 ] || fail "text mode exited $status"
-lines=$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ MHz$' "$work/out")
-[ "$lines" = 2 ] || fail "expected two run lines, got: $(cat "$work/out")"
-for key in last average median min max; do
-    grep -qE "^$key: [0-9]+ MHz$" "$work/out" || fail "no '$key' figure in the text report"
-done
-grep -qE '^cv: [0-9]+\.[0-9]{3} %$' "$work/out" || fail "no cv line in the text report"
-for key in cpu_model logical_cpus load_average_before load_average_after governor on_battery hypervisor \
-    clocksource kernel arch arithmetic; do
-    grep -q "^$key: ." "$work/out" || fail "no '$key' condition in the text report"
-done
-grep -q '^pinned_cpu: 0$' "$work/out" || fail "pinned_cpu is not 0 with --cpu 0"
-if grep -q $'\r' "$work/out" "$work/err"; then fail "progress written to a file"; else ok "text report, and no progress to a file"; fi
+case_libraries() {
+    # No library of Qt Gui or Widgets, X, Wayland or OpenGL, directly or
+    # through another library.
+    display_libraries='libQt6(Gui|Widgets|OpenGL|DBus|XcbQpa)|libX|libxcb|wayland|libGL|libEGL|libxkb'
+    needed=$(readelf -d "$PROGRAM" | grep NEEDED)
+    if echo "$needed" | grep -Eq "$display_libraries"; then fail "needs a display library: $needed"; fi
+    echo "$needed" | grep -q 'libQt6Core' || fail "does not link Qt Core: $needed"
+    if ldd "$PROGRAM" | grep -Eq "$display_libraries"; then fail "loads a display library: $(ldd "$PROGRAM")"; fi
+    finish "needs and loads no display library"
+}
 
-# Progress: on a terminal only, never through a pipe, and not with --quiet or --json.
-sped_up script -qfec "$program -n 1" /dev/null >"$work/tty" 2>&1
-grep -qaE $'\rrun 1/1 \\[#+\\.*\\] [1-9] s' "$work/tty" && ok "progress on a terminal" || fail "no progress on a terminal: $(od -c "$work/tty" | head)"
-grep -qaE '^run 1/1: [0-9]+ iterations' <(tr '\r' '\n' <"$work/tty") || fail "no run line on a terminal"
-sped_up "$program" -n 1 2>&1 | cat >"$work/pipe"
-grep -q $'\r' "$work/pipe" && fail "progress written to a pipe"
-for quiet in -q --json; do
-    sped_up script -qfec "$program -n 1 $quiet 2>/dev/tty >/dev/null" /dev/null >"$work/tty" 2>&1
-    [ -s "$work/tty" ] && fail "$quiet still writes to the terminal: $(cat -A "$work/tty" | head -3)"
-done
+case_json() {
+    # Three runs with no display, checked against the core and the schema.
+    if sped_up env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --runs 3 --json >"$work/report.json" 2>"$work/err"; then
+        "$JSON_CHECK" 3 <"$work/report.json" || fail "the JSON report disagrees with the core"
+        "$VALIDATOR" "$SCHEMA" "$work/report.json" || fail "the JSON report does not follow its schema"
+        [ -s "$work/err" ] && grep -v '^skoroschet-cli: warning: ' "$work/err" && fail "--json wrote more than warnings to standard error"
+    else
+        fail "--runs 3 --json exited $?: $(cat "$work/err")"
+    fi
+    grep -q '"pinned_cpu": null' "$work/report.json" || fail "pinned_cpu is not null without --cpu"
+    sped_up "$PROGRAM" --json --cpu 0 -q >"$work/pinned.json" || fail "a pinned run exited $?"
+    "$JSON_CHECK" 1 <"$work/pinned.json" || fail "a pinned single run's JSON"
+    grep -q '"pinned_cpu": 0' "$work/pinned.json" || fail "pinned_cpu is not 0 with --cpu 0"
+    [ "$(sped_up "$PROGRAM" --version)" = "skoroschet-cli $(sed -n 's/^ *"version": "\(.*\)".*$/\1/p' "$work/report.json")" ] ||
+        fail "--version and the report's version differ"
+    finish "the JSON report agrees with the core and its schema"
+}
 
-# Bad input: exit 2, one line on standard error naming the option and what it allows, nothing on standard output.
-first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
-bad_inputs=(
-    "--frobnicate|frobnicate"
-    "--runs 0|--runs"
-    "--runs -3|--runs"
-    "--runs abc|--runs"
-    "--runs 99999999999|--runs"
-    "--runs 4294967297|--runs"
-    "--runs|--runs"
-    "--cpu 4096|--cpu"
-    "--cpu -1|--cpu"
-    "--cpu one|--cpu"
-    "surplus|surplus"
-)
-for case in "${bad_inputs[@]}"; do
-    arguments=${case%|*}
-    option=${case#*|}
-    # shellcheck disable=SC2086
-    "$program" $arguments >"$work/out" 2>"$work/err"
-    status=$?
-    [ "$status" = 2 ] || fail "'$arguments': exit $status, expected 2"
-    [ -s "$work/out" ] && fail "'$arguments': wrote to standard output"
-    [ "$(wc -l <"$work/err")" = 1 ] || fail "'$arguments': expected one line on standard error: $(cat "$work/err")"
-    grep -q -- "$option" "$work/err" || fail "'$arguments': the error does not name $option: $(cat "$work/err")"
-    case "$option" in --runs) grep -q "1 to 1000" "$work/err" || fail "'$arguments': no allowed range: $(cat "$work/err")" ;; esac
-done
-taskset -c "$first_cpu" "$program" --cpu $((first_cpu + 1)) >"$work/out" 2>"$work/err"
-status=$?
-[ "$status" = 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "--cpu.*: $first_cpu\$" "$work/err" \
-    || fail "--cpu on a CPU outside the allowed set: exit $status, $(cat "$work/err")"
-ok "bad input answered with exit 2 and one line"
-"$program" --help >"$work/out" && grep -q -- "--runs <N>" "$work/out" || fail "--help"
-[ "$("$program" --version)" = "skoroschet-cli $(sed -n 's/^.*"version": "\(.*\)".*$/\1/p' "$work/report.json")" ] || fail "--version"
-sped_up "$program" --json >/dev/full 2>"$work/err"
-status=$?
-[ "$status" = 1 ] && [ -s "$work/err" ] || fail "a full disk: exit $status, expected 1 and a message"
-
-# SIGINT and SIGTERM mid-run: out within a second with 128 + the signal's
-# number; text has the runs ended so far, JSON nothing.
-for signal in INT:130 TERM:143; do
-    for mode in text json; do
-        flag=""; [ "$mode" = json ] && flag=--json
-        # A simple command, so that $! is the program itself.
-        FAKETIME="+0 x10" LD_PRELOAD="$faketime_library" "$program" -n 5 $flag >"$work/out" 2>/dev/null &
-        pid=$!
-        sleep 1.6
-        start=$(date +%s%N)
-        kill -"${signal%:*}" "$pid"
-        wait "$pid"
-        status=$?
-        elapsed=$((($(date +%s%N) - start) / 1000000))
-        [ "$status" = "${signal#*:}" ] || fail "SIG${signal%:*} in $mode mode: exit $status, expected ${signal#*:}"
-        [ "$elapsed" -lt 1000 ] || fail "SIG${signal%:*} in $mode mode: took $elapsed ms to end"
-        if [ "$mode" = json ]; then
-            [ -s "$work/out" ] && fail "SIG${signal%:*} in JSON mode printed: $(head -3 "$work/out")"
-        else
-            grep -qE '^run 1/5: [0-9]+ iterations, [0-9]+ MHz$' "$work/out" || fail "SIG${signal%:*}: the ended run was not printed"
-            grep -qE '^run [345]/5' "$work/out" && fail "SIG${signal%:*}: more runs than ended"
-            grep -q '^last:' "$work/out" && fail "SIG${signal%:*}: a summary of an interrupted series"
-        fi
-        echo "ok: SIG${signal%:*} in $mode mode: exit $status after $elapsed ms"
+case_text() {
+    # A line per run, then the summary, the conditions under the JSON
+    # report's names, and the warnings.
+    sped_up "$PROGRAM" -n 2 --cpu 0 >"$work/out" 2>"$work/err" || fail "text mode exited $?"
+    check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, CPU 0, CPU share [0-9.]+ %' "$work/out")" 2
+    for label in last average median min max; do
+        grep -qE "^$label: [0-9]+ equivalent MHz$" "$work/out" || fail "no '$label' figure in the text report"
     done
-done
+    grep -qE '^cv: [0-9]+\.[0-9]{3} %$' "$work/out" || fail "no cv line in the text report"
+    grep -qE '^median of the unflagged runs: ([0-9]+ equivalent MHz|none)$' "$work/out" || fail "no median of the unflagged runs"
+    grep -qE '^warnings:' "$work/out" || fail "no warnings section"
+    sped_up "$PROGRAM" --json --cpu 0 -q >"$work/report.json"
+    keys=$(sed -n '/"conditions": {/,/}/p' "$work/report.json" | sed -n '2,$s/^ *"\([a-z_]*\)": .*/\1/p')
+    [ -n "$keys" ] || fail "no conditions in the JSON report"
+    for key in $keys; do
+        grep -q "^$key: ." "$work/out" || fail "the text report lacks the condition '$key'"
+    done
+    grep -q '^pinned_cpu: 0$' "$work/out" || fail "pinned_cpu is not 0 with --cpu 0"
+    if grep -q $'\r' "$work/out" "$work/err"; then fail "progress written to a file"; fi
+    finish "the text report has every run, figure, condition and warning"
+}
 
-[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "command-line program checks passed"
+case_progress() {
+    # On a terminal only: standard error, not standard output, decides.
+    sped_up script -qfec "$PROGRAM -n 2" /dev/null >"$work/tty" 2>&1
+    grep -qaE $'\rrun 1/2 \\[#*\\.*\\] [0-9] s, [0-9]+ s left' "$work/tty" || fail "no progress with the time left: $(od -c "$work/tty" | head)"
+    grep -qaE '^run 1/2: [0-9]+ iterations' <(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g') || fail "no run line on a terminal"
+    sped_up script -qfec "$PROGRAM -n 1 --json >/dev/null" /dev/null >"$work/tty" 2>&1
+    grep -qa $'\rrun 1/1 \\[' "$work/tty" || fail "no progress with --json on a terminal"
+    sped_up script -qfec "$PROGRAM -n 1 --warmup 1 >/dev/null" /dev/null >"$work/tty" 2>&1
+    grep -qa $'\rwarm-up 1/1 \\[' "$work/tty" || fail "no progress of the warm-up run"
+    # A terminal 30 columns wide: the line is cut to 29.
+    sped_up script -qfec "stty cols 30; $PROGRAM -n 1 >/dev/null" /dev/null >"$work/tty" 2>&1
+    longest=$(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 \[' | awk '{ print length }' | sort -n | tail -1)
+    check "progress cut to a narrow terminal" "${longest:-none}" 29
+    # Standard output a terminal, standard error a file: no progress.
+    sped_up script -qfec "$PROGRAM -n 1 2>$work/err" /dev/null >"$work/tty"
+    grep -q $'\r' "$work/err" && fail "progress shown when standard output, not standard error, is a terminal"
+    sped_up "$PROGRAM" -n 1 2>&1 | cat >"$work/pipe"
+    grep -q $'\r' "$work/pipe" && fail "progress written to a pipe"
+    sped_up script -qfec "$PROGRAM -n 1 -q 2>/dev/tty >/dev/null" /dev/null >"$work/tty" 2>&1
+    [ -s "$work/tty" ] && fail "-q still writes to the terminal: $(cat -A "$work/tty" | head -3)"
+    finish "progress on a terminal's standard error only, cut to its width"
+}
+
+case_bad_input() {
+    # Exit 2, one line on standard error naming the option and what it
+    # allows, nothing on standard output.
+    first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+    long=$(head -c 100000 /dev/zero | tr '\0' x)
+    bad_inputs=(
+        "--frobnicate|frobnicate"
+        "--runs 0|--runs"
+        "--runs -3|--runs"
+        "--runs abc|--runs"
+        "--runs 1001|--runs"
+        "--runs 99999999999|--runs"
+        "--runs 4294967297|--runs"
+        "--runs|--runs"
+        "-nq 3|-n the value 'q'"
+        "--warmup -1|--warmup"
+        "--warmup 1001|--warmup"
+        "--format xml|--format"
+        "--json --format csv|--json"
+        "--cpu 4096|--cpu"
+        "--cpu -1|--cpu"
+        "--cpu one|--cpu"
+        "surplus|surplus"
+        "--runs $long|(100000 bytes)"
+    )
+    for case in "${bad_inputs[@]}"; do
+        arguments=${case%|*}
+        says=${case#*|}
+        # shellcheck disable=SC2086
+        "$PROGRAM" $arguments >"$work/out" 2>"$work/err"
+        status=$?
+        shown=$(echo "$arguments" | cut -c1-30)
+        [ "$status" = 2 ] || fail "'$shown': exit $status, expected 2"
+        [ -s "$work/out" ] && fail "'$shown': wrote to standard output"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "'$shown': expected one line on standard error: $(head -c 300 "$work/err")"
+        [ "$(wc -c <"$work/err")" -lt 600 ] || fail "'$shown': the line is not cut to a readable length"
+        grep -qF -- "$says" "$work/err" || fail "'$shown': the error does not say '$says': $(head -c 300 "$work/err")"
+        case "$says" in --runs) grep -q "1 to 1000" "$work/err" || fail "'$shown': no allowed range: $(cat "$work/err")" ;; esac
+    done
+    "$PROGRAM" --runs $'\xff\xfe' >/dev/null 2>"$work/err"
+    grep -qF "'\\xFF\\xFE'" "$work/err" || fail "bytes that are not UTF-8 are not escaped: $(cat -A "$work/err")"
+    taskset -c "$first_cpu" "$PROGRAM" --cpu $((first_cpu + 1)) >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "--cpu.*: $first_cpu\$" "$work/err" ||
+        fail "--cpu on a CPU outside the allowed set: exit $status, $(cat "$work/err")"
+    "$PROGRAM" --help >"$work/out" && grep -q -- "--runs <N>" "$work/out" || fail "--help"
+    for asked in --help --version; do
+        "$PROGRAM" $asked >/dev/full 2>"$work/err"
+        status=$?
+        [ "$status" = 1 ] && [ -s "$work/err" ] || fail "$asked to a full device: exit $status, expected 1 and a message"
+    done
+    finish "bad input answered with exit 2 and one line"
+}
+
+case_destination() {
+    # An unwritable destination fails before the first run: exit 1 and a
+    # message at once, no run started, nothing left behind.
+    mkdir "$work/locked"
+    chmod 500 "$work/locked"
+    destinations=(
+        "file in a missing folder|-o $work/missing/report.json|"
+        "a folder|-o $work/folder|"
+        "closed standard output||>&-"
+        "full standard output||>/dev/full"
+        "standard output read-only||1</dev/null"
+    )
+    # Root writes into any folder: a locked one fails only for others.
+    [ "$(id -u)" != 0 ] && destinations+=("file in a read-only folder|-o $work/locked/report.json|")
+    for case in "${destinations[@]}"; do
+        IFS='|' read -r what option redirection <<<"$case"
+        rm -f "$work/runs"
+        # shellcheck disable=SC2086
+        eval "FAKE_RUN_LOG=$work/runs fake -n 2 $option $redirection" 2>"$work/err"
+        status=$?
+        check "$what: exit code" "$status" 1
+        [ -s "$work/runs" ] && fail "$what: $(wc -l <"$work/runs") runs were taken first"
+        grep -q '^skoroschet-cli: ' "$work/err" || fail "$what: no message: $(cat "$work/err")"
+    done
+    ls -A "$work/folder" | grep -q . && fail "something was left in the folder: $(ls -A "$work/folder")"
+    # A pipe that nobody reads any more.
+    rm -f "$work/runs"
+    FAKE_RUN_LOG=$work/runs FAKE_ROOT="$fake_root/" /usr/bin/python3 -c '
+import os, sys
+reader, writer = os.pipe()
+os.close(reader)
+os.dup2(writer, 1)
+os.execv(sys.argv[1], sys.argv[1:])' "$FAKE_MACHINE" -n 2 2>"$work/err"
+    check "a closed pipe: exit code" "$?" 1
+    [ -s "$work/runs" ] && fail "a closed pipe: runs were taken first"
+    finish "an unwritable destination fails before the first run"
+}
+
+same_document() {  # same_document <report> <report>
+    /usr/bin/python3 - "$1" "$2" <<'PYTHON'
+import json, re, sys
+def read(name):
+    text = open(name, newline="").read()
+    try:
+        report = json.loads(text)
+    except ValueError:
+        return re.sub(r"\d{4}-\d\d-\d\dT[0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
+    for key in ("command_line", "started_utc", "ended_utc"):
+        report.pop(key)
+    for run in report["runs"]:
+        run.pop("started")
+    return report
+sys.exit(read(sys.argv[1]) != read(sys.argv[2]))
+PYTHON
+}
+
+case_formats() {
+    # Each format's document, to standard output and to a file alike; the
+    # file is made readable to others as a redirection would, and nothing
+    # is left beside it.
+    for format in $formats; do
+        fake -n 3 --format "$format" -q >"$work/out.$format" 2>"$work/err" || fail "$format: exit $?"
+        [ -s "$work/err" ] && fail "$format with -q wrote to standard error: $(cat "$work/err")"
+        (umask 022 && fake -n 3 --format "$format" -q -o "$work/folder/report.$format") || fail "$format to a file: exit $?"
+        check "$format: the file's mode" "$(stat -c %a "$work/folder/report.$format")" 644
+        # The same document but for the times and the command line in it.
+        same_document "$work/out.$format" "$work/folder/report.$format" ||
+            fail "$format: the file and standard output differ"
+    done
+    check "nothing beside the reports" "$(ls -A "$work/folder" | grep -vc '^report\.')" 0
+    "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
+    check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
+    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,interrupted'$'\r''$' ||
+        fail "CSV header: $(head -1 "$work/out.csv")"
+    grep -q '^| run | iterations | equivalent MHz |' "$work/out.markdown" || fail "no Markdown table of the runs"
+    # Warnings are part of every report, also with -q and in a file.
+    grep -q '^  running under a hypervisor (xen)' "$work/folder/report.text" || fail "no warnings in a saved text report"
+    grep -q '^| hypervisor | running under a hypervisor (xen)' "$work/out.markdown" || fail "no warning rows in Markdown"
+    check "warning codes in JSON" "$(/usr/bin/python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["warning_codes"]))' "$work/out.json")" \
+        "on_battery hypervisor"
+    # Without -q the warnings go to standard error as well.
+    fake -n 1 >/dev/null 2>"$work/err"
+    grep -q '^skoroschet-cli: warning: running under a hypervisor (xen)' "$work/err" || fail "no warnings on standard error"
+    grep -q 'running on battery' "$work/err" || fail "the battery warning is missing on standard error"
+    # Two runs 22 % apart give the spread warning.
+    FAKE_COUNTS=9300000,11346000 fake -n 2 --json -q >"$work/spread.json"
+    grep -q '"spread"' "$work/spread.json" || fail "no spread warning for two runs 22 % apart"
+    # A run far off the others is flagged as an outlier, and left out of
+    # the median of the unflagged runs.
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,7533000 fake -n 5 --json -q >"$work/outlier.json"
+    grep -q '"outlier"' "$work/outlier.json" || fail "no outlier flagged"
+    grep -q '"median_unflagged_mhz": 750' "$work/outlier.json" || fail "the median of the unflagged runs: $(grep median "$work/outlier.json")"
+    # The warm-up runs are not reported.
+    FAKE_COUNTS=1000,2000,9300000 fake -n 1 --warmup 2 --json -q >"$work/warmup.json"
+    grep -q '"mhz": 750,' "$work/warmup.json" && grep -q '"warmup_runs": 2' "$work/warmup.json" || fail "warm-up runs reported"
+    # A time zone whose offset has no ISO 8601 form: the UTC form.
+    TZ=XYZ-25 fake -n 1 --json -q >"$work/tz.json"
+    "$VALIDATOR" "$SCHEMA" "$work/tz.json" >/dev/null || fail "TZ=XYZ-25 gives an invalid timestamp: $(grep '"started"' "$work/tz.json")"
+    finish "every format's document, in a file as on standard output"
+}
+
+case_interrupted() {
+    # SIGINT or SIGTERM in the third run: the two runs that ended are
+    # reported in full, marked interrupted, in every format; then exit
+    # 128 + the signal's number.
+    for signal in INT:130 TERM:143; do
+        for format in $formats; do
+            for where in stdout file; do
+                rm -f "$work/runs" "$work/folder/report"
+                option=""; [ "$where" = file ] && option="-o $work/folder/report"
+                # shellcheck disable=SC2086
+                FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=60000 "$FAKE_MACHINE" -n 5 --format "$format" -q \
+                    $option >"$work/out" 2>"$work/err" &
+                pid=$!
+                wait_for 100 grep -q '^1$' "$work/runs" || fail "the first run never started"
+                kill -"${signal%:*}" "$pid" 2>/dev/null
+                wait_for_exit 50 "$pid" "SIG${signal%:*} with $format to $where"
+                what="SIG${signal%:*}, $format to $where"
+                check "$what: exit code" "$exit_status" "${signal#*:}"
+                document="$work/out"; [ "$where" = file ] && document="$work/folder/report"
+                case "$format" in
+                    text) grep -q '^interrupted: after 0 of 5 runs$' "$document" || fail "$what: not marked: $(head -3 "$document")" ;;
+                    json) grep -q '"interrupted": true' "$document" && "$VALIDATOR" "$SCHEMA" "$document" >/dev/null ||
+                              fail "$what: not an interrupted report: $(head -c 200 "$document")" ;;
+                    csv) check "$what: a header only" "$(wc -l <"$document")" 1 ;;
+                    markdown) grep -q '^\*\*Interrupted\*\* after 0 of 5 runs' "$document" || fail "$what: not marked" ;;
+                esac
+                [ "$where" = file ] && [ -s "$work/out" ] && fail "$what: wrote to standard output"
+            done
+        done
+    done
+    check "no temporary file left" "$(ls -A "$work/folder" | grep -vc '^report$')" 0
+    finish "an interrupted measurement reports the runs that ended"
+}
+
+case_interrupted_runs() {
+    # The runs that ended are all there: two of five, with the fake clock's
+    # runs of 0.2 s, interrupted in the third.
+    for format in json text csv; do
+        rm -f "$work/runs"
+        FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 "$FAKE_MACHINE" -n 5 --format "$format" -q >"$work/out" 2>/dev/null &
+        pid=$!
+        wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started"
+        kill -INT "$pid"
+        wait_for_exit 50 "$pid" "SIGINT in the third run"
+        check "$format: exit code" "$exit_status" 130
+        case "$format" in
+            json) check "json: the runs that ended" "$(grep -c '"run": ' "$work/out")" 2
+                  "$VALIDATOR" "$SCHEMA" "$work/out" >/dev/null || fail "json: the interrupted report breaks its schema" ;;
+            text) check "text: run lines" "$(grep -c '^run [12]/5: ' "$work/out")" 2
+                  grep -q '^interrupted: after 2 of 5 runs$' "$work/out" || fail "text: not marked" ;;
+            csv) check "csv: rows" "$(grep -c ',true'$'\r''$' "$work/out")" 2 ;;
+        esac
+    done
+    # On a terminal, the text report of the runs that ended.
+    rm -f "$work/runs"
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 script -qfec "$FAKE_MACHINE -n 5" /dev/null >"$work/tty" 2>&1 &
+    pid=$!
+    wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started on the terminal"
+    pkill -INT -f "^$FAKE_MACHINE -n 5" || fail "no program to interrupt"
+    wait_for_exit 50 "$pid" "SIGINT on a terminal"
+    tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -q '^interrupted: after 2 of 5 runs' || fail "no interrupted report on the terminal: $(tail -c 300 "$work/tty" | cat -A)"
+    # The real program, sped up, in text mode: out soon after the signal.
+    env "${sped_up_environment[@]}" "$PROGRAM" -n 5 -q >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_for 100 grep -q '^run 1/5: ' "$work/out" || fail "the real program's first run never ended"
+    kill -TERM "$pid"
+    wait_for_exit 30 "$pid" "the real program after SIGTERM"
+    check "the real program after SIGTERM: exit code" "$exit_status" 143
+    grep -q '^interrupted: after [12] of 5 runs$' "$work/out" || fail "the real program's report is not marked: $(tail -3 "$work/out")"
+    finish "the runs that ended are reported, on a terminal too"
+}
+
+case_evidence() {
+    # A busy process on the counting CPU for part of the second run flags
+    # it with the reason; the runs that had their CPU are not flagged.
+    env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu 0 >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
+    taskset -c 0 sh -c 'while :; do :; done' &
+    busy=$!
+    wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
+    kill "$busy"
+    wait_for_exit 100 "$pid" "the disturbed measurement"
+    check "exit code" "$exit_status" 0
+    grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %\)' "$work/out" ||
+        fail "the disturbed run is not flagged: $(grep '^run 2' "$work/out")"
+    grep -qE '^run 1/3: .*flagged' "$work/out" && fail "an undisturbed run is flagged: $(grep '^run 1' "$work/out")"
+    grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
+    grep -q 'the machine is busy' "$work/err" || fail "no busy warning from the evidence: $(cat "$work/err")"
+    finish "a disturbed run is flagged with its reason"
+}
+
+case_sigpipe() {
+    # A reader that goes away ends the program as it ends any filter:
+    # killed by SIGPIPE, quietly.
+    FAKE_RUN_MILLISECONDS=100 fake -n 3 -q 2>"$work/err" | head -c1 >/dev/null
+    check "exit status through a closed pipe" "${PIPESTATUS[0]}" 141
+    [ -s "$work/err" ] && fail "a message after the reader went away: $(cat "$work/err")"
+    finish "SIGPIPE ends the program quietly"
+}
+
+"case_$1"

@@ -1,35 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-
 #include "cli/conditions.h"
+#include "fake_root.h"
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
-// A folder laid out like /proc and /sys with the given files.
-class FakeRoot {
-public:
-    explicit FakeRoot(const Files &files)
-    {
-        char name[] = "/tmp/conditions-XXXXXX";
-        folder = mkdtemp(name);
-        for (const auto &[path, text] : files) {
-            const std::filesystem::path file = folder / path;
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        }
-    }
-    ~FakeRoot() { std::filesystem::remove_all(folder); }
-    std::string root() const { return folder.string() + "/"; }
-
-private:
-    std::filesystem::path folder;
-};
+using Files = FakeRoot::Files;
 
 const Files DesktopOnBattery = {
     {"proc/cpuinfo", "processor\t: 0\nmodel name\t: Test CPU @ 2.0GHz\nflags\t\t: fpu sse2\n\n"
@@ -110,6 +86,19 @@ TEST(ConditionsReader, PowerSupplies)
           {"sys/class/power_supply/hidpp_battery_0/scope", "Device"},
           {"sys/class/power_supply/hidpp_battery_0/status", "Discharging"}},
          false},
+        {"battery charging from USB-C, no mains entry",
+         {{"sys/class/power_supply/ucsi-source-psy-USBC000:001/type", "USB"},
+          {"sys/class/power_supply/ucsi-source-psy-USBC000:001/online", "1"},
+          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Charging"}},
+         false},
+        {"battery full on a USB supply",
+         {{"sys/class/power_supply/USB0/type", "USB"}, {"sys/class/power_supply/USB0/online", "1"},
+          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Full"}},
+         false},
+        {"USB supply unplugged, battery full",
+         {{"sys/class/power_supply/USB0/type", "USB"}, {"sys/class/power_supply/USB0/online", "0"},
+          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Full"}},
+         true},
         {"no power_supply folder", {{"sys/.keep", ""}}, std::nullopt},
     };
     for (const Case &c : cases) {

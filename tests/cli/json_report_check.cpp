@@ -1,7 +1,7 @@
 // Reads the program's JSON report on standard input and checks it against
 // the core's own arithmetic: every run's MHz is the score of its count, the
 // average is the program's average of the runs, and the summary agrees with
-// them. Usage: json_report_check RUNS [SECONDS]. Prints each fault; exit 1
+// them. The report's shape is its schema's to check. Usage: json_report_check RUNS [SECONDS]. Prints each fault; exit 1
 // when there is one.
 #include <cmath>
 #include <cstdio>
@@ -32,32 +32,6 @@ void check(bool ok, const std::string &what)
 bool isInteger(const QJsonValue &value)
 {
     return value.isDouble() && value.toDouble() == std::floor(value.toDouble());
-}
-
-void checkConditions(const QJsonObject &conditions)
-{
-    const auto stringOrNull = [&](const char *key) {
-        const QJsonValue value = conditions.value(QLatin1String(key));
-        check(value.isString() || value.isNull(), std::string("conditions.") + key + " is a string or null");
-    };
-    for (const char *key : {"cpu_model", "governor", "hypervisor", "clocksource", "kernel", "arch"})
-        stringOrNull(key);
-    const QJsonValue cpus = conditions.value(QLatin1String("logical_cpus"));
-    check(cpus.isNull() || (isInteger(cpus) && cpus.toInt() >= 1), "conditions.logical_cpus is a count or null");
-    const QJsonValue pinned = conditions.value(QLatin1String("pinned_cpu"));
-    check(pinned.isNull() || isInteger(pinned), "conditions.pinned_cpu is a CPU or null");
-    for (const char *key : {"load_average_before", "load_average_after"}) {
-        const QJsonValue load = conditions.value(QLatin1String(key));
-        const bool triple = load.isArray() && load.toArray().size() == 3 && load.toArray()[0].isDouble() &&
-                            load.toArray()[1].isDouble() && load.toArray()[2].isDouble();
-        check(load.isNull() || triple, std::string("conditions.") + key + " is [1, 5, 15] or null");
-    }
-    const QJsonValue battery = conditions.value(QLatin1String("on_battery"));
-    check(battery.isBool() || battery.isNull(), "conditions.on_battery is true, false or null");
-    const QString arithmetic = conditions.value(QLatin1String("arithmetic")).toString();
-    check(arithmetic == QLatin1String("x87") || arithmetic == QLatin1String("software model"),
-          "conditions.arithmetic is x87 or software model");
-    check(conditions.size() == 12, "conditions has exactly its twelve keys");
 }
 
 } // namespace
@@ -109,6 +83,9 @@ int main(int argc, char **argv)
         check(isoWithOffset.match(run.value(QLatin1String("started")).toString()).hasMatch(),
               name + ".started is local ISO 8601 with an offset: " +
                   run.value(QLatin1String("started")).toString().toStdString());
+        const double perSecond = static_cast<double>(run.value(QLatin1String("iterations_per_second")).toInteger());
+        check(seconds > 0 && std::fabs(perSecond * seconds / static_cast<double>(iterations) - 1) < 1e-4,
+              name + ".iterations_per_second is its iterations over its seconds (to the millisecond)");
         sum += mhz;
         sumOfFigures += static_cast<double>(mhz);
         lowest = i == 0 ? mhz : std::min(lowest, mhz);
@@ -140,7 +117,6 @@ int main(int argc, char **argv)
               "cv_percent agrees with the runs: " + std::to_string(cv.toDouble()) + " against " +
                   std::to_string(expected));
     }
-    checkConditions(root.value(QLatin1String("conditions")).toObject());
     if (faults == 0)
         std::printf("ok: the JSON report of %d runs agrees with the core\n", expectedRuns);
     return faults == 0 ? 0 : 1;

@@ -8,7 +8,7 @@ Conditions idleMachine()
 {
     Conditions conditions;
     conditions.logicalCpus = 4;
-    conditions.loadAverageBefore = std::array<double, 3>{1.2, 1.0, 1.0};  // 0.3 per CPU: not yet busy
+    conditions.loadAverageBefore = std::array<double, 3>{7.0, 7.0, 7.0};  // the runs' evidence decides
     conditions.governor = "performance";
     conditions.onBattery = false;
     conditions.hypervisor = "none";
@@ -23,7 +23,6 @@ struct WarningCase {
 
 const WarningCase Cases[] = {
     {"idle bare metal on mains", [](Conditions &) {}, ""},
-    {"busy", [](Conditions &c) { (*c.loadAverageBefore)[0] = 1.21; }, "busy (load average 1.21 over 4"},
     {"powersave", [](Conditions &c) { c.governor = "powersave"; }, "governor is \"powersave\""},
     {"conservative", [](Conditions &c) { c.governor = "conservative"; }, "governor is \"conservative\""},
     {"schedutil", [](Conditions &c) { c.governor = "schedutil"; }, ""},
@@ -40,28 +39,47 @@ TEST(Warnings, NameEachSpoilingConditionInOneLine)
         SCOPED_TRACE(c.what);
         Conditions conditions = idleMachine();
         c.spoil(conditions);
-        const std::vector<std::string> warnings = conditionWarnings(conditions);
+        const std::vector<Warning> warnings = conditionWarnings(conditions);
         if (*c.says == '\0') {
-            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            EXPECT_TRUE(warnings.empty()) << warnings.front().text;
             continue;
         }
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
-        EXPECT_EQ(warnings[0].find('\n'), std::string::npos);
-        EXPECT_NE(warnings[0].find(": "), std::string::npos) << "says what to do: " << warnings[0];
+        const std::string &text = warnings[0].text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_NE(text.find(": "), std::string::npos) << "says what to do: " << text;
+        EXPECT_FALSE(warnings[0].code.empty());
     }
 }
 
-TEST(Warnings, SpreadAboveOnePercentOnlyFromThreeRuns)
+TEST(Warnings, SpreadAboveOnePercentFromTwoRuns)
 {
-    EXPECT_FALSE(spreadWarning(2, 5.0, false));
+    EXPECT_FALSE(spreadWarning(1, 5.0, false));
     EXPECT_FALSE(spreadWarning(3, 1.0, false));
     EXPECT_FALSE(spreadWarning(3, std::nullopt, false));
+    const auto two = spreadWarning(2, 22.0, false);
+    ASSERT_TRUE(two) << "two runs 22 % apart";
+    EXPECT_EQ(two->code, "spread");
     const auto unpinned = spreadWarning(3, 1.001, false);
     ASSERT_TRUE(unpinned);
-    EXPECT_NE(unpinned->find("vary by 1.00 %"), std::string::npos) << *unpinned;
-    EXPECT_NE(unpinned->find("--cpu"), std::string::npos) << *unpinned;
+    EXPECT_NE(unpinned->text.find("vary by 1.00 %"), std::string::npos) << unpinned->text;
+    EXPECT_NE(unpinned->text.find("--cpu"), std::string::npos) << unpinned->text;
     const auto pinned = spreadWarning(3, 1.001, true);
     ASSERT_TRUE(pinned);
-    EXPECT_EQ(pinned->find("--cpu"), std::string::npos) << "already pinned: " << *pinned;
+    EXPECT_EQ(pinned->text.find("--cpu"), std::string::npos) << "already pinned: " << pinned->text;
+}
+
+TEST(Warnings, BusyFromTheRunsEvidenceNotTheLoadAverage)
+{
+    std::vector<RunRecord> runs(4);
+    EXPECT_FALSE(disturbedRunsWarning(runs)) << "no run lost time";
+    runs[1].flags = {RunFlag::Outlier};
+    EXPECT_FALSE(disturbedRunsWarning(runs)) << "an outlier alone says nothing of other work";
+    runs[2].flags = {RunFlag::LowCpuShare};
+    runs[3].flags = {RunFlag::StolenTime, RunFlag::Outlier};
+    const auto busy = disturbedRunsWarning(runs);
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->code, "busy");
+    EXPECT_NE(busy->text.find("2 of 4 runs"), std::string::npos) << busy->text;
 }

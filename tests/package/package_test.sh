@@ -22,7 +22,8 @@ for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/32x32/apps/skoroschet.xpm" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
     "$stage/usr/share/man/man1/skoroschet.1.gz" \
-    "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz"; do
+    "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz" \
+    "$stage/usr/share/skoroschet-cli/report.schema.json"; do
     [ -f "$file" ] || fail "not installed: ${file#"$stage"}"
 done
 
@@ -85,12 +86,15 @@ else
         LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
         /usr/bin/skoroschet-cli --runs 1 --json >"$stage/report.json"; then
         "$build/tests/json_report_check" 1 <"$stage/report.json" || fail "the installed program's JSON report"
+        "$(dirname "$0")/../cli/validate_report.py" /usr/share/skoroschet-cli/report.schema.json "$stage/report.json" ||
+            fail "the installed program's report against the installed schema"
     else
         fail "the installed skoroschet-cli failed without a display"
     fi
     [ -f /usr/share/man/man1/skoroschet-cli.1.gz ] || fail "no manual page for skoroschet-cli"
     apt_get purge skoroschet-cli || fail "apt purge skoroschet-cli"
-    for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli; do
+    for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli \
+        /usr/share/skoroschet-cli; do
         [ -e "$left" ] && fail "left behind after removal: $left"
     done
 fi

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+// Command-line arguments as the parser reads them: UTF-8, with each byte
+// that is not part of a UTF-8 character kept as a lone surrogate
+// (U+DC80 to U+DCFF), so that nothing is lost on the way back to bytes.
+QString argumentFromBytes(const std::string &bytes);
+QStringList argumentsFromBytes(const std::vector<std::string> &arguments);
+std::string bytesFromArgument(const QString &argument);
+
+// An argument as a report gives it: bytes that are not UTF-8, and control
+// characters, shown as \xNN.
+std::string printableArgument(const QString &argument);
+
+// An argument as an error message echoes it: cut to a readable length,
+// and bytes that are not UTF-8, and control characters, shown as \xNN.
+std::string shownArgument(const QString &argument);

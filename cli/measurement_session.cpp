@@ -1,0 +1,71 @@
+#include "cli/measurement_session.h"
+
+#include "cli/console.h"
+#include "cli/program_name.h"
+#include "cli/report_format.h"
+#include "cli/text_report.h"
+
+MeasurementSession::MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
+                                       std::unique_ptr<ReportDestination> destination, ConditionsReader reader)
+    : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
+      reader(std::move(reader))
+{
+}
+
+void MeasurementSession::setHeader(const MeasurementHeader &known)
+{
+    std::lock_guard lock(mutex);
+    header = known;
+}
+
+void MeasurementSession::warnBeforeTheRuns()
+{
+    if (options.quiet)
+        return;
+    for (const Warning &warning : conditionWarnings(header.conditions))
+        console.warn(warningLine(warning.text));
+}
+
+void MeasurementSession::runEnded(RunRecord run)
+{
+    std::lock_guard lock(mutex);
+    if (reported)
+        return;
+    if (options.format == ReportFormat::Text && destination->isStandardOutput())
+        console.printLine(runLine(run, header.requestedRuns));
+    runs.push_back(std::move(run));
+}
+
+int MeasurementSession::report(bool interrupted)
+{
+    std::lock_guard lock(mutex);
+    if (reported)
+        return exitCode;
+    reported = true;
+
+    header.conditions.loadAverageAfter = reader.loadAverage();
+    const Report report = assembleReport(header, runs, interrupted);
+
+    // The warnings of the conditions were given before the runs.
+    if (!options.quiet) {
+        const std::size_t known = conditionWarnings(header.conditions).size();
+        for (std::size_t i = known; i < report.warnings.size(); ++i)
+            console.warn(warningLine(report.warnings[i].text));
+    }
+
+    std::string error;
+    if (destination->isStandardOutput()) {
+        // A text report's run lines are out already.
+        const bool streamed = options.format == ReportFormat::Text;
+        console.printDocument(streamed ? textReportTail(report) : renderedReport(options.format, report));
+        if (console.outputFailed())
+            error = "cannot write the report to standard output";
+    } else {
+        destination->writeWhole(renderedReport(options.format, report), error);
+    }
+    if (!error.empty()) {
+        console.warn(messageLine(error));
+        exitCode = 1;
+    }
+    return exitCode;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "cli/conditions.h"
+#include "cli/options.h"
+#include "cli/report_assembly.h"
+#include "cli/report_destination.h"
+
+class Console;
+
+// The runs of one measurement as they end, and its one report: written by
+// the measuring thread when the last run ends, or by the signal thread when
+// the measurement is interrupted, whichever comes first.
+class MeasurementSession {
+public:
+    MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
+                       std::unique_ptr<ReportDestination> destination, ConditionsReader reader);
+
+    // The header as it stands before the first run, with the conditions.
+    void setHeader(const MeasurementHeader &known);
+
+    // The condition warnings, on standard error unless quiet, before the
+    // first run.
+    void warnBeforeTheRuns();
+
+    // Keeps the run; a text report on standard output shows it at once.
+    void runEnded(RunRecord run);
+
+    // Writes the report of the runs so far, once. Returns the exit code: 0,
+    // or 1 when the report could not be written.
+    int report(bool interrupted);
+
+private:
+    Console &console;
+    const CliOptions options;
+    MeasurementHeader header;
+    std::unique_ptr<ReportDestination> destination;
+    const ConditionsReader reader;
+
+    std::mutex mutex;
+    std::vector<RunRecord> runs;
+    bool reported = false;
+    int exitCode = 0;
+};

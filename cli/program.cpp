@@ -1,0 +1,123 @@
+#include "cli/program.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "cli/arguments.h"
+#include "cli/console.h"
+#include "cli/cpu_affinity.h"
+#include "cli/measurement.h"
+#include "cli/measurement_session.h"
+#include "cli/options.h"
+#include "cli/program_name.h"
+#include "cli/run_flags.h"
+#include "cli/terminal_progress.h"
+#include "cli/termination_signals.h"
+
+namespace {
+
+// Outlives the program: the signal thread may write through it until the
+// very end.
+Console console;
+
+int printed(const QString &text)
+{
+    console.printLine(text.trimmed().toStdString());
+    if (!console.outputFailed())
+        return 0;
+    console.warn(messageLine("cannot write to standard output"));
+    return 1;
+}
+
+std::string runLabel(int index, int warmupRuns, int runs)
+{
+    if (index < warmupRuns)
+        return "warm-up " + std::to_string(index + 1) + "/" + std::to_string(warmupRuns);
+    return "run " + std::to_string(index + 1 - warmupRuns) + "/" + std::to_string(runs);
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironment &environment,
+               const sigset_t &blockedSignals)
+{
+    const QStringList decoded = argumentsFromBytes(arguments);
+    const std::vector<int> cpus = allowedCpus();
+    const ParsedCommandLine command = parseCommandLine(decoded, cpus);
+    switch (command.outcome) {
+    case ParsedCommandLine::ShowHelp:
+    case ParsedCommandLine::ShowVersion:
+        return printed(command.text);
+    case ParsedCommandLine::UsageError:
+        console.warn(command.text.toStdString());
+        return 2;
+    case ParsedCommandLine::Measure:
+        break;
+    }
+    const CliOptions &options = command.options;
+
+    std::string error;
+    std::unique_ptr<ReportDestination> destination =
+        options.output ? ReportDestination::file(*options.output, error) : ReportDestination::standardOutput(environment.standardOutputClosed, error);
+    if (!destination) {
+        console.warn(messageLine(error));
+        return 1;
+    }
+
+    MeasurementHeader header;
+    header.version = QCoreApplication::applicationVersion().toStdString();
+    header.host = hostName();
+    for (const QString &argument : decoded)
+        header.commandLine.push_back(printableArgument(argument));
+    header.requestedRuns = options.runs;
+    header.warmupRuns = options.warmupRuns;
+
+    // The helper threads start before the pinning, so they keep the other
+    // CPUs and never take time from the counting one.
+    std::shared_ptr<TerminalProgress> progress;
+    if (!options.quiet && isatty(STDERR_FILENO))
+        progress = std::make_shared<TerminalProgress>(console);
+    const ConditionsReader reader(environment.root);
+    auto session = std::make_shared<MeasurementSession>(console, options, header, std::move(destination), reader);
+    watchProgramSignals(
+        blockedSignals,
+        [session](int signal) {
+            session->report(true);
+            console.exitNow(128 + signal);
+        },
+        [weak = std::weak_ptr<TerminalProgress>(progress)] {
+            if (const auto shown = weak.lock())
+                shown->redrawNow();
+        });
+    if (options.cpu && !pinCallingThreadTo(*options.cpu)) {
+        console.warn(messageLine("cannot pin to CPU " + std::to_string(*options.cpu)));
+        return 1;
+    }
+
+    // The rest of the header is read now, pinned, before the first run.
+    header.startedUtc = utcIsoTimestamp(std::time(nullptr));
+    header.conditions = reader.read(options.cpu, cpus.empty() ? 0 : cpus.front());
+    session->setHeader(header);
+    session->warnBeforeTheRuns();
+
+    const std::unique_ptr<RunClock> clock = environment.makeClock();
+    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.root);
+    const int total = options.warmupRuns + options.runs;
+    for (int index = 0; index < total; ++index) {
+        const std::string label = runLabel(index, options.warmupRuns, options.runs);
+        RunRecord run = measureOneRun(*clock, *evidence, [&] {
+            if (progress)
+                progress->runStarted(label, total - index - 1);
+        });
+        if (progress)
+            progress->runEnded();
+        if (index < options.warmupRuns)
+            continue;
+        run.number = index + 1 - options.warmupRuns;
+        flagDisturbance(run);
+        session->runEnded(std::move(run));
+    }
+    progress.reset();
+    return session->report(false);
+}

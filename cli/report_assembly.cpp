@@ -1,0 +1,67 @@
+#include "cli/report_assembly.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "cli/measurement.h"
+#include "cli/run_flags.h"
+
+std::size_t Report::flaggedRuns() const
+{
+    return static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), [](const RunRecord &run) { return run.flagged(); }));
+}
+
+namespace {
+
+std::optional<RunStatistics> statisticsOfRuns(const std::vector<RunRecord> &runs, bool unflaggedOnly)
+{
+    std::vector<std::int64_t> figures;
+    for (const RunRecord &run : runs)
+        if (!unflaggedOnly || !run.flagged())
+            figures.push_back(run.result.Mhz);
+    if (figures.empty())
+        return std::nullopt;
+    return statisticsOf(figures);
+}
+
+} // namespace
+
+Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted)
+{
+    Report report;
+    report.version = header.version;
+    report.host = header.host;
+    report.commandLine = header.commandLine;
+    report.startedUtc = header.startedUtc;
+    report.endedUtc = utcIsoTimestamp(std::time(nullptr));
+    report.requestedRuns = header.requestedRuns;
+    report.warmupRuns = header.warmupRuns;
+    report.interrupted = interrupted;
+    report.conditions = header.conditions;
+
+    flagRuns(runs);
+    report.runs = std::move(runs);
+    report.statistics = statisticsOfRuns(report.runs, false);
+    report.unflaggedStatistics = statisticsOfRuns(report.runs, true);
+
+    report.warnings = conditionWarnings(report.conditions);
+    if (const auto busy = disturbedRunsWarning(report.runs))
+        report.warnings.push_back(*busy);
+    if (report.statistics) {
+        if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
+                                              report.conditions.pinnedCpu.has_value()))
+            report.warnings.push_back(*spread);
+    }
+    return report;
+}
+
+std::string hostName()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
+}

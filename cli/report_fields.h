@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/conditions.h"
+#include "cli/report.h"
+
+// A figure shown to a fixed number of decimals in text; JSON gives the
+// number itself.
+struct Decimal {
+    double value = 0;
+    int digits = 0;
+};
+
+// One value of a report: missing (JSON null), text, a whole number, a
+// decimal, yes/no, a list of decimals, a list of words.
+using FieldValue =
+    std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>, std::vector<std::string>>;
+
+// A named value of a report, the same in every format: the key of the JSON
+// object and the CSV column, the label of the text and Markdown reports,
+// and what the text shows for a value that is missing.
+template <class Source>
+struct Field {
+    const char *key;
+    const char *label;
+    FieldValue (*value)(const Source &);
+    const char *unit = "";            // after the value in text
+    const char *whenMissing = "unknown";
+};
+
+// The conditions of the machine, in report order.
+const std::vector<Field<Conditions>> &conditionFields();
+// One run: every column of the CSV report and every key of a JSON run.
+const std::vector<Field<RunRecord>> &runFields();
+// The figures of the whole series.
+const std::vector<Field<Report>> &summaryFields();
+
+// The value as text: the missing text for a missing value, lists joined by
+// blanks, yes/no for a truth value.
+std::string fieldText(const FieldValue &value, const char *whenMissing);
+
+template <class Source>
+std::string fieldText(const Field<Source> &field, const Source &source)
+{
+    const FieldValue value = field.value(source);
+    if (std::holds_alternative<std::monostate>(value))
+        return field.whenMissing;
+    return fieldText(value, field.whenMissing) + field.unit;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/report.h"
+
+enum class ReportFormat { Text, Json, Csv, Markdown };
+
+// The formats by the names --format takes, "text|json|csv|markdown".
+std::optional<ReportFormat> reportFormatNamed(const std::string &name);
+std::string reportFormatNames();
+
+// The whole document of the report in the format.
+std::string renderedReport(ReportFormat format, const Report &report);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/run_record.h"
+
+// A run is disturbed when it lost more than this share of its wall time,
+// to other work on its CPU or to the hypervisor.
+constexpr double LowestTrustedCpuShare = 0.98;
+constexpr double HighestTrustedStealShare = 0.01;
+
+// A run is an outlier when it lies further from the median than this many
+// median absolute deviations: ten standard deviations of a normal sample,
+// the rule hyperfine warns by.
+constexpr double OutlierDeviations = 1.4826 * 10.0;
+
+// Flags a run from its own evidence, as soon as it ends.
+void flagDisturbance(RunRecord &run);
+
+// Sets the flags of every run, from its own evidence and from the figures
+// of all the runs.
+void flagRuns(std::vector<RunRecord> &runs);
+
+// "cpu_share", "steal", "outlier": the codes the reports give.
+const char *flagCode(RunFlag flag);
+
+// Why a run was flagged, in a few words: "CPU share 91.2 % (below 98 %)".
+std::string flagReason(const RunRecord &run, RunFlag flag, double medianMhz);

@@ -1,0 +1,123 @@
+// The command-line program on a machine of the test's making: /proc and /sys
+// from the folder in FAKE_ROOT, and a clock whose runs take
+// FAKE_RUN_MILLISECONDS (default 20) of busy work and count the iterations
+// in FAKE_COUNTS ("1000,1200": one a run, the last one repeated). Every run
+// lasts 10 seconds by the evidence, with the CPU share in FAKE_CPU_SHARES
+// (default 1) on CPU 0. Each run's number is appended to the file
+// FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
+// time. Arguments go to the program.
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "cli/program.h"
+#include "cli/report_destination.h"
+#include "cli/run_evidence.h"
+#include "cli/termination_signals.h"
+#include "core/fpu_control.h"
+
+namespace {
+
+std::string environment(const char *name, const char *otherwise)
+{
+    const char *value = std::getenv(name);
+    return value ? value : otherwise;
+}
+
+double monotonicSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One figure a run from a list in the environment, the last one repeated.
+template <class T>
+class FigureList {
+public:
+    FigureList(const char *name, const char *otherwise)
+    {
+        std::istringstream list(environment(name, otherwise));
+        for (std::string figure; std::getline(list, figure, ',');)
+            figures.push_back(static_cast<T>(std::stod(figure)));
+    }
+    T next() { return figures[std::min(taken++, figures.size() - 1)]; }
+
+private:
+    std::vector<T> figures;
+    std::size_t taken = 0;
+};
+
+class FakeEvidence final : public EvidenceReader {
+public:
+    using EvidenceReader::EvidenceReader;
+
+    Mark mark() const override
+    {
+        Mark mark;
+        mark.stealTicks = stealTicks();
+        mark.cpu = 0;
+        if (ended) {
+            mark.wallSeconds = 10;
+            mark.cpuSeconds = 10 * shares.next();
+        }
+        ended = !ended;
+        return mark;
+    }
+
+private:
+    mutable FigureList<double> shares{"FAKE_CPU_SHARES", "1"};
+    mutable bool ended = false;
+};
+
+class FakeRunClock final : public RunClock {
+public:
+    FakeRunClock()
+    {
+        milliseconds = std::stoi(environment("FAKE_RUN_MILLISECONDS", "20"));
+        log = environment("FAKE_RUN_LOG", "");
+    }
+
+    double startReading() override { return 0.5; }
+
+    std::int64_t countReadingsBefore(Extended) override
+    {
+        ++runs;
+        if (!log.empty())
+            std::ofstream(log, std::ios::app) << runs << std::endl;
+        const double end = monotonicSeconds() + milliseconds / 1000.0;
+        while (monotonicSeconds() < end) {
+        }
+        return counts.next();
+    }
+
+private:
+    FigureList<std::int64_t> counts{"FAKE_COUNTS", "9300000"};
+    int milliseconds = 20;
+    std::string log;
+    std::size_t runs = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ProgramEnvironment fake;
+    fake.standardOutputClosed = standardOutputWasClosed();
+    ensureExtendedPrecisionRoundToNearest();
+    const sigset_t blockedSignals = blockProgramSignals();
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
+    std::setlocale(LC_NUMERIC, "C");
+
+    fake.root = environment("FAKE_ROOT", "/");
+    fake.makeClock = [] { return std::make_unique<FakeRunClock>(); };
+    fake.makeEvidence = [](const std::string &root) { return std::make_unique<FakeEvidence>(root); };
+    return runProgram(std::vector<std::string>(argv, argv + argc), fake, blockedSignals);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+// A folder laid out like /proc and /sys with the given files.
+class FakeRoot {
+public:
+    using Files = std::map<std::string, std::string>;
+
+    explicit FakeRoot(const Files &files)
+    {
+        char name[] = "/tmp/fake-root-XXXXXX";
+        folder = mkdtemp(name);
+        for (const auto &[path, text] : files) {
+            const std::filesystem::path file = folder / path;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        }
+    }
+    ~FakeRoot() { std::filesystem::remove_all(folder); }
+    FakeRoot(const FakeRoot &) = delete;
+    FakeRoot &operator=(const FakeRoot &) = delete;
+
+    std::string root() const { return folder.string() + "/"; }
+
+private:
+    std::filesystem::path folder;
+};

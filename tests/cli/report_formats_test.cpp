@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/csv_report.h"
+#include "cli/json_report.h"
+#include "cli/markdown_report.h"
+#include "cli/report_assembly.h"
+#include "cli/report_fields.h"
+#include "cli/text_report.h"
+#include "fake_root.h"
+
+namespace {
+
+RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
+{
+    RunRecord record;
+    record.number = number;
+    record.result = {mhz * 12'400, mhz};
+    record.started = "2026-12-16T05:50:13+03:00";
+    record.seconds = 10.0;
+    record.iterationsPerSecond = mhz * 1'240;
+    record.evidence.cpuShare = cpuShare;
+    record.evidence.cpu = 1;
+    record.evidence.stealSeconds = 0.0;
+    return record;
+}
+
+MeasurementHeader header(int requestedRuns)
+{
+    MeasurementHeader header;
+    header.version = "1.0.0";
+    header.host = "bench|host";
+    header.commandLine = {"skoroschet-cli", "-n", std::to_string(requestedRuns)};
+    header.startedUtc = "2026-12-16T02:50:13Z";
+    header.requestedRuns = requestedRuns;
+    header.conditions.hypervisor = "KVM";
+    header.conditions.arithmetic = "x87";
+    return header;
+}
+
+QJsonObject json(const Report &report)
+{
+    return QJsonDocument::fromJson(jsonReport(report)).object();
+}
+
+std::vector<std::string> lines(const std::string &text, const std::string &end)
+{
+    std::vector<std::string> result;
+    for (std::size_t from = 0, at; (at = text.find(end, from)) != std::string::npos; from = at + end.size())
+        result.push_back(text.substr(from, at - from));
+    return result;
+}
+
+} // namespace
+
+TEST(ReportFormats, EveryFormatMarksAnInterruptedSeries)
+{
+    const Report report = assembleReport(header(5), {run(1, 1000), run(2, 1002)}, true);
+    EXPECT_EQ(json(report).value(QLatin1String("interrupted")).toBool(), true);
+    EXPECT_NE(textReport(report).find("interrupted: after 2 of 5 runs\n"), std::string::npos);
+    EXPECT_NE(markdownReport(report).find("**Interrupted** after 2 of 5 runs."), std::string::npos);
+    for (const std::string &row : lines(csvReport(report), "\r\n"))
+        EXPECT_EQ(row.substr(row.rfind(',') + 1), row.rfind("run,", 0) == 0 ? "interrupted" : "true");
+
+    const Report none = assembleReport(header(5), {}, true);
+    const QJsonObject summary = json(none).value(QLatin1String("summary")).toObject();
+    EXPECT_TRUE(summary.value(QLatin1String("median_mhz")).isNull()) << "no runs: no figures";
+    EXPECT_EQ(summary.value(QLatin1String("runs")).toInt(), 0);
+    EXPECT_NE(textReport(none).find("median: none\n"), std::string::npos);
+}
+
+TEST(ReportFormats, CsvRowsAreRfc4180)
+{
+    const Report report = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.5), run(3, 999)}, false);
+    const std::string csv = csvReport(report);
+    ASSERT_EQ(csv.substr(csv.size() - 2), "\r\n");
+    const std::vector<std::string> rows = lines(csv, "\r\n");
+    ASSERT_EQ(rows.size(), 4u) << "a header and a row per run";
+    std::size_t columns = 0;
+    for (const Field<RunRecord> &field : runFields()) {
+        EXPECT_NE(rows[0].find(field.key), std::string::npos) << field.key;
+        ++columns;
+    }
+    for (const std::string &row : rows)
+        EXPECT_EQ(static_cast<std::size_t>(std::count(row.begin(), row.end(), ',')), columns) << row;
+    EXPECT_NE(rows[2].find(",cpu_share,"), std::string::npos) << "the flag of the disturbed run: " << rows[2];
+    EXPECT_EQ(csv.find('\n', 0), csv.find("\r\n") + 1) << "no bare line feeds";
+}
+
+TEST(ReportFormats, MarkdownTablesKeepTheirColumns)
+{
+    const Report report = assembleReport(header(2), {run(1, 1000), run(2, 1002)}, false);
+    const std::string markdown = markdownReport(report);
+    EXPECT_NE(markdown.find("on bench\\|host"), std::string::npos) << "a bar in a value is escaped";
+    EXPECT_NE(markdown.find("| hypervisor | running under a hypervisor (KVM)"), std::string::npos)
+        << "warnings are rows";
+    const std::vector<std::string> rows = lines(markdown, "\n");
+    const auto heading = std::find_if(rows.begin(), rows.end(), [](const std::string &r) { return r.rfind("| run |", 0) == 0; });
+    ASSERT_NE(heading, rows.end());
+    const auto bars = [](const std::string &row) { return std::count(row.begin(), row.end(), '|'); };
+    for (auto row = heading; row != heading + 4; ++row)
+        EXPECT_EQ(bars(*row), bars(*heading)) << *row;
+}
+
+TEST(ReportFormats, TextAndJsonSayTheSame)
+{
+    const Report one = assembleReport(header(1), {run(1, 1000)}, false);
+    EXPECT_NE(textReport(one).find("cv: none\n"), std::string::npos) << "a single run has no spread";
+    EXPECT_NE(textReport(one).find("run 1/1: 12400000 iterations, 1000 equivalent MHz"), std::string::npos);
+    EXPECT_TRUE(json(one).value(QLatin1String("summary")).toObject().value(QLatin1String("cv_percent")).isNull());
+
+    Report loaded = one;
+    loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
+    EXPECT_NE(textReport(loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos)
+        << "all three loads";
+    const QJsonArray load =
+        json(loaded).value(QLatin1String("conditions")).toObject().value(QLatin1String("load_average_before")).toArray();
+    EXPECT_EQ(load, (QJsonArray{0.5, 1.25, 2.0}));
+
+    const Report flagged = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.9), run(3, 1001)}, false);
+    const QJsonObject summary = json(flagged).value(QLatin1String("summary")).toObject();
+    EXPECT_EQ(summary.value(QLatin1String("flagged_runs")).toInt(), 1);
+    EXPECT_EQ(summary.value(QLatin1String("median_mhz")).toInt(), 1001);
+    EXPECT_EQ(summary.value(QLatin1String("median_unflagged_mhz")).toInt(), 1000) << "1000 and 1001, to even";
+    EXPECT_NE(textReport(flagged).find("flagged: run 2: CPU share 90.0 % (below 98 %)\n"), std::string::npos);
+    const QJsonArray codes = json(flagged).value(QLatin1String("warning_codes")).toArray();
+    EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy")}));
+}
+
+TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
+{
+    // Every file there, but empty or unreadable as a value.
+    const FakeRoot blank(FakeRoot::Files{
+        {"proc/cpuinfo", "model name\t: \n"},
+        {"proc/loadavg", "\n"},
+        {"proc/sys/kernel/ostype", "\n"},
+        {"proc/sys/kernel/osrelease", "\n"},
+        {"proc/sys/kernel/arch", "   \n"},
+        {"sys/devices/system/cpu/cpu0/cpufreq/scaling_governor", "\n"},
+        {"sys/devices/system/clocksource/clocksource0/current_clocksource", "\n"},
+        {"sys/hypervisor/type", "\n"},
+    });
+    MeasurementHeader known = header(1);
+    known.conditions = ConditionsReader(blank.root()).read(std::nullopt, 0);
+    const QJsonObject conditions =
+        json(assembleReport(known, {run(1, 1000)}, false)).value(QLatin1String("conditions")).toObject();
+    for (const char *key : {"governor", "clocksource", "kernel", "arch", "load_average_before"})
+        EXPECT_TRUE(conditions.value(QLatin1String(key)).isNull()) << key;
+    EXPECT_TRUE(conditions.value(QLatin1String("cpu_model")).isNull()) << "an empty model name is none";
+}

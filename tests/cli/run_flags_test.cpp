@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "cli/run_flags.h"
+
+namespace {
+
+RunRecord run(std::int64_t mhz, double cpuShare = 1.0, std::optional<double> steal = 0.0)
+{
+    RunRecord record;
+    record.result.Mhz = static_cast<std::int32_t>(mhz);
+    record.seconds = 10.0;
+    record.evidence.cpuShare = cpuShare;
+    record.evidence.stealSeconds = steal;
+    return record;
+}
+
+std::vector<RunFlag> flagsOf(RunRecord record)
+{
+    flagDisturbance(record);
+    return record.flags;
+}
+
+} // namespace
+
+TEST(RunFlags, DisturbedByOtherWorkOrTheHypervisor)
+{
+    struct Case {
+        const char *what;
+        RunRecord record;
+        std::vector<RunFlag> flags;
+    };
+    const Case cases[] = {
+        {"had its CPU", run(1000, 0.9990, 0.0), {}},
+        {"98 % exactly", run(1000, 0.98, 0.0), {}},
+        {"just below 98 %", run(1000, 0.9799, 0.0), {RunFlag::LowCpuShare}},
+        {"1 % stolen", run(1000, 1.0, 0.10), {}},
+        {"more than 1 % stolen", run(1000, 1.0, 0.11), {RunFlag::StolenTime}},
+        {"no steal figure", run(1000, 1.0, std::nullopt), {}},
+        {"both", run(1000, 0.5, 2.0), {RunFlag::LowCpuShare, RunFlag::StolenTime}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(flagsOf(c.record), c.flags);
+    }
+}
+
+TEST(RunFlags, OutliersByTheMedianAbsoluteDeviation)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::int64_t> mhz;
+        std::vector<bool> outlier;
+    };
+    const Case cases[] = {
+        {"a usual spread", {1000, 1010, 990, 1005, 995}, {false, false, false, false, false}},
+        {"one run 19 % low", {1000, 1010, 990, 1005, 810}, {false, false, false, false, true}},
+        {"all alike but one", {1000, 1000, 1000, 1001}, {false, false, false, true}},
+        {"two runs are never outliers", {1000, 500}, {false, false}},
+        {"one run", {1000}, {false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<RunRecord> runs;
+        for (std::int64_t mhz : c.mhz)
+            runs.push_back(run(mhz));
+        flagRuns(runs);
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i].flagged(), c.outlier[i]) << "run " << i;
+    }
+}
+
+TEST(RunFlags, ReasonsNameTheFigure)
+{
+    const RunRecord low = run(810, 0.912, 0.35);
+    EXPECT_EQ(flagReason(low, RunFlag::LowCpuShare, 1000), "CPU share 91.2 % (below 98 %)");
+    EXPECT_EQ(flagReason(low, RunFlag::StolenTime, 1000), "steal 0.35 s (3.5 % of the run)");
+    EXPECT_EQ(flagReason(low, RunFlag::Outlier, 1000), "outlier (19.0 % below the median)");
+    EXPECT_STREQ(flagCode(RunFlag::LowCpuShare), "cpu_share");
+    EXPECT_STREQ(flagCode(RunFlag::StolenTime), "steal");
+    EXPECT_STREQ(flagCode(RunFlag::Outlier), "outlier");
+}
