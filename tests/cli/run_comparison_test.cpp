@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/run_comparison.h"
+
+namespace {
+
+// Written by tools/compare_fixtures.py from SciPy, beside this folder.
+const std::string FixturePath =
+    std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/cli/")) + "/fixtures/compare/cases.json";
+
+constexpr double RelativeTolerance = 1e-9;
+
+std::vector<double> figures(const QJsonValue &array)
+{
+    std::vector<double> mhz;
+    for (const QJsonValue &value : array.toArray())
+        mhz.push_back(value.toDouble());
+    return mhz;
+}
+
+QJsonArray fixtureCases()
+{
+    QFile file(QString::fromStdString(FixturePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("cases")).toArray();
+}
+
+double relativeError(double actual, double expected)
+{
+    return std::abs(actual - expected) / std::abs(expected);
+}
+
+} // namespace
+
+TEST(RunComparison, GivesSciPysFiguresForEveryFixtureCase)
+{
+    const QJsonArray cases = fixtureCases();
+    ASSERT_FALSE(cases.isEmpty()) << FixturePath;
+    double worst = 0;
+    const auto expectClose = [&worst](double actual, double expected, const char *what) {
+        EXPECT_LE(relativeError(actual, expected), RelativeTolerance) << what << ": " << actual << " against " << expected;
+        worst = std::max(worst, relativeError(actual, expected));
+    };
+    for (const QJsonValue &entry : cases) {
+        const QJsonObject c = entry.toObject();
+        SCOPED_TRACE(c.value(QLatin1String("name")).toString().toStdString());
+        const Comparison comparison = compareRuns(figures(c.value(QLatin1String("base"))),
+                                                  figures(c.value(QLatin1String("other"))));
+        EXPECT_EQ(comparison.u, c.value(QLatin1String("u")).toDouble());
+        EXPECT_EQ(comparison.method == TestMethod::Exact ? "exact" : "asymptotic",
+                  c.value(QLatin1String("method")).toString().toStdString());
+        expectClose(comparison.pValue, c.value(QLatin1String("p")).toDouble(), "p");
+        expectClose(comparison.ratio, c.value(QLatin1String("ratio")).toDouble(), "ratio");
+        const QJsonValue low = c.value(QLatin1String("low"));
+        ASSERT_EQ(comparison.interval.has_value(), !low.isNull());
+        if (comparison.interval) {
+            expectClose(comparison.interval->low, low.toDouble(), "low");
+            expectClose(comparison.interval->high, c.value(QLatin1String("high")).toDouble(), "high");
+        }
+    }
+    std::printf("worst relative error against SciPy: %.3g\n", worst);
+}
+
+namespace {
+
+struct VerdictCase {
+    const char *name;
+    std::vector<double> base, other;
+    double alpha;
+    Verdict verdict;
+    bool disagree;
+    std::optional<RunsPerSide> runsNeeded;
+};
+
+const std::vector<double> Ten{2400, 2401, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409};
+const std::vector<double> TenFaster{2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 2459};
+
+// The figures of the disagreeing pairs are SciPy's (see each comment).
+const VerdictCase VerdictCases[] = {
+    {"faster", Ten, TenFaster, 0.05, Verdict::Faster, false, std::nullopt},
+    {"slower", TenFaster, Ten, 0.05, Verdict::Slower, false, std::nullopt},
+    {"no difference", Ten, Ten, 0.05, Verdict::NoSignificantDifference, false, std::nullopt},
+    // Most runs faster, one far slower: p = 0.017, the interval 0.927–1.033.
+    {"the test alone finds it",
+     Ten, {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900}, 0.05,
+     Verdict::NoSignificantDifference, true, std::nullopt},
+    // p = 0.056 exact, the interval 1.0003–1.0047.
+    {"the interval alone finds it",
+     {2405, 2406, 2408, 2409, 2415}, {2411, 2412, 2414, 2417, 2419}, 0.05,
+     Verdict::NoSignificantDifference, true, std::nullopt},
+    // Exact: 3 against 3 cannot pass p = 0.1, 4 against 4 reaches 0.029.
+    {"three a side wholly apart", {2400, 2401, 2402}, {2450, 2451, 2452}, 0.05, Verdict::TooFewRuns, false,
+     RunsPerSide{4, 4}},
+    {"one a side", {2400}, {2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
+    // 2 against 10 reaches 2/66; a side of one has no interval.
+    {"one against ten", {2400}, {2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 2459}, 0.05,
+     Verdict::TooFewRuns, false, RunsPerSide{2, 10}},
+    // 3 against 5 reaches 2/56, 2 against 6 only 2/28.
+    {"two against five", {2400, 2401}, {2450, 2451, 2452, 2453, 2454}, 0.05, Verdict::TooFewRuns, false,
+     RunsPerSide{3, 5}},
+    // At 0.01, 4 against 6 (2/210) and 5 against 5 (2/252) both pass: the
+    // more even.
+    {"four a side at 0.01", {2400, 2401, 2402, 2403}, {2450, 2451, 2452, 2453}, 0.01, Verdict::TooFewRuns,
+     false, RunsPerSide{5, 5}},
+    // With ties the normal approximation is taken; each side all one value
+    // narrows it most: 2 a side reach only 0.19, 3 a side 0.047.
+    {"two a side, tied", {2400, 2400}, {2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{3, 3}},
+    {"three a side, tied", {2400, 2400, 2400}, {2450, 2450, 2450}, 0.05, Verdict::Faster, false, std::nullopt},
+};
+
+} // namespace
+
+TEST(RunComparison, VerdictNeedsTheTestAndTheIntervalAndEnoughRuns)
+{
+    for (const VerdictCase &c : VerdictCases) {
+        SCOPED_TRACE(c.name);
+        const Comparison comparison = compareRuns(c.base, c.other, c.alpha);
+        EXPECT_EQ(comparison.verdict, c.verdict);
+        EXPECT_EQ(comparison.testAndIntervalDisagree, c.disagree);
+        ASSERT_EQ(comparison.runsNeeded.has_value(), c.runsNeeded.has_value());
+        if (c.runsNeeded) {
+            EXPECT_EQ(comparison.runsNeeded->base, c.runsNeeded->base);
+            EXPECT_EQ(comparison.runsNeeded->other, c.runsNeeded->other);
+        }
+    }
+}
+
+TEST(RunComparison, KeepsTheFiguresOfADisagreement)
+{
+    const Comparison comparison = compareRuns(Ten, {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900});
+    EXPECT_LT(comparison.pValue, 0.05);
+    ASSERT_TRUE(comparison.interval);
+    EXPECT_LT(comparison.interval->low, 1);
+    EXPECT_GT(comparison.interval->high, 1);
+}
+
+TEST(RunComparison, GivesTheRatioAndThePercentChange)
+{
+    const Comparison comparison = compareRuns({2500, 2500}, {2580, 2580});
+    EXPECT_DOUBLE_EQ(comparison.ratioPercent(), 103.2);
+    EXPECT_NEAR(comparison.changePercent(), 3.2, 1e-12);
+}
+
+TEST(RunComparison, RefusesWhatAreNotRuns)
+{
+    EXPECT_THROW(compareRuns({}, {2400}), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400}, {}), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400, 0}, {2400}), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400}, {-1}), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400}, {NAN}), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400}, {2400}, 0), std::invalid_argument);
+    EXPECT_THROW(compareRuns({2400}, {2400}, 1), std::invalid_argument);
+}
