@@ -6,9 +6,10 @@
 #include "cli/text_report.h"
 
 MeasurementSession::MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
-                                       std::unique_ptr<ReportDestination> destination, ConditionsReader reader)
+                                       std::unique_ptr<ReportDestination> destination,
+                                       std::unique_ptr<ReportDestination> jsonFile, ConditionsReader reader)
     : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
-      reader(std::move(reader))
+      jsonFile(std::move(jsonFile)), reader(std::move(reader))
 {
 }
 
@@ -54,6 +55,11 @@ int MeasurementSession::report(bool interrupted)
     }
 
     std::string error;
+    if (jsonFile && !jsonFile->writeWhole(renderedReport(ReportFormat::Json, report), error)) {
+        console.warn(messageLine(error));
+        error.clear();
+        exitCode = 1;
+    }
     if (destination->isStandardOutput()) {
         // A text report's run lines are out already.
         const bool streamed = options.format == ReportFormat::Text;

@@ -16,8 +16,10 @@ class Console;
 // the measurement is interrupted, whichever comes first.
 class MeasurementSession {
 public:
+    // jsonFile: where a JSON report goes beside the report, or none.
     MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
-                       std::unique_ptr<ReportDestination> destination, ConditionsReader reader);
+                       std::unique_ptr<ReportDestination> destination, std::unique_ptr<ReportDestination> jsonFile,
+                       ConditionsReader reader);
 
     // The header as it stands before the first run, with the conditions.
     void setHeader(const MeasurementHeader &known);
@@ -38,6 +40,7 @@ private:
     const CliOptions options;
     MeasurementHeader header;
     std::unique_ptr<ReportDestination> destination;
+    std::unique_ptr<ReportDestination> jsonFile;
     const ConditionsReader reader;
 
     std::mutex mutex;

@@ -72,15 +72,18 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
                                     QStringLiteral("Write the report to FILE, whole or not at all, instead of "
                                                    "standard output."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption jsonFile(QStringLiteral("json-file"),
+                                      QStringLiteral("Also write the JSON report to FILE, whole or not at all."),
+                                      QStringLiteral("FILE"));
     const QCommandLineOption cpu(QStringLiteral("cpu"),
                                  QStringLiteral("Count on logical CPU K alone (one this process may use)."),
                                  QStringLiteral("K"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Nothing on standard error: no progress, no warnings."));
-    parser.addOptions({runs, warmup, format, json, output, cpu, quiet});
+    parser.addOptions({runs, warmup, format, json, output, jsonFile, cpu, quiet});
 
     const QString allowed = QStringLiteral("options: -n/--runs N (1 to %1), --warmup N (0 to %1), --format %2, "
-                                           "--json, -o/--output FILE, --cpu K (%3), -q/--quiet, -h/--help, "
+                                           "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), -q/--quiet, -h/--help, "
                                            "-v/--version")
                                 .arg(MaxRuns)
                                 .arg(formats, cpus);
@@ -142,6 +145,14 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
         if (parser.value(output).isEmpty())
             return usageError(QStringLiteral("--output '': allowed is the name of a file to write"));
         parsed.options.output = bytesFromArgument(parser.value(output));
+    }
+    if (parser.isSet(jsonFile)) {
+        if (parser.value(jsonFile).isEmpty())
+            return usageError(QStringLiteral("--json-file '': allowed is the name of a file to write"));
+        parsed.options.jsonFile = bytesFromArgument(parser.value(jsonFile));
+        if (parsed.options.jsonFile == parsed.options.output)
+            return usageError(QStringLiteral("--json-file '%1': allowed is another file than --output's")
+                                  .arg(shown(parser.value(jsonFile))));
     }
     if (parser.isSet(cpu)) {
         const auto number = wholeNumber(parser.value(cpu), 0, 1 << 20);

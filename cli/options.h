@@ -15,7 +15,8 @@ struct CliOptions {
     int runs = 1;
     int warmupRuns = 0;
     ReportFormat format = ReportFormat::Text;
-    std::optional<std::string> output;  // the file's name, as bytes
+    std::optional<std::string> output;    // the file's name, as bytes
+    std::optional<std::string> jsonFile;  // a JSON report beside it
     bool quiet = false;
     std::optional<int> cpu;
 };

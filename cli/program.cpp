@@ -60,7 +60,10 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
     std::string error;
     std::unique_ptr<ReportDestination> destination =
         options.output ? ReportDestination::file(*options.output, error) : ReportDestination::standardOutput(environment.standardOutputClosed, error);
-    if (!destination) {
+    std::unique_ptr<ReportDestination> jsonFile;
+    if (destination && options.jsonFile)
+        jsonFile = ReportDestination::file(*options.jsonFile, error);
+    if (!destination || (options.jsonFile && !jsonFile)) {
         console.warn(messageLine(error));
         return 1;
     }
@@ -79,7 +82,8 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
     if (!options.quiet && isatty(STDERR_FILENO))
         progress = std::make_shared<TerminalProgress>(console);
     const ConditionsReader reader(environment.root);
-    auto session = std::make_shared<MeasurementSession>(console, options, header, std::move(destination), reader);
+    auto session = std::make_shared<MeasurementSession>(console, options, header, std::move(destination),
+                                                        std::move(jsonFile), reader);
     watchProgramSignals(
         blockedSignals,
         [session](int signal) {

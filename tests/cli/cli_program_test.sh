@@ -176,6 +176,7 @@ case_destination() {
     chmod 500 "$work/locked"
     destinations=(
         "file in a missing folder|-o $work/missing/report.json|"
+        "JSON file in a missing folder|--json-file $work/missing/report.json|"
         "a folder|-o $work/folder|"
         "closed standard output||>&-"
         "full standard output||>/dev/full"
@@ -264,6 +265,12 @@ case_formats() {
     # The warm-up runs are not reported.
     FAKE_COUNTS=1000,2000,9300000 fake -n 1 --warmup 2 --json -q >"$work/warmup.json"
     grep -q '"mhz": 750,' "$work/warmup.json" && grep -q '"warmup_runs": 2' "$work/warmup.json" || fail "warm-up runs reported"
+    # A JSON report beside another format, of the same measurement.
+    fake -n 2 --format markdown -q -o "$work/folder/pair.md" --json-file "$work/folder/pair.json" || fail "--json-file: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/folder/pair.json" >/dev/null || fail "--json-file: not a valid report"
+    grep -q "$(sed -n 's/^ *"ended_utc": "\(.*\)",$/\1/p' "$work/folder/pair.json")" "$work/folder/pair.md" ||
+        fail "--json-file: not the same measurement as the Markdown report"
+    rm -f "$work/folder/pair.md" "$work/folder/pair.json"
     # A time zone whose offset has no ISO 8601 form: the UTC form.
     TZ=XYZ-25 fake -n 1 --json -q >"$work/tz.json"
     "$VALIDATOR" "$SCHEMA" "$work/tz.json" >/dev/null || fail "TZ=XYZ-25 gives an invalid timestamp: $(grep '"started"' "$work/tz.json")"
