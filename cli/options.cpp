@@ -54,7 +54,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
-                       "10 seconds and turns the count into an equivalent MHz figure."));
+                       "10 seconds and turns the count into an equivalent MHz figure.\n"
+                       "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption runs({QStringLiteral("n"), QStringLiteral("runs")},

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "cli/arguments.h"
+#include "cli/compare_command.h"
 #include "cli/console.h"
 #include "cli/cpu_affinity.h"
 #include "cli/measurement.h"
@@ -43,6 +44,8 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
                const sigset_t &blockedSignals)
 {
     const QStringList decoded = argumentsFromBytes(arguments);
+    if (decoded.size() > 1 && decoded[1] == QLatin1String("compare"))
+        return runCompare(decoded, console);
     const std::vector<int> cpus = allowedCpus();
     const ParsedCommandLine command = parseCommandLine(decoded, cpus);
     switch (command.outcome) {

@@ -35,9 +35,9 @@ Comparison compareRuns(const std::vector<double> &base, const std::vector<double
     comparison.ratio = ratio.ratio;
     comparison.interval = ratio.interval;
 
-    if (!canDecide(comparison.runs, test.tied, alpha)) {
+    if (!canDecide(comparison.runs, alpha)) {
         comparison.verdict = Verdict::TooFewRuns;
-        comparison.runsNeeded = runsNeeded(comparison.runs, test.tied, alpha);
+        comparison.runsNeeded = runsNeeded(comparison.runs, alpha);
         return comparison;
     }
     const bool testFinds = test.pValue < alpha;

@@ -1,5 +1,7 @@
 #include "cli/run_flags.h"
 
+#include "cli/warnings.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -42,10 +44,11 @@ void flagRuns(std::vector<RunRecord> &runs)
     std::vector<double> deviations;
     for (double figure : figures)
         deviations.push_back(std::fabs(figure - middle));
-    double deviation = deviations.empty() ? 0 : median(deviations);
-    // All runs alike but one: that one is an outlier however close it is.
-    if (deviation <= 0)
-        deviation = DBL_EPSILON;
+    // A run within the promised spread of the median is never an outlier,
+    // however alike the other runs are: the figures are whole MHz, and runs
+    // that all give the same figure have no deviation at all.
+    const double smallest = PromisedSpreadPercent / 100.0 * middle / OutlierDeviations;
+    const double deviation = std::max(deviations.empty() ? 0 : median(deviations), std::max(smallest, DBL_EPSILON));
 
     for (RunRecord &run : runs) {
         flagDisturbance(run);

@@ -12,7 +12,8 @@ constexpr double HighestTrustedStealShare = 0.01;
 
 // A run is an outlier when it lies further from the median than this many
 // median absolute deviations: ten standard deviations of a normal sample,
-// the rule hyperfine warns by.
+// the rule hyperfine warns by. A run within the promised spread of the
+// median never is.
 constexpr double OutlierDeviations = 1.4826 * 10.0;
 
 // Flags a run from its own evidence, as soon as it ends.

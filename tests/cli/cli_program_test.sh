@@ -378,4 +378,72 @@ case_sigpipe() {
     finish "SIGPIPE ends the program quietly"
 }
 
+case_compare() {
+    # Reports of the fake machine: BASE, OTHER 3 % faster, and the reports
+    # compare must refuse.
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,9302000 fake -n 5 --json -q >"$work/base.json"
+    FAKE_COUNTS=9600000,9610000,9590000,9605000,9602000 fake -n 5 --json -q >"$work/faster.json"
+    FAKE_COUNTS=9300000,9310000,9290000 fake -n 3 --json -q >"$work/three.json"
+    "$PROGRAM" compare "$work/base.json" "$work/faster.json" >"$work/out" 2>"$work/err"
+    check "compare: exit code whatever the verdict" "$?" 0
+    grep -q '^verdict: faster$' "$work/out" || fail "compare: no verdict: $(cat "$work/out")"
+    grep -qE '^ratio: 103\.[0-9]+ % \(\+3\.[0-9]+ %\), 95 % interval ' "$work/out" || fail "compare: no ratio and interval"
+    "$PROGRAM" compare "$work/faster.json" - --fail-if-slower 2 <"$work/base.json" >/dev/null
+    check "--fail-if-slower 2 on a run 3 % slower" "$?" 3
+    "$PROGRAM" compare "$work/faster.json" "$work/base.json" --fail-if-slower 5 >/dev/null
+    check "--fail-if-slower 5 on a run 3 % slower" "$?" 0
+    "$PROGRAM" compare "$work/three.json" "$work/three.json" >"$work/out"
+    grep -q '^verdict: too few runs to decide with 3 and 3 runs: 4 and 4 runs are needed$' "$work/out" ||
+        fail "compare: 3 against 3: $(grep verdict "$work/out")"
+    "$PROGRAM" compare --json "$work/base.json" "$work/faster.json" "$work/three.json" >"$work/out.json"
+    check "compare --json: verdicts" "$(/usr/bin/python3 -c 'import json, sys; print(" ".join(c["verdict"] for c in json.load(open(sys.argv[1]))["comparisons"]))' "$work/out.json")" \
+        "faster no_significant_difference"
+
+    /usr/bin/python3 - "$work" <<'PYTHON'
+import json, sys
+work = sys.argv[1]
+report = json.load(open(work + "/base.json"))
+def spoiled(name, change):
+    copy = json.loads(json.dumps(report))
+    change(copy)
+    json.dump(copy, open(work + "/" + name, "w"))
+spoiled("norun.json", lambda r: r.update(runs=[]))
+spoiled("format2.json", lambda r: r.update(format=2))
+spoiled("notreport.json", lambda r: r.pop("conditions"))
+spoiled("flagged.json", lambda r: [run.update(flags=["cpu_share"]) for run in r["runs"]])
+PYTHON
+    printf '{"format": 1, "runs": [' >"$work/broken.json"
+    bad=(
+        "$work/missing.json|missing.json: cannot read"
+        "$work/broken.json|broken.json: not JSON"
+        "$work/notreport.json|notreport.json: not a report: conditions is missing"
+        "$work/format2.json|format2.json: a report of format 2"
+        "$work/norun.json|norun.json: a report with no runs"
+        "$work/flagged.json|flagged.json: every run is flagged"
+        "$work/folder|folder: cannot read"
+    )
+    for case in "${bad[@]}"; do
+        file=${case%%|*}
+        says=${case#*|}
+        "$PROGRAM" compare "$work/base.json" "$file" >"$work/out" 2>"$work/err"
+        status=$?
+        what="compare with ${file##*/}"
+        check "$what: exit code" "$status" 2
+        [ -s "$work/out" ] && fail "$what: wrote to standard output"
+        check "$what: lines on standard error" "$(wc -l <"$work/err")" 1
+        grep -qF "$says" "$work/err" || fail "$what: the error does not say '$says': $(cat "$work/err")"
+    done
+    for arguments in "compare $work/base.json" "compare" "compare --frobnicate $work/base.json $work/base.json" \
+        "compare --fail-if-slower lots $work/base.json $work/base.json" "compare - - "; do
+        # shellcheck disable=SC2086
+        "$PROGRAM" $arguments >"$work/out" 2>"$work/err" </dev/null
+        status=$?
+        check "'${arguments#compare }': exit code" "$status" 2
+        [ -s "$work/out" ] && fail "'$arguments': wrote to standard output"
+        check "'${arguments#compare }': one line" "$(wc -l <"$work/err")" 1
+    done
+    "$PROGRAM" compare --all-runs "$work/base.json" "$work/flagged.json" >/dev/null || fail "--all-runs takes flagged runs"
+    finish "compare gives a verdict, or says what is wrong"
+}
+
 "case_$1"

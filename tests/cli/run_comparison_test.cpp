@@ -118,8 +118,10 @@ const VerdictCase VerdictCases[] = {
      false, RunsPerSide{5, 5}},
     // With ties the normal approximation is taken; each side all one value
     // narrows it most: 2 a side reach only 0.19, 3 a side 0.047.
-    {"two a side, tied", {2400, 2400}, {2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{3, 3}},
-    {"three a side, tied", {2400, 2400, 2400}, {2450, 2450, 2450}, 0.05, Verdict::Faster, false, std::nullopt},
+    {"two a side, tied", {2400, 2400}, {2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
+    // Ties give the normal approximation p = 0.047, but three a side is too
+    // few for the exact test, the only sound one at that size.
+    {"three a side, tied", {2400, 2400, 2400}, {2450, 2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
 };
 
 } // namespace

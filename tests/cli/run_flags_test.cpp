@@ -54,7 +54,8 @@ TEST(RunFlags, OutliersByTheMedianAbsoluteDeviation)
     const Case cases[] = {
         {"a usual spread", {1000, 1010, 990, 1005, 995}, {false, false, false, false, false}},
         {"one run 19 % low", {1000, 1010, 990, 1005, 810}, {false, false, false, false, true}},
-        {"all alike but one", {1000, 1000, 1000, 1001}, {false, false, false, true}},
+        {"all alike but one far off", {1000, 1000, 1000, 1100}, {false, false, false, true}},
+        {"all alike but one within 1 %", {1000, 1000, 1000, 1009}, {false, false, false, false}},
         {"two runs are never outliers", {1000, 500}, {false, false}},
         {"one run", {1000}, {false}},
     };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/report_reader.h"
+#include "cli/run_comparison.h"
+
+// One side of a comparison: the runs of a report that take part.
+struct ComparedSide {
+    const ReadReport *report = nullptr;
+    std::vector<double> mhz;
+    std::size_t leftOut = 0;  // flagged runs, left out unless every run is asked for
+    std::int64_t medianMhz = 0;
+};
+
+// The runs a comparison takes from a report: those not flagged, or all.
+ComparedSide comparedSide(const ReadReport &report, bool allRuns);
+
+// OTHER against BASE, with the caveats: conditions that differ between the
+// two and change the figure, and what either report warned of.
+struct ComparedPair {
+    ComparedSide base;
+    ComparedSide other;
+    Comparison comparison;
+    std::vector<std::string> caveats;
+};
+
+ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other);
+
+// "faster", "slower", "no_significant_difference", "too_few_runs"
+const char *verdictCode(Verdict verdict);
+
+std::string comparisonText(const std::vector<ComparedPair> &pairs);
+std::string comparisonJson(const std::vector<ComparedPair> &pairs, bool allRuns);
