@@ -54,9 +54,13 @@ QJsonArray stringsOf(const std::vector<std::string> &texts)
 
 QByteArray jsonReport(const Report &report)
 {
-    QJsonArray runs;
+    QJsonArray runs, perCpu, eachCpu;
     for (const RunRecord &run : report.runs)
         runs.append(objectOf(runFields(), run));
+    for (const CpuSeries &series : report.perCpu)
+        perCpu.append(objectOf(cpuSeriesFields(), series));
+    for (int cpu : report.eachCpu)
+        eachCpu.append(cpu);
     std::vector<std::string> warnings, codes;
     for (const Warning &warning : report.warnings) {
         warnings.push_back(warning.text);
@@ -73,6 +77,8 @@ QByteArray jsonReport(const Report &report)
          QJsonObject{{QStringLiteral("iterations"), ReferenceCount}, {QStringLiteral("mhz"), ReferenceMhz}}},
         {QStringLiteral("requested_runs"), report.requestedRuns},
         {QStringLiteral("warmup_runs"), report.warmupRuns},
+        {QStringLiteral("each_cpu"), eachCpu},
+        {QStringLiteral("per_cpu"), perCpu},
         {QStringLiteral("interrupted"), report.interrupted},
         {QStringLiteral("runs"), runs},
         {QStringLiteral("summary"), objectOf(summaryFields(), report)},

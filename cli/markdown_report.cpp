@@ -43,13 +43,13 @@ std::string markdownReport(const Report &report)
 {
     std::string text = "### " + std::string(ProgramName) + " " + report.version + " on " + cell(report.host) + "\n\n";
     text += "Measured from " + report.startedUtc + " to " + report.endedUtc + ": " + std::to_string(report.runs.size()) +
-            " of " + std::to_string(report.requestedRuns) + " runs of 10 s";
+            " of " + std::to_string(report.totalRuns()) + " runs of 10 s";
     if (report.warmupRuns > 0)
         text += ", after " + std::to_string(report.warmupRuns) + " warm-up runs not counted";
     text += ".\n\n";
     if (report.interrupted)
         text += "**Interrupted** after " + std::to_string(report.runs.size()) + " of " +
-                std::to_string(report.requestedRuns) + " runs.\n\n";
+                std::to_string(report.totalRuns()) + " runs.\n\n";
 
     std::vector<std::string> headings, alignment;
     for (const Field<RunRecord> &field : runFields()) {
@@ -62,6 +62,21 @@ std::string markdownReport(const Report &report)
         for (const Field<RunRecord> &field : runFields())
             cells.push_back(fieldText(field.value(run), ""));
         text += tableRow(cells);
+    }
+
+    if (!report.perCpu.empty()) {
+        std::vector<std::string> cpuHeadings, cpuAlignment;
+        for (const Field<CpuSeries> &field : cpuSeriesFields()) {
+            cpuHeadings.push_back(field.label);
+            cpuAlignment.push_back("---:");
+        }
+        text += "\n" + tableRow(cpuHeadings) + tableRow(cpuAlignment);
+        for (const CpuSeries &series : report.perCpu) {
+            std::vector<std::string> cells;
+            for (const Field<CpuSeries> &field : cpuSeriesFields())
+                cells.push_back(fieldText(field, series));
+            text += tableRow(cells);
+        }
     }
 
     std::vector<std::pair<std::string, std::string>> summary, conditions, warnings;

@@ -33,7 +33,7 @@ void MeasurementSession::runEnded(RunRecord run)
     if (reported)
         return;
     if (options.format == ReportFormat::Text && destination->isStandardOutput())
-        console.printLine(runLine(run, header.requestedRuns));
+        console.printLine(runLine(run, totalRuns(header.requestedRuns, header.eachCpu)));
     runs.push_back(std::move(run));
 }
 

@@ -79,12 +79,15 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
     const QCommandLineOption cpu(QStringLiteral("cpu"),
                                  QStringLiteral("Count on logical CPU K alone (one this process may use)."),
                                  QStringLiteral("K"));
+    const QCommandLineOption eachCpu(QStringLiteral("each-cpu"),
+                                     QStringLiteral("Take the runs on each CPU this process may use, one CPU after "
+                                                    "another, and compare the CPUs."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Nothing on standard error: no progress, no warnings."));
-    parser.addOptions({runs, warmup, format, json, output, jsonFile, cpu, quiet});
+    parser.addOptions({runs, warmup, format, json, output, jsonFile, cpu, eachCpu, quiet});
 
     const QString allowed = QStringLiteral("options: -n/--runs N (1 to %1), --warmup N (0 to %1), --format %2, "
-                                           "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), -q/--quiet, -h/--help, "
+                                           "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), --each-cpu, -q/--quiet, -h/--help, "
                                            "-v/--version")
                                 .arg(MaxRuns)
                                 .arg(formats, cpus);
@@ -162,6 +165,10 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
                                   .arg(shown(parser.value(cpu)), cpus));
         parsed.options.cpu = *number;
     }
+    if (parser.isSet(eachCpu) && parsed.options.cpu)
+        return usageError(QStringLiteral("--each-cpu and --cpu '%1': allowed is one of them")
+                              .arg(shown(parser.value(cpu))));
+    parsed.options.eachCpu = parser.isSet(eachCpu);
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'. Allowed ").arg(shown(parser.positionalArguments().first())) +
                           allowed);

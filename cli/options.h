@@ -19,6 +19,7 @@ struct CliOptions {
     std::optional<std::string> jsonFile;  // a JSON report beside it
     bool quiet = false;
     std::optional<int> cpu;
+    bool eachCpu = false;  // the runs on every CPU the process may use, one after another
 };
 
 // What the command line asks for. A usage error is one line, naming the

@@ -31,8 +31,10 @@ int printed(const QString &text)
     return 1;
 }
 
-std::string runLabel(int index, int warmupRuns, int runs)
+std::string runLabel(const std::optional<int> &eachCpu, int index, int warmupRuns, int runs)
 {
+    if (eachCpu)
+        return "CPU " + std::to_string(*eachCpu) + " " + runLabel(std::nullopt, index, warmupRuns, runs);
     if (index < warmupRuns)
         return "warm-up " + std::to_string(index + 1) + "/" + std::to_string(warmupRuns);
     return "run " + std::to_string(index + 1 - warmupRuns) + "/" + std::to_string(runs);
@@ -78,6 +80,8 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
         header.commandLine.push_back(printableArgument(argument));
     header.requestedRuns = options.runs;
     header.warmupRuns = options.warmupRuns;
+    if (options.eachCpu)
+        header.eachCpu = cpus;
 
     // The helper threads start before the pinning, so they keep the other
     // CPUs and never take time from the counting one.
@@ -108,22 +112,36 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
     session->setHeader(header);
     session->warnBeforeTheRuns();
 
+    // One series of runs on each CPU in turn with --each-cpu; else one,
+    // pinned or where the scheduler puts it.
+    std::vector<std::optional<int>> series(1, options.cpu);
+    if (options.eachCpu)
+        series.assign(cpus.begin(), cpus.end());
     const std::unique_ptr<RunClock> clock = environment.makeClock();
     const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.root);
-    const int total = options.warmupRuns + options.runs;
-    for (int index = 0; index < total; ++index) {
-        const std::string label = runLabel(index, options.warmupRuns, options.runs);
-        RunRecord run = measureOneRun(*clock, *evidence, [&] {
+    const int perSeries = options.warmupRuns + options.runs;
+    const int total = perSeries * static_cast<int>(series.size());
+    int taken = 0, number = 0;
+    for (const std::optional<int> &cpu : series) {
+        const std::optional<int> eachCpu = options.eachCpu ? cpu : std::nullopt;
+        if (eachCpu && !pinCallingThreadTo(*eachCpu)) {
+            console.warn(messageLine("cannot pin to CPU " + std::to_string(*eachCpu)));
+            return 1;
+        }
+        for (int index = 0; index < perSeries; ++index, ++taken) {
+            const std::string label = runLabel(eachCpu, index, options.warmupRuns, options.runs);
+            RunRecord run = measureOneRun(*clock, *evidence, [&] {
+                if (progress)
+                    progress->runStarted(label, total - taken - 1);
+            });
             if (progress)
-                progress->runStarted(label, total - index - 1);
-        });
-        if (progress)
-            progress->runEnded();
-        if (index < options.warmupRuns)
-            continue;
-        run.number = index + 1 - options.warmupRuns;
-        flagDisturbance(run);
-        session->runEnded(std::move(run));
+                progress->runEnded();
+            if (index < options.warmupRuns)
+                continue;
+            run.number = ++number;
+            flagDisturbance(run);
+            session->runEnded(std::move(run));
+        }
     }
     progress.reset();
     return session->report(false);

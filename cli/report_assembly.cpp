@@ -8,6 +8,7 @@
 
 #include "cli/measurement.h"
 #include "cli/run_flags.h"
+#include "cli/warnings.h"
 
 std::size_t Report::flaggedRuns() const
 {
@@ -39,22 +40,39 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     report.endedUtc = utcIsoTimestamp(std::time(nullptr));
     report.requestedRuns = header.requestedRuns;
     report.warmupRuns = header.warmupRuns;
+    report.eachCpu = header.eachCpu;
     report.interrupted = interrupted;
     report.conditions = header.conditions;
 
-    flagRuns(runs);
+    if (report.eachCpu.empty())
+        flagRuns(runs);
+    else
+        flagRunsOfEachCpu(runs);
     report.runs = std::move(runs);
     report.statistics = statisticsOfRuns(report.runs, false);
     report.unflaggedStatistics = statisticsOfRuns(report.runs, true);
+    report.perCpu = perCpuSeries(report.runs, report.eachCpu);
 
     report.warnings = conditionWarnings(report.conditions);
     if (const auto busy = disturbedRunsWarning(report.runs))
         report.warnings.push_back(*busy);
-    if (report.statistics) {
+    if (report.eachCpu.empty() && report.statistics) {
         if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
                                               report.conditions.pinnedCpu.has_value()))
             report.warnings.push_back(*spread);
     }
+    // Taken on every CPU, the CPUs differ by design: the spread is each
+    // one's own.
+    std::optional<double> widest;
+    std::size_t widestRuns = 0;
+    for (const CpuSeries &series : report.perCpu)
+        if (series.statistics && series.statistics->cvPercent && (!widest || *series.statistics->cvPercent > *widest))
+            widest = series.statistics->cvPercent, widestRuns = series.runs;
+    if (widest)
+        if (const auto spread = spreadWarning(widestRuns, widest, true))
+            report.warnings.push_back(*spread);
+    if (const auto slower = slowerCpusWarning(report.perCpu))
+        report.warnings.push_back(*slower);
     return report;
 }
 

@@ -13,6 +13,7 @@ struct MeasurementHeader {
     std::string startedUtc;
     int requestedRuns = 0;
     int warmupRuns = 0;
+    std::vector<int> eachCpu;
     Conditions conditions;  // read before the first run
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/comparison_report.h"
 #include "cli/run_flags.h"
 
 namespace {
@@ -122,7 +123,10 @@ struct Shown {
     std::string operator()(const Decimal &decimal) const
     {
         char text[64];
-        std::snprintf(text, sizeof text, "%.*f", decimal.digits, decimal.value);
+        if (decimal.digits < 0)
+            std::snprintf(text, sizeof text, "%.3g", decimal.value);
+        else
+            std::snprintf(text, sizeof text, "%.*f", decimal.digits, decimal.value);
         return text;
     }
     std::string operator()(bool yes) const { return yes ? "yes" : "no"; }
@@ -140,6 +144,55 @@ struct Shown {
 };
 
 } // namespace
+
+const std::vector<Field<CpuSeries>> &cpuSeriesFields()
+{
+    using Series = CpuSeries;
+    static const std::vector<Field<CpuSeries>> fields = {
+        {"cpu", "CPU", [](const Series &s) { return FieldValue(std::int64_t{s.cpu}); }},
+        {"runs", "runs", [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.runs)); }},
+        {"flagged_runs", "flagged", [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.flaggedRuns)); }},
+        {"median_mhz", "median", [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.statistics); }, "",
+         "none"},
+        {"median_unflagged_mhz", "unflagged median", [](const Series &s) { return optional(s.medianUnflaggedMhz); }, "",
+         "none"},
+        {"min_mhz", "min", [](const Series &s) { return figureOf<&RunStatistics::minMhz>(s.statistics); }, "", "none"},
+        {"max_mhz", "max", [](const Series &s) { return figureOf<&RunStatistics::maxMhz>(s.statistics); }, "", "none"},
+        {"cv_percent", "cv %",
+         [](const Series &s) { return s.statistics ? optionalDecimal(s.statistics->cvPercent, 3) : FieldValue(); }, "",
+         "none"},
+        {"fastest", "fastest", [](const Series &s) { return FieldValue(s.fastest); }},
+        {"change_percent", "against the fastest %",
+         [](const Series &s) {
+             return s.againstFastest ? FieldValue(Decimal{s.againstFastest->changePercent(), 2}) : FieldValue();
+         },
+         "", "-"},
+        {"change_low_percent", "interval from %",
+         [](const Series &s) {
+             return s.againstFastest && s.againstFastest->interval
+                        ? FieldValue(Decimal{100 * (s.againstFastest->interval->low - 1), 2})
+                        : FieldValue();
+         },
+         "", "-"},
+        {"change_high_percent", "to %",
+         [](const Series &s) {
+             return s.againstFastest && s.againstFastest->interval
+                        ? FieldValue(Decimal{100 * (s.againstFastest->interval->high - 1), 2})
+                        : FieldValue();
+         },
+         "", "-"},
+        {"p_value", "p",
+         [](const Series &s) { return s.againstFastest ? FieldValue(Decimal{s.againstFastest->pValue, -1}) : FieldValue(); },
+         "", "-"},
+        {"verdict", "verdict",
+         [](const Series &s) {
+             return s.againstFastest ? FieldValue(std::string(verdictCode(s.againstFastest->verdict))) : FieldValue();
+         },
+         "", "-"},
+        {"significantly_slower", "slower", [](const Series &s) { return FieldValue(s.significantlySlower()); }},
+    };
+    return fields;
+}
 
 std::string fieldText(const FieldValue &value, const char *whenMissing)
 {

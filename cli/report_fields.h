@@ -8,8 +8,8 @@
 #include "cli/conditions.h"
 #include "cli/report.h"
 
-// A figure shown to a fixed number of decimals in text; JSON gives the
-// number itself.
+// A figure shown to a fixed number of decimals in text, or to three
+// significant digits where digits is below 0; JSON gives the number itself.
 struct Decimal {
     double value = 0;
     int digits = 0;
@@ -38,6 +38,8 @@ const std::vector<Field<Conditions>> &conditionFields();
 const std::vector<Field<RunRecord>> &runFields();
 // The figures of the whole series.
 const std::vector<Field<Report>> &summaryFields();
+// Each CPU's runs of a measurement on every CPU.
+const std::vector<Field<CpuSeries>> &cpuSeriesFields();
 
 // The value as text: the missing text for a missing value, lists joined by
 // blanks, yes/no for a truth value.

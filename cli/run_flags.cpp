@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -55,6 +56,18 @@ void flagRuns(std::vector<RunRecord> &runs)
         if (std::fabs(static_cast<double>(run.result.Mhz) - middle) / deviation > OutlierDeviations)
             run.flags.push_back(RunFlag::Outlier);
     }
+}
+
+void flagRunsOfEachCpu(std::vector<RunRecord> &runs)
+{
+    std::map<int, std::vector<RunRecord>> byCpu;
+    for (RunRecord &run : runs)
+        byCpu[run.evidence.cpu].push_back(run);
+    for (auto &[cpu, series] : byCpu)
+        flagRuns(series);
+    std::map<int, std::size_t> taken;
+    for (RunRecord &run : runs)
+        run.flags = byCpu[run.evidence.cpu][taken[run.evidence.cpu]++].flags;
 }
 
 const char *flagCode(RunFlag flag)

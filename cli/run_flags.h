@@ -23,6 +23,10 @@ void flagDisturbance(RunRecord &run);
 // of all the runs.
 void flagRuns(std::vector<RunRecord> &runs);
 
+// The same, with outliers judged among the runs of the same CPU: a
+// measurement on every CPU may hold CPUs of different speeds by design.
+void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
+
 // "cpu_share", "steal", "outlier": the codes the reports give.
 const char *flagCode(RunFlag flag);
 

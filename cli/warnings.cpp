@@ -56,3 +56,19 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
                                  (pinned ? ": stop other work on the machine and measure again"
                                          : ": pin to one idle CPU with --cpu and measure again")};
 }
+
+std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
+{
+    std::string slower, fastest;
+    for (const CpuSeries &series : perCpu) {
+        if (series.fastest)
+            fastest = std::to_string(series.cpu);
+        if (series.significantlySlower())
+            slower += (slower.empty() ? "" : ", ") + std::to_string(series.cpu);
+    }
+    if (slower.empty())
+        return std::nullopt;
+    return Warning{"slower_cpus", "CPU " + slower + " significantly slower than CPU " + fastest +
+                                      ": an efficiency core, a throttled core or a busy sibling thread; compare "
+                                      "machines on the same kind of CPU"};
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/conditions.h"
+#include "cli/per_cpu.h"
 #include "cli/run_record.h"
 
 // A warning in one line, saying what spoils the measurement and what to do
@@ -26,3 +27,6 @@ std::optional<Warning> disturbedRunsWarning(const std::vector<RunRecord> &runs);
 
 // Runs that spread more than promised; needs 2 runs or more to judge.
 std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned);
+
+// CPUs significantly slower than the fastest, in a measurement on every CPU.
+std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu);

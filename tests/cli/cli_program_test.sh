@@ -137,6 +137,7 @@ case_bad_input() {
         "--cpu 4096|--cpu"
         "--cpu -1|--cpu"
         "--cpu one|--cpu"
+        "--each-cpu --cpu 0|--each-cpu"
         "surplus|surplus"
         "--runs $long|(100000 bytes)"
     )
@@ -444,6 +445,47 @@ PYTHON
     done
     "$PROGRAM" compare --all-runs "$work/base.json" "$work/flagged.json" >/dev/null || fail "--all-runs takes flagged runs"
     finish "compare gives a verdict, or says what is wrong"
+}
+
+case_each_cpu() {
+    # On every CPU the process may use, one after another; the fake machine
+    # counts 6 % less on every CPU but the first.
+    cpus=$(taskset -pc $$ | sed 's/.*: //')
+    count=$(/usr/bin/python3 -c 'import os; print(len(os.sched_getaffinity(0)))')
+    if [ "$count" -lt 2 ]; then
+        echo "skipped: one CPU only"
+        return 0
+    fi
+    counts="9300000,9310000,9290000,9305000,9302000"
+    for _ in $(seq $((count - 1))); do counts="$counts,8740000,8750000,8730000,8745000,8742000"; done
+    FAKE_COUNTS=$counts fake -n 5 --each-cpu --json -q >"$work/each.json" || fail "--each-cpu: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/each.json" >/dev/null || fail "--each-cpu: the report breaks its schema"
+    /usr/bin/python3 - "$work/each.json" "$count" <<'PYTHON' || fail "--each-cpu: the JSON report"
+import json, sys
+report = json.load(open(sys.argv[1]))
+count = int(sys.argv[2])
+faults = []
+cpus = report["each_cpu"]
+if len(cpus) != count: faults.append("each_cpu %s" % cpus)
+if [run["cpu"] for run in report["runs"]] != [cpu for cpu in cpus for _ in range(5)]:
+    faults.append("runs not on their CPUs: %s" % [run["cpu"] for run in report["runs"]])
+rows = report["per_cpu"]
+if [row["cpu"] for row in rows] != cpus: faults.append("per_cpu rows %s" % [row["cpu"] for row in rows])
+if not rows[0]["fastest"] or rows[0]["significantly_slower"]: faults.append("the first CPU is not the fastest")
+for row in rows[1:]:
+    if not row["significantly_slower"] or row["verdict"] != "slower" or not -7 < row["change_percent"] < -5:
+        faults.append("CPU %d is not found slower: %s" % (row["cpu"], row))
+if "slower_cpus" not in report["warning_codes"]: faults.append("no slower_cpus warning")
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q >"$work/each.txt"
+    grep -qE '^  +CPU +runs +flagged +median' "$work/each.txt" || fail "no per-CPU table in the text report"
+    grep -qE '^ +1 +5 +0 +705 .* slower +yes$' "$work/each.txt" || fail "CPU 1's row: $(grep -E '^ +1 ' "$work/each.txt")"
+    FAKE_RUN_MILLISECONDS=300 script -qfec "$FAKE_MACHINE -n 1 --each-cpu >/dev/null" /dev/null >"$work/tty" 2>&1
+    grep -qa $'\rCPU 1 run 1/1 \\[' "$work/tty" || fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
+    echo "CPUs: $cpus"
+    finish "a run on every CPU finds the slower ones"
 }
 
 "case_$1"

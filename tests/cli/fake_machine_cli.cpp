@@ -3,7 +3,7 @@
 // FAKE_RUN_MILLISECONDS (default 20) of busy work and count the iterations
 // in FAKE_COUNTS ("1000,1200": one a run, the last one repeated). Every run
 // lasts 10 seconds by the evidence, with the CPU share in FAKE_CPU_SHARES
-// (default 1) on CPU 0. Each run's number is appended to the file
+// (default 1). Each run's number is appended to the file
 // FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
 // time. Arguments go to the program.
 #include <clocale>
@@ -60,9 +60,10 @@ public:
 
     Mark mark() const override
     {
+        // The real CPU, where the program pinned the run; the rest is made up.
         Mark mark;
         mark.stealTicks = stealTicks();
-        mark.cpu = 0;
+        mark.cpu = EvidenceReader::mark().cpu;
         if (ended) {
             mark.wallSeconds = 10;
             mark.cpuSeconds = 10 * shares.next();
