@@ -31,3 +31,7 @@ echo "== repeatability: five 10-second runs on one core"
 echo
 echo "== the command-line program's progress line against none"
 ./$bench/progress_bench
+
+echo
+echo "== compare on two reports of 1000 runs, beside reading them and the program's start"
+sh bench/compare_command_bench.sh build-bench/skoroschet-cli

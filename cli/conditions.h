@@ -24,8 +24,9 @@ struct Conditions {
 };
 
 // Reads /proc and /sys under the given root, which ends in a slash ("/" for
-// the machine itself; a folder laid out like them in tests). The governor is the pinned CPU's, or
-// else the one of the first CPU the process may run on.
+// the machine itself; a folder laid out like them in tests). The governor
+// is the pinned CPU's, or else the one of the first CPU the process may run
+// on.
 class ConditionsReader {
 public:
     explicit ConditionsReader(std::string root = "/") : root(std::move(root)) {}
