@@ -37,6 +37,15 @@ void MeasurementSession::runEnded(RunRecord run)
     runs.push_back(std::move(run));
 }
 
+void MeasurementSession::abandon()
+{
+    std::lock_guard lock(mutex);
+    reported = true;
+    exitCode = 1;
+    destination.reset();
+    jsonFile.reset();
+}
+
 int MeasurementSession::report(bool interrupted)
 {
     std::lock_guard lock(mutex);

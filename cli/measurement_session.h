@@ -31,6 +31,10 @@ public:
     // Keeps the run; a text report on standard output shows it at once.
     void runEnded(RunRecord run);
 
+    // No report after all: the measurement failed. Nothing is left of a
+    // file that was to hold it.
+    void abandon();
+
     // Writes the report of the runs so far, once. Returns the exit code: 0,
     // or 1 when the report could not be written.
     int report(bool interrupted);

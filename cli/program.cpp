@@ -22,9 +22,14 @@ namespace {
 // very end.
 Console console;
 
-int printed(const QString &text)
+// The help, the version or a usage error.
+int answered(const ParsedCommandLine &command)
 {
-    console.printLine(text.trimmed().toStdString());
+    if (command.outcome == ParsedCommandLine::UsageError) {
+        console.warn(command.text.toStdString());
+        return 2;
+    }
+    console.printLine(command.text.trimmed().toStdString());
     if (!console.outputFailed())
         return 0;
     console.warn(messageLine("cannot write to standard output"));
@@ -40,81 +45,36 @@ std::string runLabel(const std::optional<int> &eachCpu, int index, int warmupRun
     return "run " + std::to_string(index + 1 - warmupRuns) + "/" + std::to_string(runs);
 }
 
-} // namespace
-
-int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironment &environment,
-               const sigset_t &blockedSignals)
-{
-    const QStringList decoded = argumentsFromBytes(arguments);
-    if (decoded.size() > 1 && decoded[1] == QLatin1String("compare"))
-        return runCompare(decoded, console);
-    const std::vector<int> cpus = allowedCpus();
-    const ParsedCommandLine command = parseCommandLine(decoded, cpus);
-    switch (command.outcome) {
-    case ParsedCommandLine::ShowHelp:
-    case ParsedCommandLine::ShowVersion:
-        return printed(command.text);
-    case ParsedCommandLine::UsageError:
-        console.warn(command.text.toStdString());
-        return 2;
-    case ParsedCommandLine::Measure:
-        break;
-    }
-    const CliOptions &options = command.options;
-
-    std::string error;
-    std::unique_ptr<ReportDestination> destination =
-        options.output ? ReportDestination::file(*options.output, error) : ReportDestination::standardOutput(environment.standardOutputClosed, error);
+// The report's destinations, checked before the first run; none, with the
+// reason, when one cannot be written.
+struct Destinations {
+    std::unique_ptr<ReportDestination> report;
     std::unique_ptr<ReportDestination> jsonFile;
-    if (destination && options.jsonFile)
-        jsonFile = ReportDestination::file(*options.jsonFile, error);
-    if (!destination || (options.jsonFile && !jsonFile)) {
-        console.warn(messageLine(error));
-        return 1;
-    }
+};
 
-    MeasurementHeader header;
-    header.version = QCoreApplication::applicationVersion().toStdString();
-    header.host = hostName();
-    for (const QString &argument : decoded)
-        header.commandLine.push_back(printableArgument(argument));
-    header.requestedRuns = options.runs;
-    header.warmupRuns = options.warmupRuns;
-    if (options.eachCpu)
-        header.eachCpu = cpus;
+std::optional<Destinations> openDestinations(const CliOptions &options, const ProgramEnvironment &environment,
+                                             std::string &error)
+{
+    Destinations destinations;
+    destinations.report = options.output
+                              ? ReportDestination::file(*options.output, error)
+                              : ReportDestination::standardOutput(environment.standardOutputClosed, error);
+    if (destinations.report && options.jsonFile)
+        destinations.jsonFile = ReportDestination::file(*options.jsonFile, error);
+    if (!destinations.report || (options.jsonFile && !destinations.jsonFile))
+        return std::nullopt;
+    return destinations;
+}
 
-    // The helper threads start before the pinning, so they keep the other
-    // CPUs and never take time from the counting one.
-    std::shared_ptr<TerminalProgress> progress;
-    if (!options.quiet && isatty(STDERR_FILENO))
-        progress = std::make_shared<TerminalProgress>(console);
-    const ConditionsReader reader(environment.root);
-    auto session = std::make_shared<MeasurementSession>(console, options, header, std::move(destination),
-                                                        std::move(jsonFile), reader);
-    watchProgramSignals(
-        blockedSignals,
-        [session](int signal) {
-            session->report(true);
-            console.exitNow(128 + signal);
-        },
-        [weak = std::weak_ptr<TerminalProgress>(progress)] {
-            if (const auto shown = weak.lock())
-                shown->redrawNow();
-        });
-    if (options.cpu && !pinCallingThreadTo(*options.cpu)) {
-        console.warn(messageLine("cannot pin to CPU " + std::to_string(*options.cpu)));
-        return 1;
-    }
-
-    // The rest of the header is read now, pinned, before the first run.
-    header.startedUtc = utcIsoTimestamp(std::time(nullptr));
-    header.conditions = reader.read(options.cpu, cpus.empty() ? 0 : cpus.front());
-    session->setHeader(header);
-    session->warnBeforeTheRuns();
-
-    // One series of runs on each CPU in turn with --each-cpu; else one,
-    // pinned or where the scheduler puts it.
-    std::vector<std::optional<int>> series(1, options.cpu);
+// Every run of the measurement, handed to the session as it ends: the
+// warm-up and counted runs on each CPU in turn with --each-cpu, else on the
+// pinned CPU or where the scheduler puts them. Returns why it could not go
+// on, or nothing.
+std::optional<std::string> takeRuns(const CliOptions &options, const std::vector<int> &cpus,
+                                    const ProgramEnvironment &environment, MeasurementSession &session,
+                                    TerminalProgress *progress)
+{
+    std::vector<std::optional<int>> series(1, std::nullopt);
     if (options.eachCpu)
         series.assign(cpus.begin(), cpus.end());
     const std::unique_ptr<RunClock> clock = environment.makeClock();
@@ -123,13 +83,10 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
     const int total = perSeries * static_cast<int>(series.size());
     int taken = 0, number = 0;
     for (const std::optional<int> &cpu : series) {
-        const std::optional<int> eachCpu = options.eachCpu ? cpu : std::nullopt;
-        if (eachCpu && !pinCallingThreadTo(*eachCpu)) {
-            console.warn(messageLine("cannot pin to CPU " + std::to_string(*eachCpu)));
-            return 1;
-        }
+        if (cpu && !pinCallingThreadTo(*cpu))
+            return "cannot pin to CPU " + std::to_string(*cpu);
         for (int index = 0; index < perSeries; ++index, ++taken) {
-            const std::string label = runLabel(eachCpu, index, options.warmupRuns, options.runs);
+            const std::string label = runLabel(cpu, index, options.warmupRuns, options.runs);
             RunRecord run = measureOneRun(*clock, *evidence, [&] {
                 if (progress)
                     progress->runStarted(label, total - taken - 1);
@@ -140,9 +97,84 @@ int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironme
                 continue;
             run.number = ++number;
             flagDisturbance(run);
-            session->runEnded(std::move(run));
+            session.runEnded(std::move(run));
         }
     }
+    return std::nullopt;
+}
+
+// Measures and reports; returns the exit code.
+int measureAndReport(const CliOptions &options, const QStringList &arguments, const std::vector<int> &cpus,
+                     const ProgramEnvironment &environment, const sigset_t &blockedSignals)
+{
+    std::string error;
+    std::optional<Destinations> destinations = openDestinations(options, environment, error);
+    if (!destinations) {
+        console.warn(messageLine(error));
+        return 1;
+    }
+
+    MeasurementHeader header;
+    header.version = QCoreApplication::applicationVersion().toStdString();
+    header.host = hostName();
+    for (const QString &argument : arguments)
+        header.commandLine.push_back(printableArgument(argument));
+    header.requestedRuns = options.runs;
+    header.warmupRuns = options.warmupRuns;
+    if (options.eachCpu)
+        header.eachCpu = cpus;
+
+    // The helper threads start before the pinning, so they keep the other
+    // CPUs and never take time from the counting one. The signal thread
+    // keeps the session to the end: it may report at any moment.
+    std::shared_ptr<TerminalProgress> progress;
+    if (!options.quiet && isatty(STDERR_FILENO))
+        progress = std::make_shared<TerminalProgress>(console);
+    const ConditionsReader reader(environment.root);
+    auto session = std::make_shared<MeasurementSession>(console, options, header, std::move(destinations->report),
+                                                        std::move(destinations->jsonFile), reader);
+    watchProgramSignals(
+        blockedSignals,
+        [session](int signal) {
+            session->report(true);
+            console.exitNow(128 + signal);
+        },
+        [weak = std::weak_ptr<TerminalProgress>(progress)] {
+            if (const auto shown = weak.lock())
+                shown->redrawNow();
+        });
+
+    std::optional<std::string> failure;
+    if (options.cpu && !pinCallingThreadTo(*options.cpu))
+        failure = "cannot pin to CPU " + std::to_string(*options.cpu);
+    if (!failure) {
+        // The rest of the header is read now, pinned, before the first run.
+        header.startedUtc = utcIsoTimestamp(std::time(nullptr));
+        header.conditions = reader.read(options.cpu, cpus.empty() ? 0 : cpus.front());
+        session->setHeader(header);
+        session->warnBeforeTheRuns();
+        failure = takeRuns(options, cpus, environment, *session, progress.get());
+    }
     progress.reset();
+    if (failure) {
+        session->abandon();
+        console.warn(messageLine(*failure));
+        return 1;
+    }
     return session->report(false);
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string> &rawArguments, const ProgramEnvironment &environment,
+               const sigset_t &blockedSignals)
+{
+    const QStringList arguments = argumentsFromBytes(rawArguments);
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("compare"))
+        return runCompare(arguments, console);
+    const std::vector<int> cpus = allowedCpus();
+    const ParsedCommandLine command = parseCommandLine(arguments, cpus);
+    if (command.outcome != ParsedCommandLine::Measure)
+        return answered(command);
+    return measureAndReport(command.options, arguments, cpus, environment, blockedSignals);
 }

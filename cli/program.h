@@ -22,5 +22,5 @@ struct ProgramEnvironment {
 // The whole program: parse the command line, measure, report; returns the
 // exit code. blockedSignals are those that blockProgramSignals() blocked
 // before any thread started.
-int runProgram(const std::vector<std::string> &arguments, const ProgramEnvironment &environment,
+int runProgram(const std::vector<std::string> &rawArguments, const ProgramEnvironment &environment,
                const sigset_t &blockedSignals);

@@ -232,9 +232,9 @@ case_formats() {
     # file is made readable to others as a redirection would, and nothing
     # is left beside it.
     for format in $formats; do
-        fake -n 3 --format "$format" -q >"$work/out.$format" 2>"$work/err" || fail "$format: exit $?"
+        fake -n 3 --cpu 0 --format "$format" -q >"$work/out.$format" 2>"$work/err" || fail "$format: exit $?"
         [ -s "$work/err" ] && fail "$format with -q wrote to standard error: $(cat "$work/err")"
-        (umask 022 && fake -n 3 --format "$format" -q -o "$work/folder/report.$format") || fail "$format to a file: exit $?"
+        (umask 022 && fake -n 3 --cpu 0 --format "$format" -q -o "$work/folder/report.$format") || fail "$format to a file: exit $?"
         check "$format: the file's mode" "$(stat -c %a "$work/folder/report.$format")" 644
         # The same document but for the times and the command line in it.
         same_document "$work/out.$format" "$work/folder/report.$format" ||
