@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <clocale>
+
 #include <QCoreApplication>
 
 #include "cli/arguments.h"
@@ -15,6 +17,7 @@
 #include "cli/run_flags.h"
 #include "cli/terminal_progress.h"
 #include "cli/termination_signals.h"
+#include "core/fpu_control.h"
 
 namespace {
 
@@ -177,4 +180,20 @@ int runProgram(const std::vector<std::string> &rawArguments, const ProgramEnviro
     if (command.outcome != ParsedCommandLine::Measure)
         return answered(command);
     return measureAndReport(command.options, arguments, cpus, environment, blockedSignals);
+}
+
+int programMain(int argc, char **argv, ProgramEnvironment environment)
+{
+    environment.standardOutputClosed = standardOutputWasClosed();
+    // Every figure is computed in 64-bit precision, rounding to nearest.
+    ensureExtendedPrecisionRoundToNearest();
+    const sigset_t blockedSignals = blockProgramSignals();
+
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
+    // The output is read by scripts: decimal points whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    return runProgram(std::vector<std::string>(argv, argv + argc), environment, blockedSignals);
 }

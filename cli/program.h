@@ -24,3 +24,9 @@ struct ProgramEnvironment {
 // before any thread started.
 int runProgram(const std::vector<std::string> &rawArguments, const ProgramEnvironment &environment,
                const sigset_t &blockedSignals);
+
+// The program's start for a main(): holds a closed standard output, sets the
+// extended precision, blocks the signals before any thread starts, makes
+// the Qt Core application and takes decimal points whatever the locale,
+// then runs the program in the environment.
+int programMain(int argc, char **argv, ProgramEnvironment environment);

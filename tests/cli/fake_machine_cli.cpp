@@ -6,7 +6,6 @@
 // (default 1). Each run's number is appended to the file
 // FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
 // time. Arguments go to the program.
-#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -14,13 +13,8 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-
 #include "cli/program.h"
-#include "cli/report_destination.h"
 #include "cli/run_evidence.h"
-#include "cli/termination_signals.h"
-#include "core/fpu_control.h"
 
 namespace {
 
@@ -110,15 +104,8 @@ private:
 int main(int argc, char **argv)
 {
     ProgramEnvironment fake;
-    fake.standardOutputClosed = standardOutputWasClosed();
-    ensureExtendedPrecisionRoundToNearest();
-    const sigset_t blockedSignals = blockProgramSignals();
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
-    std::setlocale(LC_NUMERIC, "C");
-
     fake.root = environment("FAKE_ROOT", "/");
     fake.makeClock = [] { return std::make_unique<FakeRunClock>(); };
     fake.makeEvidence = [](const std::string &root) { return std::make_unique<FakeEvidence>(root); };
-    return runProgram(std::vector<std::string>(argv, argv + argc), fake, blockedSignals);
+    return programMain(argc, argv, fake);
 }
