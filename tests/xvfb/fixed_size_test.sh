@@ -29,7 +29,12 @@ size_is() { [ "$(size_of "$1")" = "$2" ]; }
 start_program() {
     "$program" >"$workdir/out.log" 2>&1 &
     pid=$!
-    wait_for 100 xdotool search --onlyvisible --name "$title" || { echo "FAIL: no main window"; cat "$workdir/out.log"; exit 1; }
+    wait_for 100 xdotool search --onlyvisible --name "$title" || {
+        echo "FAIL: no main window"
+        cat "$workdir/out.log"
+        xwininfo -root -tree | grep -i "только" || true
+        exit 1
+    }
     main=$(xdotool search --onlyvisible --name "$title" | head -1)
 }
 
@@ -69,9 +74,11 @@ fi
 stop_program
 
 # A window manager that puts the window full screen.
-openbox >/dev/null 2>&1 &
+# Openbox runs its start-up command once it manages windows, which is later
+# than it first claims the screen.
+openbox --startup "touch $workdir/managing" >/dev/null 2>&1 &
 wm=$!
-wait_for 50 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: no window manager"; exit 1; }
+wait_for 100 test -e "$workdir/managing" || { echo "FAIL: no window manager"; exit 1; }
 start_program
 wait_for 100 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || echo "FAIL: the window manager never framed the window"
 wmctrl -i -r "$main" -b add,fullscreen
