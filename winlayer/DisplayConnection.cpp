@@ -4,6 +4,22 @@
 
 namespace {
 
+// An X server left without clients resets itself and, for that moment, takes
+// no connection: a display that opened stays open until Qt has its own.
+struct HeldConnection {
+    void *connection = nullptr;
+    void (*disconnect)(void *) = nullptr;
+};
+HeldConnection heldX;
+HeldConnection heldWayland;
+
+void hold(HeldConnection &held, void *connection, void (*disconnect)(void *))
+{
+    if (held.connection)
+        held.disconnect(held.connection);
+    held = {connection, disconnect};
+}
+
 // The client libraries are loaded, not linked: each platform plugin brings
 // its own, and the program needs neither once Qt has its display.
 bool xDisplayOpens(const QString &name)
@@ -19,9 +35,12 @@ bool xDisplayOpens(const QString &name)
         return false;
     void *connection = connect(name.toLocal8Bit().constData(), nullptr);
     // A failed connection is an object too, to be freed the same way.
-    const bool opened = hasError(connection) == 0;
-    disconnect(connection);
-    return opened;
+    if (hasError(connection) != 0) {
+        disconnect(connection);
+        return false;
+    }
+    hold(heldX, connection, disconnect);
+    return true;
 }
 
 bool waylandDisplayOpens(const QString &name)
@@ -43,7 +62,7 @@ bool waylandDisplayOpens(const QString &name)
     void *display = connect(name.toLocal8Bit().constData());
     if (!display)
         return false;
-    disconnect(display);
+    hold(heldWayland, display, disconnect);
     return true;
 }
 
@@ -52,4 +71,13 @@ bool waylandDisplayOpens(const QString &name)
 DisplayOpeners displayServerOpeners()
 {
     return {xDisplayOpens, waylandDisplayOpens};
+}
+
+void closeOpenedDisplays()
+{
+    for (HeldConnection *held : {&heldX, &heldWayland}) {
+        if (held->connection)
+            held->disconnect(held->connection);
+        *held = {};
+    }
 }

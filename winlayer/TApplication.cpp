@@ -34,6 +34,7 @@ TApplication::TApplication(const char *programName)
         std::exit(1);
     }
     qt = std::make_unique<QApplication>(argc, argv);
+    closeOpenedDisplays();
     configureQt();
     // Qt's own title bar on Wayland offers minimise and maximise on every
     // window, fixed size or not, and a compositor that takes the request
