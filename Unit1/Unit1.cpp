@@ -9,7 +9,6 @@ TForm1 *Form1 = nullptr;
 RunHistory History;
 
 namespace {
-const QString FirstRunCaption = QStringLiteral("Тест");
 const QString RepeatCaption = QStringLiteral("Повтор");
 }
 
@@ -18,11 +17,10 @@ TForm1::TForm1(QWidget *parent) : TForm1(QStringLiteral(":/layouts/Unit1.json"),
 TForm1::TForm1(const QString &layoutPath, QWidget *parent)
     : TForm(parent), clock(std::make_unique<SystemRunClock>())
 {
-    using namespace std::placeholders;
-    publish(QStringLiteral("Button1MouseDown"), TMouseEvent(std::bind(&TForm1::Button1MouseDown, this, _1, _2, _3, _4, _5)));
-    publish(QStringLiteral("Button1MouseUp"), TMouseEvent(std::bind(&TForm1::Button1MouseUp, this, _1, _2, _3, _4, _5)));
-    publish(QStringLiteral("Button2Click"), TNotifyEvent(std::bind(&TForm1::Button2Click, this, _1)));
-    publish(QStringLiteral("Button3Click"), TNotifyEvent(std::bind(&TForm1::Button3Click, this, _1)));
+    publish(QStringLiteral("Button1MouseDown"), &TForm1::Button1MouseDown);
+    publish(QStringLiteral("Button1MouseUp"), &TForm1::Button1MouseUp);
+    publish(QStringLiteral("Button2Click"), &TForm1::Button2Click);
+    publish(QStringLiteral("Button3Click"), &TForm1::Button3Click);
     loadLayout(layoutPath);
 
     bind(Label1, "Label1");
@@ -43,6 +41,7 @@ TForm1::TForm1(const QString &layoutPath, QWidget *parent)
     bind(StringGrid1, "StringGrid1");
     bind(Button2, "Button2");
     bind(Button3, "Button3");
+    firstRunCaption = Button1->text();
 
     // Entry i of the history is shown in row i; the last entry has no row.
     if (StringGrid1->rowCountWithHeader() != RunCapacity)
@@ -94,11 +93,15 @@ void TForm1::Button1MouseUp(TObject *, TMouseButton, TShiftState, int, int)
     Button2->show();
     Button3->show();
 
-    if (Button1->text() != FirstRunCaption) {
-        showRepeatRun(run);
-        return;
+    // The caption is the only record of whether the first run has happened:
+    // the layout's "Тест" before it, "Повтор" after. Any other caption means
+    // a repeat run.
+    if (Button1->text() == firstRunCaption) {
+        History.startWith(run);
+        showFirstResult(run);
+    } else {
+        showRepeatRun(run, History.append(run));
     }
-    showFirstResult(run);
 }
 
 void TForm1::showFirstResult(const TRunResult &run)
@@ -116,17 +119,12 @@ void TForm1::showFirstResult(const TRunResult &run)
     Label11->show();
     Label12->show();
     Button1->setText(RepeatCaption);
-    startHistory(run);
-}
-
-void TForm1::startHistory(const TRunResult &run)
-{
-    History.startWith(run);
+    // Row 1 of the table, hidden until the first repeat run.
     StringGrid1->setCell(0, 1, QString::number(run.Iterations));
     StringGrid1->setCell(1, 1, QString::number(run.Mhz));
 }
 
-void TForm1::showRepeatRun(const TRunResult &run)
+void TForm1::showRepeatRun(const TRunResult &run, int entry)
 {
     if (StringGrid1->cell(0, 0).isEmpty()) {
         StringGrid1->setCell(0, 0, QStringLiteral("количество итераций"));
@@ -134,7 +132,6 @@ void TForm1::showRepeatRun(const TRunResult &run)
     }
     // The last entry of the store has no row, and a run past the store no
     // entry; both still count in the average, and no row is highlighted.
-    const int entry = History.append(run);
     if (entry > 0 && entry < StringGrid1->rowCountWithHeader()) {
         StringGrid1->setCell(0, entry, QString::number(run.Iterations));
         StringGrid1->setCell(1, entry, QString::number(run.Mhz));

@@ -49,10 +49,11 @@ public:
 
 private:
     void showFirstResult(const TRunResult &run);
-    void startHistory(const TRunResult &run);
-    void showRepeatRun(const TRunResult &run);
+    // Entry is the run's number in the history, 0 when it was only counted.
+    void showRepeatRun(const TRunResult &run, int entry);
 
     std::unique_ptr<RunClock> clock;
+    QString firstRunCaption;
 };
 
 extern TForm1 *Form1;

@@ -8,8 +8,7 @@ TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
-    using namespace std::placeholders;
-    publish(QStringLiteral("FormClose"), TCloseEvent(std::bind(&TForm2::FormClose, this, _1, _2)));
+    publish(QStringLiteral("FormClose"), &TForm2::FormClose);
     loadLayout(QStringLiteral(":/layouts/Unit2.json"));
     bind(Label1, "Label1");
     bind(Label2, "Label2");

@@ -67,9 +67,5 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(accessibleControl);
 }

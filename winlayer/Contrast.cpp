@@ -30,3 +30,19 @@ QColor readableTextColour(const QColor &preferred, const QColor &background)
         return preferred;
     return QColor(Qt::black);
 }
+
+QColor readableBackground(const QColor &preferred, const QColor &text)
+{
+    const bool darken = relativeLuminance(text) > relativeLuminance(preferred);
+    QColor background = preferred.toHsl();
+    // Steps of about 1% of the lightness: the smallest change the eye notices
+    // before the contrast is reached.
+    constexpr int Step = 3;
+    while (contrastRatio(text, background) < MinimumTextContrast) {
+        const int lightness = background.lightness() + (darken ? -Step : Step);
+        if (lightness <= 0 || lightness >= 255)
+            return QColor(darken ? Qt::black : Qt::white);
+        background.setHsl(background.hslHue(), background.hslSaturation(), lightness);
+    }
+    return background.toRgb();
+}

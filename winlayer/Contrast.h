@@ -13,3 +13,8 @@ constexpr double MinimumTextContrast = 4.5;
 // The preferred text colour where it is readable on the background, black
 // otherwise.
 QColor readableTextColour(const QColor &preferred, const QColor &background);
+
+// The preferred background where the text is readable on it; otherwise the
+// same hue made darker under light text, or lighter under dark text, just
+// enough for it to be.
+QColor readableBackground(const QColor &preferred, const QColor &text);

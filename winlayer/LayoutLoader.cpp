@@ -24,12 +24,12 @@
 
 namespace {
 
-QString string(const QJsonObject &object, const char *key)
+QString textOf(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
 }
 
-int number(const QJsonObject &object, const char *key)
+int integerOf(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toInt();
 }
@@ -107,7 +107,7 @@ void paintLabelBackground(TLabel *label, const QJsonValue &colour)
 
 Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
 {
-    const QString style = string(layout, "borderStyle");
+    const QString style = textOf(layout, "borderStyle");
     if (!style.isEmpty() && style != QLatin1String("single") && style != QLatin1String("dialog"))
         throw EError(QStringLiteral("Unknown border style %1").arg(style));
     const bool dialog = style == QLatin1String("dialog");
@@ -135,21 +135,21 @@ Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
 
 void applyFormProperties(const QJsonObject &layout, TForm *form)
 {
-    form->setObjectName(string(layout, "name"));
+    form->setObjectName(textOf(layout, "name"));
     form->setWindowFlags(windowFlagsFrom(layout));
-    form->setWindowTitle(string(layout, "caption"));
-    form->setFixedSize(number(layout, "clientWidth"), number(layout, "clientHeight"));
+    form->setWindowTitle(textOf(layout, "caption"));
+    form->setFixedSize(integerOf(layout, "clientWidth"), integerOf(layout, "clientHeight"));
     paintFormBackground(form, layout.value(QLatin1String("color")));
     form->setAutoFillBackground(true);
     form->setFont(fontFromLayout(layout.value(QLatin1String("font")).toObject(), form->font()));
-    if (string(layout, "position") == QLatin1String("screenCenter"))
+    if (textOf(layout, "position") == QLatin1String("screenCenter"))
         form->setPosition(TForm::Position::ScreenCenter);
-    const QString icon = string(layout, "icon");
+    const QString icon = textOf(layout, "icon");
     if (!icon.isEmpty())
         form->setWindowIcon(QIcon(icon));
-    const QString onClose = string(layout, "onClose");
+    const QString onClose = textOf(layout, "onClose");
     if (!onClose.isEmpty())
-        form->setOnClose(form->closeHandler(onClose));
+        form->setOnClose(form->handler<TCloseEvent>(onClose));
 }
 
 QWidget *createLabel(const QJsonObject &control, TForm *form)
@@ -157,7 +157,7 @@ QWidget *createLabel(const QJsonObject &control, TForm *form)
     auto *label = new TLabel(form);
     paintLabelBackground(label, control.value(QLatin1String("color")));
     label->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
-    label->setText(string(control, "caption"));
+    label->setText(textOf(control, "caption"));
     return label;
 }
 
@@ -165,13 +165,13 @@ QWidget *createButton(const QJsonObject &control, TForm *form)
 {
     auto *button = new TButton(form);
     button->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
-    button->setText(string(control, "caption"));
-    if (const QString name = string(control, "onClick"); !name.isEmpty())
-        button->setOnClick(form->notifyHandler(name));
-    if (const QString name = string(control, "onMouseDown"); !name.isEmpty())
-        button->setOnMouseDown(form->mouseHandler(name));
-    if (const QString name = string(control, "onMouseUp"); !name.isEmpty())
-        button->setOnMouseUp(form->mouseHandler(name));
+    button->setText(textOf(control, "caption"));
+    if (const QString name = textOf(control, "onClick"); !name.isEmpty())
+        button->setOnClick(form->handler<TNotifyEvent>(name));
+    if (const QString name = textOf(control, "onMouseDown"); !name.isEmpty())
+        button->setOnMouseDown(form->handler<TMouseEvent>(name));
+    if (const QString name = textOf(control, "onMouseUp"); !name.isEmpty())
+        button->setOnMouseUp(form->handler<TMouseEvent>(name));
     return button;
 }
 
@@ -180,8 +180,8 @@ QWidget *createStringGrid(const QJsonObject &control, TForm *form)
     auto *grid = new TStringGrid(form);
     grid->setFont(fontFromLayout(control.value(QLatin1String("font")).toObject(), form->font()));
     grid->horizontalHeader()->setFont(grid->font());
-    grid->setDimensions(number(control, "columns"), number(control, "rows"), number(control, "columnWidth"),
-                        number(control, "rowHeight"));
+    grid->setDimensions(integerOf(control, "columns"), integerOf(control, "rows"), integerOf(control, "columnWidth"),
+                        integerOf(control, "rowHeight"));
     grid->setSelection({0, 1, grid->columnCount() - 1, 1});
     return grid;
 }
@@ -189,7 +189,7 @@ QWidget *createStringGrid(const QJsonObject &control, TForm *form)
 QWidget *createImage(const QJsonObject &control, TForm *form)
 {
     auto *image = new TImage(form);
-    image->setPictureResource(string(control, "picture"));
+    image->setPictureResource(textOf(control, "picture"));
     return image;
 }
 
@@ -212,12 +212,12 @@ const ControlKind ControlKinds[] = {
 
 QWidget *createControl(const QJsonObject &control, TForm *form, const QString &layoutPath)
 {
-    const QString kind = string(control, "kind");
+    const QString kind = textOf(control, "kind");
     for (const ControlKind &known : ControlKinds) {
         if (kind != QLatin1String(known.name))
             continue;
         requireKnownKeys(control, KeysOfEveryControl, known.keys, layoutPath,
-                         QStringLiteral("control %1").arg(string(control, "name")));
+                         QStringLiteral("control %1").arg(textOf(control, "name")));
         return known.create(control, form);
     }
     throw EError(QStringLiteral("Unknown control kind %1").arg(kind));
@@ -235,7 +235,7 @@ void LayoutLoader::load(const QString &resourcePath, TForm *form)
     if (document.isNull())
         throw EError(QStringLiteral("Layout %1: %2").arg(resourcePath, parseError.errorString()));
     const QJsonObject layout = document.object();
-    requireKnownKeys(layout, FormKeys, {}, resourcePath, QStringLiteral("the form %1").arg(string(layout, "name")));
+    requireKnownKeys(layout, FormKeys, {}, resourcePath, QStringLiteral("the form %1").arg(textOf(layout, "name")));
     applyFormProperties(layout, form);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
@@ -243,18 +243,18 @@ void LayoutLoader::load(const QString &resourcePath, TForm *form)
     for (const QJsonValue &value : controls) {
         const QJsonObject properties = value.toObject();
         QWidget *control = createControl(properties, form, resourcePath);
-        control->setObjectName(string(properties, "name"));
+        control->setObjectName(textOf(properties, "name"));
         // Labels keep their left and top and size themselves to their text.
         if (qobject_cast<TLabel *>(control))
-            control->move(number(properties, "left"), number(properties, "top"));
+            control->move(integerOf(properties, "left"), integerOf(properties, "top"));
         else
-            control->setGeometry(number(properties, "left"), number(properties, "top"), number(properties, "width"),
-                                 number(properties, "height"));
+            control->setGeometry(integerOf(properties, "left"), integerOf(properties, "top"), integerOf(properties, "width"),
+                                 integerOf(properties, "height"));
         control->setVisible(properties.value(QLatin1String("visible")).toBool(true));
         if (properties.contains(QLatin1String("accessibleName")))
-            control->setAccessibleName(string(properties, "accessibleName"));
+            control->setAccessibleName(textOf(properties, "accessibleName"));
         if (properties.contains(QLatin1String("tabOrder")))
-            tabOrder.emplace_back(number(properties, "tabOrder"), control);
+            tabOrder.emplace_back(integerOf(properties, "tabOrder"), control);
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -8,18 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "winlayer/Accessibility.h"
+#include "winlayer/DisplayCheck.h"
+#include "winlayer/DisplayConnection.h"
 #include "winlayer/ErrorBox.h"
+#include "winlayer/LayoutFont.h"
 #include "winlayer/TForm.h"
 
 namespace {
-
-// Qt, left to choose its platform, aborts with advice to reinstall when no
-// X or Wayland display is named.
-bool displayNamed()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 void printLine(const char *programName, const QString &message)
 {
@@ -32,11 +28,13 @@ void printLine(const char *programName, const QString &message)
 TApplication::TApplication(const char *programName)
     : argv{const_cast<char *>(programName), nullptr}
 {
-    if (!displayNamed()) {
-        printLine(programName, QStringLiteral("needs a display, but neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    const QString refusal = displayRefusal(DisplayEnvironment::ofThisProcess(), displayServerOpeners());
+    if (!refusal.isEmpty()) {
+        printLine(programName, refusal);
         std::exit(1);
     }
     qt = std::make_unique<QApplication>(argc, argv);
+    closeOpenedDisplays();
     configureQt();
     // Qt's own title bar on Wayland offers minimise and maximise on every
     // window, fixed size or not, and a compositor that takes the request
@@ -52,6 +50,8 @@ void TApplication::configureQt()
     // One style everywhere, so the layout's pixel sizes mean the same on
     // every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installAccessibleInterfaces();
+    substituteMissingFontFamilies();
 }
 
 TApplication::~TApplication()

@@ -16,8 +16,8 @@ class TForm;
 class TApplication {
 public:
     // Qt sees only the program's own name, so no argument changes anything.
-    // Without a display to open, says so in one line and ends the process
-    // with exit code 1.
+    // Without a display to open, none named or none that opens, says so in
+    // one line and ends the process with exit code 1.
     explicit TApplication(const char *programName);
     ~TApplication();
 
@@ -46,7 +46,8 @@ public:
 
     static void setApplicationIcon(const QString &resourcePath);
 
-    // The settings every Qt application of ours runs with, tests included.
+    // The settings every Qt application of ours runs with, tests included:
+    // once, after the Qt application is created and before any form.
     static void configureQt();
 
 private:

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "winlayer/Accessibility.h"
 #include "winlayer/ErrorBox.h"
 
 namespace {
@@ -27,7 +26,6 @@ std::optional<TMouseButton> pointerButton(Qt::MouseButton button)
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
-    installAccessibleInterfaces();
     // Enter clicks the focused button, as Space does.
     setAutoDefault(true);
     connect(this, &QAbstractButton::clicked, this, [this] {

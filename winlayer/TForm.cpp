@@ -2,16 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 
-#include "winlayer/Accessibility.h"
 #include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
 #include "winlayer/LayoutLoader.h"
@@ -24,10 +24,9 @@ bool ownTitleBars = false;
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    installAccessibleInterfaces();
     if (!theMainForm)
         theMainForm = this;
-    // Forms are created hidden; the first show decides the position.
+    // Closing hides a form; only its close handler's caFree destroys it.
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -38,28 +37,9 @@ TForm *TForm::mainForm()
     return theMainForm.data();
 }
 
-TNotifyEvent TForm::notifyHandler(const QString &name) const
+void TForm::missingHandler(const QString &name) const
 {
-    const auto found = notifyHandlers.constFind(name);
-    if (found == notifyHandlers.constEnd())
-        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
-    return *found;
-}
-
-TMouseEvent TForm::mouseHandler(const QString &name) const
-{
-    const auto found = mouseHandlers.constFind(name);
-    if (found == mouseHandlers.constEnd())
-        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
-    return *found;
-}
-
-TCloseEvent TForm::closeHandler(const QString &name) const
-{
-    const auto found = closeHandlers.constFind(name);
-    if (found == closeHandlers.constEnd())
-        throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
-    return *found;
+    throw EError(QStringLiteral("%1 has no handler %2").arg(objectName(), name));
 }
 
 void TForm::setBackgroundFromPalette(QPalette::ColorRole role)
@@ -117,6 +97,7 @@ void TForm::missingControl(const char *name)
     throw EError(QStringLiteral("The layout has no control %1").arg(QLatin1String(name)));
 }
 
+// Forms are created hidden; the first show decides the position.
 void TForm::setVisible(bool visible)
 {
     if (visible && !shownBefore && !isVisible()) {
@@ -183,6 +164,26 @@ bool TForm::event(QEvent *event)
     if (event->type() == QEvent::ApplicationPaletteChange)
         applyPaletteBackground();
     return handled;
+}
+
+// Without a window manager nothing holds a fixed-size form to its size: any
+// client may resize it, and it asks for its size back once. A window manager
+// that puts it full screen, or answers the request with its own size again,
+// is left to do so; the controls keep their places from the top left.
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize fixed = minimumSize();
+    if (!event->spontaneous() || fixed != maximumSize())
+        return;
+    if (event->size() == fixed) {
+        sizeAskedBack = false;
+        return;
+    }
+    if (sizeAskedBack || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        return;
+    sizeAskedBack = true;
+    resize(fixed);
 }
 
 // A window manager that takes Alt+F4 keeps it from ever arriving here;

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "winlayer/Types.h"
 
@@ -15,7 +17,8 @@
 // closing it, by any means, ends the event loop. Alt+F4 asks a form to
 // close, as a window manager does where there is one to take the key. A
 // form is never left maximised or minimised unless its title bar offers it,
-// whatever a title bar drawn by someone else offers.
+// whatever a title bar drawn by someone else offers, and takes its fixed
+// size back from whoever else resizes it, unless a window manager insists.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -28,9 +31,8 @@ public:
     static TForm *mainForm();
 
     // Where the platform's own title bar would offer maximise on every
-    // window (Wayland), forms created from
-    // then on are frameless and draw a title bar of their own above the
-    // layout's client area.
+    // window (Wayland), forms created from then on are frameless and draw a
+    // title bar of their own above the layout's client area.
     static void setDrawsOwnTitleBars(bool own);
     static bool drawsOwnTitleBars();
     bool isMainForm() const { return mainForm() == this; }
@@ -42,17 +44,35 @@ public:
     void setOnClose(TCloseEvent handler) { onClose = std::move(handler); }
 
     // Handlers are published under their names before the layout is loaded,
-    // which binds them to the controls' events.
-    TNotifyEvent notifyHandler(const QString &name) const;
-    TMouseEvent mouseHandler(const QString &name) const;
-    TCloseEvent closeHandler(const QString &name) const;
+    // which binds them to the controls' events. A layout that names a
+    // handler the form has not published, of the kind its event needs, is
+    // refused.
+    template <class Handler>
+    Handler handler(const QString &name) const
+    {
+        const QHash<QString, Handler> &published = std::get<QHash<QString, Handler>>(handlers);
+        const auto found = published.constFind(name);
+        if (found == published.constEnd())
+            missingHandler(name);
+        return *found;
+    }
 
     void setVisible(bool visible) override;
 
 protected:
-    void publish(const QString &name, TNotifyEvent handler) { notifyHandlers.insert(name, std::move(handler)); }
-    void publish(const QString &name, TMouseEvent handler) { mouseHandlers.insert(name, std::move(handler)); }
-    void publish(const QString &name, TCloseEvent handler) { closeHandlers.insert(name, std::move(handler)); }
+    template <class... Arguments>
+    void publish(const QString &name, std::function<void(Arguments...)> handler)
+    {
+        std::get<QHash<QString, std::function<void(Arguments...)>>>(handlers).insert(name, std::move(handler));
+    }
+    // A method of the form itself, called on this form.
+    template <class Form, class... Arguments>
+    void publish(const QString &name, void (Form::*method)(Arguments...))
+    {
+        Form *form = static_cast<Form *>(this);
+        publish(name, std::function<void(Arguments...)>(
+                          [form, method](Arguments... arguments) { (form->*method)(arguments...); }));
+    }
 
     // Loads the layout and fetches the named control the layout created.
     void loadLayout(const QString &resourcePath);
@@ -66,10 +86,12 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     [[noreturn]] static void missingControl(const char *name);
+    [[noreturn]] void missingHandler(const QString &name) const;
     void centreOnScreen();
     void addOwnTitleBar();
     // The boxes the form's title bar offers, whoever draws it.
@@ -83,9 +105,10 @@ private:
     bool shownBefore = false;
     bool centringPending = false;
     QMargins marginsUsedForCentring;
+    // Set when the form has asked for its fixed size back, until the window
+    // system reports it at that size again.
+    bool sizeAskedBack = false;
     QPalette::ColorRole backgroundRoleInPalette = QPalette::NoRole;
     TCloseEvent onClose;
-    QHash<QString, TNotifyEvent> notifyHandlers;
-    QHash<QString, TMouseEvent> mouseHandlers;
-    QHash<QString, TCloseEvent> closeHandlers;
+    std::tuple<QHash<QString, TNotifyEvent>, QHash<QString, TMouseEvent>, QHash<QString, TCloseEvent>> handlers;
 };

@@ -1,10 +1,14 @@
 #include "winlayer/TStringGrid.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 
 #include <algorithm>
+
+#include "winlayer/Contrast.h"
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {
@@ -33,6 +37,33 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionsMovable(false);
+    matchHighlightToText();
+}
+
+void TStringGrid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        matchHighlightToText();
+}
+
+// Only the highlight is the grid's own; every other colour still comes from
+// the parent, so a new palette reaches the grid as it reaches its siblings.
+void TStringGrid::matchHighlightToText()
+{
+    if (matchingHighlight)
+        return;
+    const QPalette surrounding = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    QPalette own;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = surrounding.color(group, QPalette::HighlightedText);
+        own.setColor(group, QPalette::Highlight,
+                     readableBackground(surrounding.color(group, QPalette::Highlight), text));
+        own.setColor(group, QPalette::HighlightedText, text);
+    }
+    matchingHighlight = true;
+    setPalette(own);
+    matchingHighlight = false;
 }
 
 void TStringGrid::setDimensions(int columns, int rows, int columnWidth, int rowHeight)

@@ -12,7 +12,9 @@ struct TGridRect {
 
 // A grid of text cells addressed by (column, row). Row 0 is the fixed header
 // row, which stays in view while the data rows scroll; there is no fixed
-// column. Whole rows are selected, one at a time; cells are read-only.
+// column. Whole rows are selected, one at a time; cells are read-only. The
+// selected row keeps the palette's colours where its text is readable on
+// them, and a darker or lighter highlight where it is not.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -39,6 +41,12 @@ public:
     // The selected data row, or -1.
     int selectedRow() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QTableWidgetItem *itemAt(int column, int row) const;
+    void matchHighlightToText();
+
+    bool matchingHighlight = false;
 };

@@ -1,5 +1,6 @@
 #include "winlayer/TitleBar.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -26,7 +27,12 @@ TitleBar::TitleBar(QWidget *window, Qt::WindowFlags offered)
     rightEdge -= BoxSize + Spacing;
     if (offered & Qt::WindowMinimizeButtonHint) {
         minimise = addBox(QStyle::SP_TitleBarMinButton, QStringLiteral("Свернуть"), rightEdge);
-        connect(minimise, &QToolButton::clicked, window, &QWidget::showMinimized);
+        connect(minimise, &QToolButton::clicked, window, [this, window] {
+            // The window goes from under the pointer, and no compositor need
+            // say the pointer left the box: it would come back lit.
+            leaveBox(minimise);
+            window->showMinimized();
+        });
     }
 }
 
@@ -42,6 +48,14 @@ QToolButton *TitleBar::addBox(QStyle::StandardPixmap icon, const QString &name, 
     box->setToolTip(name);
     box->setGeometry(rightEdge - BoxSize, (Height - BoxSize) / 2, BoxSize, BoxSize);
     return box;
+}
+
+void TitleBar::leaveBox(QToolButton *box)
+{
+    box->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(box, &left);
+    box->update();
 }
 
 void TitleBar::paintEvent(QPaintEvent *)
@@ -76,9 +90,11 @@ void TitleBar::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void TitleBar::changeEvent(QEvent *event)
+// Qt tells a window's children of its activation by these two events only;
+// the change event of that name goes to the window itself.
+bool TitleBar::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
+    return QWidget::event(event);
 }

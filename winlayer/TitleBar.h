@@ -25,10 +25,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QToolButton *addBox(QStyle::StandardPixmap icon, const QString &name, int rightEdge);
+    static void leaveBox(QToolButton *box);
 
     bool showsIcon = false;
     QToolButton *minimise = nullptr;

@@ -1,19 +1,16 @@
 #include "main_window_fixture.h"
 
-#include <QTest>
-#include <QWindow>
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
+#include <QWindow>
 
 #include "error_box_watcher.h"
 
 namespace {
 
-class AboutWindowTest : public BothWindowsTest {
-protected:
-    void openAbout() { QTest::mouseClick(form->Button2, Qt::LeftButton); }
-
-};
+class AboutWindowTest : public BothWindowsTest {};
 
 TEST_F(AboutWindowTest, HasItsLayoutAndStaysHiddenUntilAsked)
 {
@@ -46,8 +43,11 @@ TEST_F(AboutWindowTest, OpensBesideTheDisabledMainWindowAndClosesBackToIt)
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(about->isEnabled());
+    // The main window disables itself: were the About window application
+    // modal, Qt would block the main window and every other window too.
+    EXPECT_EQ(about->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(visibleControls(), view);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
     EXPECT_EQ(about->Image1->picture().size(), QSize(168, 100));  // decoded when first drawn
 
     // The main window takes nothing meanwhile.

@@ -13,12 +13,6 @@ protected:
         BothWindowsTest::SetUp();
         run(9'300'000);
     }
-
-    void openAbout()
-    {
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
-    }
 };
 
 TEST_F(CloseKeyTest, AltF4ClosesTheAboutWindowAsItsCloseBoxDoes)

@@ -14,6 +14,10 @@ namespace {
 
 const QColor Cream(255, 251, 240);
 
+// The guidelines' minimum for body text, stated here on its own so that the
+// program's figure is checked against it rather than against itself.
+constexpr double GuidelineMinimum = 4.5;
+
 TEST(Contrast, MeasuresAsTheGuidelinesDo)
 {
     struct Case {
@@ -34,6 +38,50 @@ TEST(Contrast, MeasuresAsTheGuidelinesDo)
             << c.first.name().toStdString() << " on " << c.second.name().toStdString();
 }
 
+TEST(Contrast, KeepsAPreferredColourOnlyFromTheGuidelinesMinimumOn)
+{
+    struct Case {
+        QColor preferred, background, text;
+    };
+    const Case cases[] = {
+        {QColor(0x76, 0x76, 0x76), Qt::white, QColor(0x76, 0x76, 0x76)},  // 4.54
+        {QColor(0x77, 0x77, 0x77), Qt::white, Qt::black},                   // 4.48
+        {QColor(0x95, 0x95, 0x95), Qt::white, Qt::black},                   // 3.0
+        {Qt::white, Cream, Qt::black},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readableTextColour(c.preferred, c.background), c.text) << c.preferred.name().toStdString();
+}
+
+TEST(Contrast, MakesABackgroundJustReadableUnderItsTextKeepingItsHue)
+{
+    struct Case {
+        QColor preferred, text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {QColor(0x30, 0x8c, 0xc6), Qt::white, false},                 // 3.7: darker
+        {QColor(0x30, 0x8c, 0xc6), QColor(0xf0, 0xf0, 0xf0), false},  // 3.2: darker
+        {QColor(0x30, 0x8c, 0xc6), Qt::black, true},                  // 5.7
+        {QColor(0x00, 0x00, 0x80), Qt::white, true},
+        {QColor(0x60, 0x60, 0x60), Qt::black, false},                 // 3.4: lighter
+    };
+    for (const Case &c : cases) {
+        const QColor background = readableBackground(c.preferred, c.text);
+        const std::string name = c.preferred.name().toStdString() + " under " + c.text.name().toStdString();
+        EXPECT_GE(contrastRatio(background, c.text), GuidelineMinimum) << name;
+        EXPECT_EQ(background == c.preferred, c.kept) << name << ": " << background.name().toStdString();
+        // Just enough: a step back towards the preferred colour falls short.
+        if (!c.kept) {
+            EXPECT_LT(contrastRatio(background, c.text), GuidelineMinimum + 0.3) << name;
+        }
+        if (c.preferred.hslSaturation() > 0) {
+            EXPECT_NEAR(background.hslHue(), c.preferred.hslHue(), 2) << name;
+        }
+    }
+}
+
+// As the GTK platform theme hands Adwaita's dark variant to Qt.
 QPalette darkPalette()
 {
     QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
@@ -41,6 +89,8 @@ QPalette darkPalette()
     palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
     palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
     palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setColor(QPalette::HighlightedText, QColor(0xf0, 0xf0, 0xf0));
     return palette;
 }
 
@@ -98,9 +148,23 @@ protected:
                 const QColor background = label->palette().color(group, label->backgroundRole());
                 EXPECT_EQ(background, Cream) << c.name;
                 EXPECT_EQ(text, c.aboutText) << c.name << ": " << text.name().toStdString();
-                EXPECT_GE(contrastRatio(text, background), MinimumTextContrast)
+                EXPECT_GE(contrastRatio(text, background), GuidelineMinimum)
                     << c.name << ", " << label->objectName().toStdString();
             }
+        }
+    }
+
+    // The table's selected row, in a window that has the focus and in one
+    // that has not.
+    void expectReadableSelectedRow(const PaletteCase &c)
+    {
+        const QPalette grid = main->StringGrid1->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = grid.color(group, QPalette::HighlightedText);
+            const QColor background = grid.color(group, QPalette::Highlight);
+            EXPECT_EQ(text, c.palette.color(group, QPalette::HighlightedText)) << c.name;
+            EXPECT_GE(contrastRatio(text, background), GuidelineMinimum)
+                << c.name << ": " << text.name().toStdString() << " on " << background.name().toStdString();
         }
     }
 
@@ -126,6 +190,7 @@ TEST_F(FixedBackgroundTest, AboutLinesAreReadableOnTheirCreamWhateverThePalette)
         QApplication::setPalette(c.palette);
         createWindows();
         expectReadableAbout(c);
+        expectReadableSelectedRow(c);
         expectMainWindowFollowsPalette(c);
         about.reset();
         main.reset();
@@ -143,6 +208,7 @@ TEST_F(FixedBackgroundTest, BothWindowsFollowAPaletteChangedWhileTheProgramRuns)
         QCoreApplication::sendEvent(main.get(), &changed);
         QCoreApplication::sendEvent(about.get(), &changed);
         expectReadableAbout(c);
+        expectReadableSelectedRow(c);
         expectMainWindowFollowsPalette(c);
     }
 }

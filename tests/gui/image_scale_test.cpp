@@ -45,8 +45,8 @@ TEST(ImageScale, ThePictureIsExactAtScaleOneAndNotTornAtAFraction)
     image.setPictureData(aboutPicture());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
-    ASSERT_EQ(image.size(), QSize(168, 100));
+    // Decoded, and sized to the picture, when first drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image.size() == QSize(168, 100); }, 2000)) << image.width();
 
     const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = window.devicePixelRatioF();

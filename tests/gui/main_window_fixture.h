@@ -13,11 +13,13 @@
 #include "event_loop.h"
 #include "stub_run_clock.h"
 
-// A main window on the stub clock, shown, as the program shows it.
+// A main window on the stub clock, shown, as the program shows it, with the
+// run history of a program just started.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        History = RunHistory();
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         clockLog = std::make_shared<StubRunClock::Log>();
@@ -64,6 +66,13 @@ protected:
     {
         about.reset();
         MainWindowTest::TearDown();
+    }
+
+    // As the user opens it, with the About button, which shows after a run.
+    void openAbout()
+    {
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
     }
 
     std::unique_ptr<TForm2> about;

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QWindow>
 
@@ -100,7 +101,8 @@ TEST_F(MainWindowTest, ReleaseWithoutPressStillRuns)
 TEST_F(MainWindowTest, PressWithoutReleaseRunsNothingAndWaits)
 {
     press();
-    QTest::qWait(20);
+    // Whatever the press set going has been handled by now.
+    QCoreApplication::processEvents();
     EXPECT_EQ(clockLog->runs, 0);
     EXPECT_EQ(visibleControls(), WaitingView);
 }

@@ -1,5 +1,8 @@
 #include "main_window_fixture.h"
 
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,12 +31,32 @@ protected:
         return window->findChild<TitleBar *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
-    void openAbout()
+    // What the window shows now, as the platform holds it, not drawn anew.
+    static QImage shown(QWidget *window)
     {
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+        return window->screen()->grabWindow(window->winId()).toImage();
     }
+
+    // The colour of the bar beside its left edge, where nothing is drawn on it.
+    static QRgb barColourShown(QWidget *window) { return shown(window).pixel(2, 2); }
 };
+
+// An icon of one colour that appears nowhere else.
+QIcon magentaIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::magenta);
+    return QIcon(pixmap);
+}
+
+int magentaPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == QColor(Qt::magenta);
+    return count;
+}
 
 TEST_F(OwnTitleBarTest, OffersMinimiseAndCloseOnTheMainWindowAndCloseAloneOnTheAboutWindow)
 {
@@ -41,13 +64,16 @@ TEST_F(OwnTitleBarTest, OffersMinimiseAndCloseOnTheMainWindowAndCloseAloneOnTheA
         QWidget *window;
         QSize size;
         bool minimise;
+        // A dialog has no system menu, so no icon to open one with.
+        bool icon;
         QWidget *control;
         QPoint designedAt;
     };
     const Expected windows[] = {
-        {form.get(), QSize(536, 235 + TitleBar::Height), true, form->Button1, QPoint(344, 196)},
-        {about.get(), QSize(500, 100 + TitleBar::Height), false, about->Image1, QPoint(0, 0)},
+        {form.get(), QSize(536, 235 + TitleBar::Height), true, true, form->Button1, QPoint(344, 196)},
+        {about.get(), QSize(500, 100 + TitleBar::Height), false, false, about->Image1, QPoint(0, 0)},
     };
+    openAbout();
     for (const Expected &e : windows) {
         const std::string name = e.window->objectName().toStdString();
         EXPECT_TRUE(e.window->windowFlags() & Qt::FramelessWindowHint) << name;
@@ -63,7 +89,58 @@ TEST_F(OwnTitleBarTest, OffersMinimiseAndCloseOnTheMainWindowAndCloseAloneOnTheA
         EXPECT_EQ(bar->findChildren<QToolButton *>().size(), e.minimise ? 2 : 1) << name;
         for (QToolButton *box : bar->findChildren<QToolButton *>())
             EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << name;
+        e.window->setWindowIcon(magentaIcon());
+        EXPECT_EQ(magentaPixels(bar->grab().toImage()) > 0, e.icon) << name;
     }
+}
+
+TEST_F(OwnTitleBarTest, TheBarShowsWhetherItsWindowIsActive)
+{
+    const QPalette palette = titleBarOf(form.get())->palette();
+    const QRgb inactive = palette.color(QPalette::Inactive, QPalette::Mid).rgb();
+    const QRgb active = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barColourShown(form.get()) == inactive; }, 2000));
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barColourShown(form.get()) == active; }, 2000))
+        << QColor(barColourShown(form.get())).name().toStdString();
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barColourShown(form.get()) == inactive; }, 2000))
+        << QColor(barColourShown(form.get())).name().toStdString();
+}
+
+TEST_F(OwnTitleBarTest, TheMinimiseBoxMinimisesTheMainWindowForGoodAndComesBackUnlit)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QToolButton *box = titleBarOf(form.get())->minimiseBox();
+    const QPoint onBox = box->geometry().center();
+    QTest::mouseMove(form->windowHandle(), QPoint(100, 100));
+    QTest::mouseMove(form->windowHandle(), onBox);
+    ASSERT_TRUE(box->underMouse());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onBox);
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+    // Whatever would undo it has been posted by now.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+
+    // Brought back while the pointer is elsewhere, and the platform has not
+    // said that it left the box.
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_FALSE(box->underMouse());
+    const QRect boxRect = box->geometry().translated(titleBarOf(form.get())->pos());
+    const QPoint boxCorner = boxRect.topLeft() + QPoint(1, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(form.get()).pixel(boxCorner) == barColourShown(form.get()); }, 2000))
+        << QColor(shown(form.get()).pixel(boxCorner)).name().toStdString() << " on "
+        << QColor(barColourShown(form.get())).name().toStdString();
 }
 
 TEST_F(OwnTitleBarTest, TheAboutWindowsCloseBoxClosesItBackToTheMainWindow)

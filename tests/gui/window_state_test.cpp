@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -12,8 +13,14 @@ protected:
     {
         BothWindowsTest::SetUp();
         run(9'300'000);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+        openAbout();
+    }
+
+    // A minimised state is undone once the event loop is back, so that the
+    // platform has finished with it first.
+    static bool backToNormal(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return window->windowState() == Qt::WindowNoState; }, 2000);
     }
 };
 
@@ -21,21 +28,20 @@ TEST_F(WindowStateTest, NeitherWindowStaysMaximisedAndTheAboutWindowNotMinimised
 {
     for (TForm *window : {static_cast<TForm *>(form.get()), static_cast<TForm *>(about.get())}) {
         window->setWindowState(Qt::WindowMaximized);
-        QTest::qWait(50);
-        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << window->objectName().toStdString();
+        EXPECT_TRUE(backToNormal(window)) << window->objectName().toStdString();
         EXPECT_EQ(window->size(), window->minimumSize());
     }
 
     about->setWindowState(Qt::WindowMinimized);
-    QTest::qWait(50);
-    EXPECT_EQ(about->windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(backToNormal(about.get()));
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(form->isEnabled());  // still open: nothing closed it
 
     about->close();
     EXPECT_TRUE(form->isEnabled());
     form->setWindowState(Qt::WindowMinimized);  // its title bar offers this
-    QTest::qWait(50);
+    // Whatever would undo it has been posted by now.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(form->windowState(), Qt::WindowMinimized);
 }
 
