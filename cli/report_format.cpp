@@ -5,6 +5,7 @@
 #include "cli/csv_report.h"
 #include "cli/json_report.h"
 #include "cli/markdown_report.h"
+#include "cli/openmetrics_report.h"
 #include "cli/text_report.h"
 
 namespace {
@@ -14,6 +15,7 @@ const std::pair<const char *, ReportFormat> Formats[] = {
     {"json", ReportFormat::Json},
     {"csv", ReportFormat::Csv},
     {"markdown", ReportFormat::Markdown},
+    {"openmetrics", ReportFormat::OpenMetrics},
 };
 
 } // namespace
@@ -45,6 +47,8 @@ std::string renderedReport(ReportFormat format, const Report &report)
         return csvReport(report);
     case ReportFormat::Markdown:
         return markdownReport(report);
+    case ReportFormat::OpenMetrics:
+        return openMetricsReport(report);
     }
     return {};
 }

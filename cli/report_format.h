@@ -5,9 +5,9 @@
 
 #include "cli/report.h"
 
-enum class ReportFormat { Text, Json, Csv, Markdown };
+enum class ReportFormat { Text, Json, Csv, Markdown, OpenMetrics };
 
-// The formats by the names --format takes, "text|json|csv|markdown".
+// The formats by the names --format takes, "text|json|csv|markdown|openmetrics".
 std::optional<ReportFormat> reportFormatNamed(const std::string &name);
 std::string reportFormatNames();
 

@@ -22,6 +22,8 @@ test_packages="
     fonts-croscore fonts-urw-base35 fonts-dejavu-core
     python3-jsonschema
     hyperfine
+    prometheus prometheus-node-exporter curl
+    systemd man-db
 "
 
 case "${1:-run}" in

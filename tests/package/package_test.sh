@@ -3,8 +3,9 @@
 # and AppStream data, builds the two Debian packages (the desktop program,
 # and the command-line program) and checks them with lintian, then (as root)
 # installs each on its own with apt: the desktop program is started under
-# Xvfb, the command-line program measures with no display set; each is
-# removed again and nothing may be left behind.
+# Xvfb, the command-line program measures with no display set, and its
+# systemd service and timer are checked; each is removed again and nothing
+# may be left behind.
 set -eu
 # Window titles are Cyrillic: the X tools must read them as UTF-8.
 export LC_ALL=C.UTF-8
@@ -23,7 +24,8 @@ for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
     "$stage/usr/share/man/man1/skoroschet.1.gz" \
     "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz" \
-    "$stage/usr/share/skoroschet-cli/report.schema.json"; do
+    "$stage/usr/share/skoroschet-cli/report.schema.json" "$stage/usr/share/skoroschet-cli/skoroschet.rules.yml" \
+    "$stage/usr/lib/systemd/system/skoroschet-cli.service" "$stage/usr/lib/systemd/system/skoroschet-cli.timer"; do
     [ -f "$file" ] || fail "not installed: ${file#"$stage"}"
 done
 
@@ -55,6 +57,38 @@ echo "$cli_depends" | grep -q 'libqt6core6' || fail "the command-line package do
 echo "$cli_depends" | grep -Eq 'gui|widgets|fonts|x11|xcb|wayland|skoroschet' &&
     fail "the command-line package depends on more than it needs: $cli_depends"
 dpkg-deb -f "$desktop_deb" Depends | grep -q 'fonts-liberation2' || fail "the desktop package lost its fonts"
+
+# The installed service and timer: clean by systemd-analyze, not enabled,
+# writing to the folder Debian's node exporter reads. Without a service
+# manager to start it, the service's two commands run as it runs them, but
+# with the folders moved into the stage: the measurement as an unprivileged
+# user in a folder of its own, and the privileged step that puts its report
+# in the textfile folder.
+check_measurement_units() {
+    units="/usr/lib/systemd/system/skoroschet-cli.service /usr/lib/systemd/system/skoroschet-cli.timer"
+    # shellcheck disable=SC2086
+    verified=$(systemd-analyze verify $units 2>&1) || fail "systemd-analyze verify: $verified"
+    [ -z "$verified" ] || fail "systemd-analyze verify finds: $verified"
+    [ -e /etc/systemd/system/timers.target.wants/skoroschet-cli.timer ] && fail "the timer is enabled on install"
+    service=/usr/lib/systemd/system/skoroschet-cli.service
+    textfile=$(prometheus-node-exporter --help 2>&1 | sed -n 's/.*--collector.textfile.directory="\([^"]*\)".*/\1/p')
+    grep -q "cd $textfile &&" "$service" || fail "the service does not write to the node exporter's folder $textfile"
+    chmod 755 "$stage"
+    mkdir "$stage/run" "$stage/textfile"
+    chown nobody:nogroup "$stage/run"
+    moved() { sed -n "s|^$1=||p" "$service" | sed "s|/run/skoroschet-cli|$stage/run|g; s|$textfile|$stage/textfile|g"; }
+    # libfaketime's shared state belongs to the user that made it.
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env FAKETIME="+0 x10" \
+        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 sh -c "$(moved ExecStart)" ||
+        fail "the service's measurement failed"
+    sh -c "$(moved ExecStartPost | sed 's/^+//')" || fail "the service's step into the textfile folder failed"
+    [ "$(ls -A "$stage/run")" = "" ] || fail "left in the service's own folder: $(ls -A "$stage/run")"
+    [ "$(ls -A "$stage/textfile")" = skoroschet.prom ] || fail "in the textfile folder: $(ls -A "$stage/textfile")"
+    [ "$(stat -c '%U:%G %a' "$stage/textfile/skoroschet.prom")" = "root:root 644" ] ||
+        fail "the report in the textfile folder: $(stat -c '%U:%G %a' "$stage/textfile/skoroschet.prom")"
+    grep -q '^skoroschet_runs 5$' "$stage/textfile/skoroschet.prom" || fail "not five runs: $(cat "$stage/textfile/skoroschet.prom")"
+    promtool check metrics <"$stage/textfile/skoroschet.prom" || fail "promtool on the service's report"
+}
 
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -qq "$@" >/dev/null; }
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
@@ -92,9 +126,10 @@ else
         fail "the installed skoroschet-cli failed without a display"
     fi
     [ -f /usr/share/man/man1/skoroschet-cli.1.gz ] || fail "no manual page for skoroschet-cli"
+    check_measurement_units
     apt_get purge skoroschet-cli || fail "apt purge skoroschet-cli"
     for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli \
-        /usr/share/skoroschet-cli; do
+        /usr/share/skoroschet-cli /usr/lib/systemd/system/skoroschet-cli.service /usr/lib/systemd/system/skoroschet-cli.timer; do
         [ -e "$left" ] && fail "left behind after removal: $left"
     done
 fi

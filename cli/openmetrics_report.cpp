@@ -1,0 +1,72 @@
+#include "cli/openmetrics_report.h"
+
+#include <charconv>
+
+#include <QString>
+
+namespace {
+
+// Prometheus takes only UTF-8: bytes that are not become U+FFFD rather than
+// spoil the whole file.
+std::string validUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+std::string escaped(const std::string &text, bool quoted)
+{
+    std::string result;
+    for (char c : validUtf8(text)) {
+        if (c == '\\')
+            result += "\\\\";
+        else if (c == '\n')
+            result += "\\n";
+        else if (c == '"' && quoted)
+            result += "\\\"";
+        else
+            result += c;
+    }
+    return result;
+}
+
+// Fifteen significant digits, all a double holds of a decimal: a percent
+// over 100 reads 0.0099, not 0.009899999999999999, and a whole number has
+// no decimal point.
+std::string number(double value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return error == std::errc() ? std::string(text, end) : "NaN";
+}
+
+std::string sampleLine(const char *name, const MetricLabels &seriesLabels, const MetricSample &sample)
+{
+    std::string labels;
+    for (const MetricLabels *group : {&seriesLabels, &sample.labels})
+        for (const auto &[label, value] : *group)
+            labels += (labels.empty() ? "" : ",") + label + "=\"" + escaped(value, true) + "\"";
+    return std::string(name) + (labels.empty() ? "" : "{" + labels + "}") + " " + number(sample.value) + "\n";
+}
+
+} // namespace
+
+std::string prometheusExposition(const std::vector<LabelledSeries> &series)
+{
+    std::string text;
+    for (const PrometheusMetric &metric : prometheusMetrics()) {
+        // A metric's lines stay together, whichever series they come from.
+        std::string samples;
+        for (const LabelledSeries &one : series)
+            for (const MetricSample &sample : metric.samples(one.report))
+                samples += sampleLine(metric.name, one.labels, sample);
+        text += "# HELP " + std::string(metric.name) + " " + escaped(metric.help, false) + "\n";
+        text += "# TYPE " + std::string(metric.name) + " gauge\n";
+        text += samples;
+    }
+    return text;
+}
+
+std::string openMetricsReport(const Report &report)
+{
+    return prometheusExposition({{report, {}}});
+}

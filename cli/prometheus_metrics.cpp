@@ -1,0 +1,123 @@
+#include "cli/prometheus_metrics.h"
+
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+
+namespace {
+
+std::vector<MetricSample> one(double value)
+{
+    return {{{}, value}};
+}
+
+std::vector<MetricSample> oneIfKnown(const std::optional<double> &value)
+{
+    return value ? one(*value) : std::vector<MetricSample>{};
+}
+
+// The figures of the statistics under the "statistic" label.
+struct StatisticLabel {
+    const char *value;
+    std::int64_t RunStatistics::*figure;
+    bool ofUnflaggedRuns = false;
+};
+
+const StatisticLabel Statistics[] = {
+    {"median", &RunStatistics::medianMhz},
+    {"min", &RunStatistics::minMhz},
+    {"max", &RunStatistics::maxMhz},
+    {"last", &RunStatistics::lastMhz},
+    {"average", &RunStatistics::averageMhz},
+    {"median_unflagged", &RunStatistics::medianMhz, true},
+};
+
+std::vector<MetricSample> equivalentMhz(const Report &report)
+{
+    std::vector<MetricSample> samples;
+    for (const StatisticLabel &statistic : Statistics) {
+        const std::optional<RunStatistics> &of =
+            statistic.ofUnflaggedRuns ? report.unflaggedStatistics : report.statistics;
+        if (of)
+            samples.push_back({{{"statistic", statistic.value}}, static_cast<double>((*of).*statistic.figure)});
+    }
+    return samples;
+}
+
+// The labels that describe the machine and the program; one that could not
+// be read is left out, as Prometheus takes an empty label for none.
+struct InfoLabel {
+    const char *name;
+    std::optional<std::string> (*value)(const Report &report);
+};
+
+std::optional<std::string> unlessEmpty(const std::string &text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+const InfoLabel InfoLabels[] = {
+    {"host", [](const Report &r) { return unlessEmpty(r.host); }},
+    {"cpu_model", [](const Report &r) { return r.conditions.cpuModel; }},
+    {"hypervisor", [](const Report &r) { return r.conditions.hypervisor; }},
+    {"governor", [](const Report &r) { return r.conditions.governor; }},
+    {"arithmetic", [](const Report &r) { return unlessEmpty(r.conditions.arithmetic); }},
+    {"version", [](const Report &r) { return unlessEmpty(r.version); }},
+};
+
+std::vector<MetricSample> measurementInfo(const Report &report)
+{
+    MetricSample sample{{}, 1};
+    for (const InfoLabel &label : InfoLabels)
+        if (const auto value = label.value(report))
+            sample.labels.emplace_back(label.name, *value);
+    return {sample};
+}
+
+std::optional<double> endedUnixTime(const Report &report)
+{
+    const QDateTime ended = QDateTime::fromString(QString::fromStdString(report.endedUtc), Qt::ISODate);
+    if (!ended.isValid())
+        return std::nullopt;
+    return static_cast<double>(ended.toSecsSinceEpoch());
+}
+
+} // namespace
+
+const std::vector<PrometheusMetric> &prometheusMetrics()
+{
+    static const std::vector<PrometheusMetric> metrics = {
+        {"skoroschet_equivalent_mhz",
+         "Equivalent MHz of the 10-second runs (9300000 iterations = 750 MHz), by statistic over the runs; "
+         "median_unflagged leaves the flagged runs out.",
+         equivalentMhz},
+        {"skoroschet_spread_ratio",
+         "Coefficient of variation of the runs' equivalent MHz: sample standard deviation over the mean.",
+         [](const Report &r) {
+             return oneIfKnown(r.statistics && r.statistics->cvPercent ? std::optional(*r.statistics->cvPercent / 100)
+                                                                       : std::nullopt);
+         }},
+        {"skoroschet_last_run_iterations", "Iterations counted in the last run.",
+         [](const Report &r) {
+             return r.runs.empty() ? std::vector<MetricSample>{} : one(static_cast<double>(r.runs.back().result.Iterations));
+         }},
+        {"skoroschet_last_run_duration_seconds", "Duration of the last run by the monotonic clock.",
+         [](const Report &r) { return r.runs.empty() ? std::vector<MetricSample>{} : one(r.runs.back().seconds); }},
+        {"skoroschet_runs", "Counted runs that ended.",
+         [](const Report &r) { return one(static_cast<double>(r.runs.size())); }},
+        {"skoroschet_requested_runs", "Counted runs asked for.",
+         [](const Report &r) { return one(r.requestedRuns); }},
+        {"skoroschet_flagged_runs", "Runs flagged as disturbed or as outliers.",
+         [](const Report &r) { return one(static_cast<double>(r.flaggedRuns())); }},
+        {"skoroschet_warnings", "Warnings of conditions or runs that spoil the measurement.",
+         [](const Report &r) { return one(static_cast<double>(r.warnings.size())); }},
+        {"skoroschet_interrupted", "1 when a signal ended the measurement before every requested run, else 0.",
+         [](const Report &r) { return one(r.interrupted ? 1 : 0); }},
+        {"skoroschet_measurement_end_timestamp_seconds", "When the measurement ended, as Unix time.",
+         [](const Report &r) { return oneIfKnown(endedUnixTime(r)); }},
+        {"skoroschet_measurement_info", "The machine and the program that took the measurement, in labels; always 1.",
+         measurementInfo},
+    };
+    return metrics;
+}
