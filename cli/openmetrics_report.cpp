@@ -1,5 +1,7 @@
 #include "cli/openmetrics_report.h"
 
+#include "cli/report_assembly.h"
+
 #include <charconv>
 
 #include <QString>
@@ -68,5 +70,14 @@ std::string prometheusExposition(const std::vector<LabelledSeries> &series)
 
 std::string openMetricsReport(const Report &report)
 {
-    return prometheusExposition({{report, {}}});
+    if (report.eachCpu.empty())
+        return prometheusExposition({{report, {}}});
+    // Taken on every CPU: one series a CPU, told apart by a cpu label.
+    std::vector<Report> parts;
+    for (int cpu : report.eachCpu)
+        parts.push_back(reportOfCpu(report, cpu));
+    std::vector<LabelledSeries> series;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        series.push_back({parts[i], {{"cpu", std::to_string(report.eachCpu[i])}}});
+    return prometheusExposition(series);
 }

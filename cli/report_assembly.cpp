@@ -76,6 +76,20 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     return report;
 }
 
+Report reportOfCpu(const Report &report, int cpu)
+{
+    Report part = report;
+    part.eachCpu.clear();
+    part.perCpu.clear();
+    part.runs.clear();
+    for (const RunRecord &run : report.runs)
+        if (run.evidence.cpu == cpu)
+            part.runs.push_back(run);
+    part.statistics = statisticsOfRuns(part.runs, false);
+    part.unflaggedStatistics = statisticsOfRuns(part.runs, true);
+    return part;
+}
+
 std::string hostName()
 {
     char name[HOST_NAME_MAX + 1] = {};

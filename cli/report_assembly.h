@@ -21,5 +21,9 @@ struct MeasurementHeader {
 // that the runs themselves give, after those of the conditions.
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted);
 
+// The part of a measurement on every CPU that one CPU took: its runs and
+// their figures, with the rest of the report as it is.
+Report reportOfCpu(const Report &report, int cpu);
+
 // Hostname of the machine, empty when it has none.
 std::string hostName();

@@ -482,6 +482,12 @@ PYTHON
     FAKE_COUNTS=$counts fake -n 5 --each-cpu -q >"$work/each.txt"
     grep -qE '^  +CPU +runs +flagged +median' "$work/each.txt" || fail "no per-CPU table in the text report"
     grep -qE '^ +1 +5 +0 +705 .* slower +yes$' "$work/each.txt" || fail "CPU 1's row: $(grep -E '^ +1 ' "$work/each.txt")"
+    # For Prometheus: every metric a series a CPU, told apart by a cpu label.
+    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q --format openmetrics >"$work/each.prom"
+    promtool check metrics <"$work/each.prom" || fail "--each-cpu: promtool check metrics"
+    grep -q '^skoroschet_equivalent_mhz{cpu="1",statistic="median"} 705$' "$work/each.prom" ||
+        fail "--each-cpu: no median of CPU 1: $(grep 'statistic="median"' "$work/each.prom")"
+    check "--each-cpu: every sample has a cpu label" "$(grep -v '^#' "$work/each.prom" | grep -vc 'cpu="')" 0
     FAKE_RUN_MILLISECONDS=300 script -qfec "$FAKE_MACHINE -n 1 --each-cpu >/dev/null" /dev/null >"$work/tty" 2>&1
     grep -qa $'\rCPU 1 run 1/1 \\[' "$work/tty" || fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
     echo "CPUs: $cpus"
