@@ -38,7 +38,7 @@ std::size_t utf8Length(const unsigned char *bytes, std::size_t available, char32
     return length;
 }
 
-} // namespace
+}  // namespace
 
 QString argumentFromBytes(const std::string &bytes)
 {
@@ -110,7 +110,7 @@ std::string escapedArgument(const QString &argument, int maxCharacters)
     return shown;
 }
 
-} // namespace
+}  // namespace
 
 std::string printableArgument(const QString &argument)
 {

@@ -30,9 +30,10 @@ int badInput(Console &console, const std::string &message)
 QByteArray contentsOf(const QString &file, std::string &error)
 {
     QFile input;
-    const bool opened = file == QLatin1String("-") ? input.open(stdin, QIODevice::ReadOnly)
-                                                    : (input.setFileName(QString::fromStdString(bytesFromArgument(file))),
-                                                       input.open(QIODevice::ReadOnly));
+    const bool opened =
+        file == QLatin1String("-")
+            ? input.open(stdin, QIODevice::ReadOnly)
+            : (input.setFileName(QString::fromStdString(bytesFromArgument(file))), input.open(QIODevice::ReadOnly));
     if (!opened) {
         error = "cannot read: " + input.errorString().toStdString();
         return {};
@@ -43,7 +44,7 @@ QByteArray contentsOf(const QString &file, std::string &error)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 int runCompare(const QStringList &arguments, Console &console)
 {
@@ -130,7 +131,8 @@ int runCompare(const QStringList &arguments, Console &console)
     }
     if (options.failIfSlowerPercent) {
         for (const ComparedPair &pair : pairs)
-            if (pair.comparison.verdict == Verdict::Slower && -pair.comparison.changePercent() > *options.failIfSlowerPercent)
+            if (pair.comparison.verdict == Verdict::Slower &&
+                -pair.comparison.changePercent() > *options.failIfSlowerPercent)
                 return 3;
     }
     return 0;

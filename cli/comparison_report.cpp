@@ -79,7 +79,7 @@ QJsonObject sideJson(const ComparedSide &side)
     };
 }
 
-} // namespace
+}  // namespace
 
 ComparedSide comparedSide(const ReadReport &report, bool allRuns)
 {
@@ -110,7 +110,8 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other)
                                    b.name);
     }
     if (pinning(a) != pinning(b))
-        pair.caveats.push_back("pinning differs: " + pinning(a) + " in " + a.name + ", " + pinning(b) + " in " + b.name);
+        pair.caveats.push_back("pinning differs: " + pinning(a) + " in " + a.name + ", " + pinning(b) + " in " +
+                               b.name);
     for (const ReadReport *report : {&a, &b}) {
         if (report->interrupted)
             pair.caveats.push_back(report->name + " was interrupted after " + std::to_string(report->runs.size()) +
@@ -146,15 +147,15 @@ std::string comparisonText(const std::vector<ComparedPair> &pairs)
         text += sideLine("base:  ", pair.base) + sideLine("other: ", pair.other);
         text += "ratio: " + formatted("%.2f %%", c.ratioPercent()) + " (" + formatted("%+.2f %%", c.changePercent()) +
                 "), ";
-        text += c.interval ? formatted("%.0f %% interval ", 100 * (1 - c.alpha)) +
-                                 formatted("%.2f %% to ", 100 * c.interval->low) +
-                                 formatted("%.2f %%", 100 * c.interval->high)
-                           : std::string("no interval with fewer than 2 runs a side");
+        text += c.interval
+                    ? formatted("%.0f %% interval ", 100 * (1 - c.alpha)) +
+                          formatted("%.2f %% to ", 100 * c.interval->low) + formatted("%.2f %%", 100 * c.interval->high)
+                    : std::string("no interval with fewer than 2 runs a side");
         text += "\n";
-        text += oneRunASide(c) ? std::string("test: none with one run a side")
-                               : "test: Mann-Whitney U = " + formatted("%g", c.u) + ", p = " +
-                                     formatted("%.3g", c.pValue) +
-                                     (c.method == TestMethod::Exact ? " (exact)" : " (normal approximation)");
+        text += oneRunASide(c)
+                    ? std::string("test: none with one run a side")
+                    : "test: Mann-Whitney U = " + formatted("%g", c.u) + ", p = " + formatted("%.3g", c.pValue) +
+                          (c.method == TestMethod::Exact ? " (exact)" : " (normal approximation)");
         text += "\nverdict: " + verdictText(c) + "\n";
         text += "caveats:";
         text += pair.caveats.empty() ? " none\n" : "\n";
@@ -178,11 +179,11 @@ std::string comparisonJson(const std::vector<ComparedPair> &pairs, bool allRuns)
             {QStringLiteral("other"), sideJson(pair.other)},
             {QStringLiteral("ratio"), c.ratio},
             {QStringLiteral("change_percent"), c.changePercent()},
-            {QStringLiteral("interval"),
-             c.interval ? QJsonValue(QJsonObject{{QStringLiteral("low"), c.interval->low},
-                                                 {QStringLiteral("high"), c.interval->high},
-                                                 {QStringLiteral("confidence"), 1 - c.alpha}})
-                        : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("interval"), c.interval
+                                             ? QJsonValue(QJsonObject{{QStringLiteral("low"), c.interval->low},
+                                                                      {QStringLiteral("high"), c.interval->high},
+                                                                      {QStringLiteral("confidence"), 1 - c.alpha}})
+                                             : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("u"), tested ? QJsonValue(c.u) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("p_value"), tested ? QJsonValue(c.pValue) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("method"),

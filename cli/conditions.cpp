@@ -53,9 +53,8 @@ std::optional<std::string> hypervisorSignature()
     std::memcpy(signature + 4, &ecx, 4);
     std::memcpy(signature + 8, &edx, 4);
     static const std::pair<const char *, const char *> known[] = {
-        {"KVMKVMKVM", "KVM"},       {"Microsoft Hv", "Hyper-V"}, {"VMwareVMware", "VMware"},
-        {"XenVMMXenVMM", "Xen"},    {"TCGTCGTCGTCG", "QEMU"},    {"VBoxVBoxVBox", "VirtualBox"},
-        {"bhyve bhyve ", "bhyve"},  {"ACRNACRNACRN", "ACRN"},
+        {"KVMKVMKVM", "KVM"},     {"Microsoft Hv", "Hyper-V"},    {"VMwareVMware", "VMware"}, {"XenVMMXenVMM", "Xen"},
+        {"TCGTCGTCGTCG", "QEMU"}, {"VBoxVBoxVBox", "VirtualBox"}, {"bhyve bhyve ", "bhyve"},  {"ACRNACRNACRN", "ACRN"},
     };
     for (const auto &[code, name] : known)
         if (std::strcmp(signature, code) == 0)
@@ -67,7 +66,7 @@ std::optional<std::string> hypervisorSignature()
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> ConditionsReader::firstLine(const std::string &path) const
 {
@@ -178,7 +177,8 @@ Conditions ConditionsReader::read(std::optional<int> pinnedCpu, int firstAllowed
     conditions.pinnedCpu = pinnedCpu;
     conditions.loadAverageBefore = loadAverage();
     const int governed = pinnedCpu.value_or(firstAllowedCpu);
-    conditions.governor = firstLine("sys/devices/system/cpu/cpu" + std::to_string(governed) + "/cpufreq/scaling_governor");
+    conditions.governor =
+        firstLine("sys/devices/system/cpu/cpu" + std::to_string(governed) + "/cpufreq/scaling_governor");
     conditions.onBattery = onBattery();
     conditions.hypervisor = hypervisor();
     conditions.clocksource = firstLine("sys/devices/system/clocksource/clocksource0/current_clocksource");

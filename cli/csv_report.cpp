@@ -22,7 +22,7 @@ std::string row(const std::vector<std::string> &fields)
     return text + "\r\n";
 }
 
-} // namespace
+}  // namespace
 
 std::string csvReport(const Report &report)
 {

@@ -29,7 +29,7 @@ LogSummary summariseLogs(const std::vector<double> &values)
     return summary;
 }
 
-} // namespace
+}  // namespace
 
 GeometricMeanRatio geometricMeanRatio(const std::vector<double> &base, const std::vector<double> &other,
                                       double confidence)
@@ -47,11 +47,11 @@ GeometricMeanRatio geometricMeanRatio(const std::vector<double> &base, const std
         result.interval = RatioInterval{result.ratio, result.ratio};
         return result;
     }
-    const double freedom =
-        variance * variance / (logOther.meanVariance * logOther.meanVariance / (logOther.count - 1) +
-                               logBase.meanVariance * logBase.meanVariance / (logBase.count - 1));
-    const double quantile = boost::math::quantile(
-        boost::math::complement(boost::math::students_t(freedom), (1 - confidence) / 2));
+    const double freedom = variance * variance /
+                           (logOther.meanVariance * logOther.meanVariance / (logOther.count - 1) +
+                            logBase.meanVariance * logBase.meanVariance / (logBase.count - 1));
+    const double quantile =
+        boost::math::quantile(boost::math::complement(boost::math::students_t(freedom), (1 - confidence) / 2));
     const double halfWidth = quantile * std::sqrt(variance);
     result.interval = RatioInterval{std::exp(difference - halfWidth), std::exp(difference + halfWidth)};
     return result;

@@ -18,8 +18,7 @@ struct Json {
     QJsonValue operator()(const std::vector<Decimal> &list) const { return array(list); }
     QJsonValue operator()(const std::vector<std::string> &list) const { return array(list); }
 
-    template <class T>
-    QJsonValue array(const std::vector<T> &list) const
+    template <class T> QJsonValue array(const std::vector<T> &list) const
     {
         QJsonArray items;
         for (const T &item : list)
@@ -33,8 +32,7 @@ QJsonValue jsonOf(const FieldValue &value)
     return std::visit(Json{}, value);
 }
 
-template <class Source>
-QJsonObject objectOf(const std::vector<Field<Source>> &fields, const Source &source)
+template <class Source> QJsonObject objectOf(const std::vector<Field<Source>> &fields, const Source &source)
 {
     QJsonObject object;
     for (const Field<Source> &field : fields)
@@ -50,7 +48,7 @@ QJsonArray stringsOf(const std::vector<std::string> &texts)
     return array;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray jsonReport(const Report &report)
 {

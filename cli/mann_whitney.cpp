@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t LargestExactSide = 8;
 
 struct Ranking {
-    double u = 0;         // of the first sample
-    double tieTerm = 0;   // the sum of t³ − t over groups of t equal values
+    double u = 0;        // of the first sample
+    double tieTerm = 0;  // the sum of t³ − t over groups of t equal values
     bool tied = false;
 };
 
@@ -75,7 +75,7 @@ double asymptoticPValue(double u, std::size_t m, std::size_t n, double tieTerm)
     return std::min(1.0, 2 * boost::math::cdf(boost::math::complement(boost::math::normal(), z)));
 }
 
-} // namespace
+}  // namespace
 
 TestMethod mannWhitneyMethod(std::size_t m, std::size_t n, bool tied)
 {

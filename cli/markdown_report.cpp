@@ -37,13 +37,13 @@ std::string twoColumnTable(const char *left, const char *right,
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string markdownReport(const Report &report)
 {
     std::string text = "### " + std::string(ProgramName) + " " + report.version + " on " + cell(report.host) + "\n\n";
-    text += "Measured from " + report.startedUtc + " to " + report.endedUtc + ": " + std::to_string(report.runs.size()) +
-            " of " + std::to_string(report.totalRuns()) + " runs of 10 s";
+    text += "Measured from " + report.startedUtc + " to " + report.endedUtc + ": " +
+            std::to_string(report.runs.size()) + " of " + std::to_string(report.totalRuns()) + " runs of 10 s";
     if (report.warmupRuns > 0)
         text += ", after " + std::to_string(report.warmupRuns) + " warm-up runs not counted";
     text += ".\n\n";

@@ -13,7 +13,7 @@ std::string formattedTime(const char *format, const std::tm &time)
     return std::strftime(text, sizeof text, format, &time) == 0 ? std::string() : std::string(text);
 }
 
-} // namespace
+}  // namespace
 
 std::string utcIsoTimestamp(std::time_t time)
 {

@@ -50,7 +50,7 @@ std::string sampleLine(const char *name, const MetricLabels &seriesLabels, const
     return std::string(name) + (labels.empty() ? "" : "{" + labels + "}") + " " + number(sample.value) + "\n";
 }
 
-} // namespace
+}  // namespace
 
 std::string prometheusExposition(const std::vector<LabelledSeries> &series)
 {

@@ -45,7 +45,7 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
     return number;
 }
 
-} // namespace
+}  // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vector<int> &allowedCpus)
 {
@@ -61,10 +61,10 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
     const QCommandLineOption runs({QStringLiteral("n"), QStringLiteral("runs")},
                                   QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
                                   QStringLiteral("N"));
-    const QCommandLineOption warmup(QStringLiteral("warmup"),
-                                    QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).")
-                                        .arg(MaxRuns),
-                                    QStringLiteral("N"));
+    const QCommandLineOption warmup(
+        QStringLiteral("warmup"),
+        QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).").arg(MaxRuns),
+        QStringLiteral("N"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("The report's format: %1 (default text).").arg(formats),
                                     QStringLiteral("FORMAT"));
@@ -86,17 +86,17 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
                                    QStringLiteral("Nothing on standard error: no progress, no warnings."));
     parser.addOptions({runs, warmup, format, json, output, jsonFile, cpu, eachCpu, quiet});
 
-    const QString allowed = QStringLiteral("options: -n/--runs N (1 to %1), --warmup N (0 to %1), --format %2, "
-                                           "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), --each-cpu, -q/--quiet, -h/--help, "
-                                           "-v/--version")
-                                .arg(MaxRuns)
-                                .arg(formats, cpus);
+    const QString allowed =
+        QStringLiteral("options: -n/--runs N (1 to %1), --warmup N (0 to %1), --format %2, "
+                       "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), --each-cpu, -q/--quiet, -h/--help, "
+                       "-v/--version")
+            .arg(MaxRuns)
+            .arg(formats, cpus);
     if (!parser.parse(arguments)) {
         // Qt's own text would echo an unknown option whole, however long.
         const QStringList unknown = parser.unknownOptionNames();
-        const QString error = unknown.isEmpty()
-                                  ? parser.errorText()
-                                  : QStringLiteral("unknown option '%1'.").arg(shown(unknown.first()));
+        const QString error =
+            unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown option '%1'.").arg(shown(unknown.first()));
         return usageError(error + QStringLiteral(" Allowed ") + allowed);
     }
 
@@ -135,7 +135,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
     if (parser.isSet(format)) {
         const auto named = reportFormatNamed(parser.value(format).toStdString());
         if (!named)
-            return usageError(QStringLiteral("--format '%1': allowed is one of %2").arg(shown(parser.value(format)), formats));
+            return usageError(
+                QStringLiteral("--format '%1': allowed is one of %2").arg(shown(parser.value(format)), formats));
         parsed.options.format = *named;
     }
     if (parser.isSet(json)) {
@@ -166,12 +167,13 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vect
         parsed.options.cpu = *number;
     }
     if (parser.isSet(eachCpu) && parsed.options.cpu)
-        return usageError(QStringLiteral("--each-cpu and --cpu '%1': allowed is one of them")
-                              .arg(shown(parser.value(cpu))));
+        return usageError(
+            QStringLiteral("--each-cpu and --cpu '%1': allowed is one of them").arg(shown(parser.value(cpu))));
     parsed.options.eachCpu = parser.isSet(eachCpu);
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'. Allowed ").arg(shown(parser.positionalArguments().first())) +
-                          allowed);
+        return usageError(
+            QStringLiteral("unexpected argument '%1'. Allowed ").arg(shown(parser.positionalArguments().first())) +
+            allowed);
     parsed.options.quiet = parser.isSet(quiet);
     return parsed;
 }

@@ -11,7 +11,7 @@ std::vector<double> unflaggedMhz(const std::vector<RunRecord> &runs, int cpu)
     return mhz;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<CpuSeries> perCpuSeries(const std::vector<RunRecord> &runs, const std::vector<int> &cpus)
 {

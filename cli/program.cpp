@@ -59,9 +59,8 @@ std::optional<Destinations> openDestinations(const CliOptions &options, const Pr
                                              std::string &error)
 {
     Destinations destinations;
-    destinations.report = options.output
-                              ? ReportDestination::file(*options.output, error)
-                              : ReportDestination::standardOutput(environment.standardOutputClosed, error);
+    destinations.report = options.output ? ReportDestination::file(*options.output, error)
+                                         : ReportDestination::standardOutput(environment.standardOutputClosed, error);
     if (destinations.report && options.jsonFile)
         destinations.jsonFile = ReportDestination::file(*options.jsonFile, error);
     if (!destinations.report || (options.jsonFile && !destinations.jsonFile))
@@ -167,7 +166,7 @@ int measureAndReport(const CliOptions &options, const QStringList &arguments, co
     return session->report(false);
 }
 
-} // namespace
+}  // namespace
 
 int runProgram(const std::vector<std::string> &rawArguments, const ProgramEnvironment &environment,
                const sigset_t &blockedSignals)

@@ -15,8 +15,9 @@ struct ProgramEnvironment {
     bool standardOutputClosed = false;  // at the start, as standardOutputWasClosed() tells
     std::string root = "/";
     std::function<std::unique_ptr<RunClock>()> makeClock = [] { return std::make_unique<SystemRunClock>(); };
-    std::function<std::unique_ptr<EvidenceReader>(const std::string &root)> makeEvidence =
-        [](const std::string &root) { return std::make_unique<EvidenceReader>(root); };
+    std::function<std::unique_ptr<EvidenceReader>(const std::string &root)> makeEvidence = [](const std::string &root) {
+        return std::make_unique<EvidenceReader>(root);
+    };
 };
 
 // The whole program: parse the command line, measure, report; returns the

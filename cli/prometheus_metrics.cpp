@@ -25,12 +25,9 @@ struct StatisticLabel {
 };
 
 const StatisticLabel Statistics[] = {
-    {"median", &RunStatistics::medianMhz},
-    {"min", &RunStatistics::minMhz},
-    {"max", &RunStatistics::maxMhz},
-    {"last", &RunStatistics::lastMhz},
-    {"average", &RunStatistics::averageMhz},
-    {"median_unflagged", &RunStatistics::medianMhz, true},
+    {"median", &RunStatistics::medianMhz},   {"min", &RunStatistics::minMhz},
+    {"max", &RunStatistics::maxMhz},         {"last", &RunStatistics::lastMhz},
+    {"average", &RunStatistics::averageMhz}, {"median_unflagged", &RunStatistics::medianMhz, true},
 };
 
 std::vector<MetricSample> equivalentMhz(const Report &report)
@@ -83,7 +80,7 @@ std::optional<double> endedUnixTime(const Report &report)
     return static_cast<double>(ended.toSecsSinceEpoch());
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<PrometheusMetric> &prometheusMetrics()
 {
@@ -100,14 +97,14 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
          }},
         {"skoroschet_last_run_iterations", "Iterations counted in the last run.",
          [](const Report &r) {
-             return r.runs.empty() ? std::vector<MetricSample>{} : one(static_cast<double>(r.runs.back().result.Iterations));
+             return r.runs.empty() ? std::vector<MetricSample>{}
+                                   : one(static_cast<double>(r.runs.back().result.Iterations));
          }},
         {"skoroschet_last_run_duration_seconds", "Duration of the last run by the monotonic clock.",
          [](const Report &r) { return r.runs.empty() ? std::vector<MetricSample>{} : one(r.runs.back().seconds); }},
         {"skoroschet_runs", "Counted runs that ended.",
          [](const Report &r) { return one(static_cast<double>(r.runs.size())); }},
-        {"skoroschet_requested_runs", "Counted runs asked for.",
-         [](const Report &r) { return one(r.requestedRuns); }},
+        {"skoroschet_requested_runs", "Counted runs asked for.", [](const Report &r) { return one(r.requestedRuns); }},
         {"skoroschet_flagged_runs", "Runs flagged as disturbed or as outliers.",
          [](const Report &r) { return one(static_cast<double>(r.flaggedRuns())); }},
         {"skoroschet_warnings", "Warnings of conditions or runs that spoil the measurement.",

@@ -12,7 +12,8 @@
 
 std::size_t Report::flaggedRuns() const
 {
-    return static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), [](const RunRecord &run) { return run.flagged(); }));
+    return static_cast<std::size_t>(
+        std::count_if(runs.begin(), runs.end(), [](const RunRecord &run) { return run.flagged(); }));
 }
 
 namespace {
@@ -28,7 +29,7 @@ std::optional<RunStatistics> statisticsOfRuns(const std::vector<RunRecord> &runs
     return statisticsOf(figures);
 }
 
-} // namespace
+}  // namespace
 
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted)
 {

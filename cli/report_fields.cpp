@@ -8,8 +8,7 @@
 
 namespace {
 
-template <class T>
-FieldValue optional(const std::optional<T> &value)
+template <class T> FieldValue optional(const std::optional<T> &value)
 {
     if (!value)
         return std::monostate();
@@ -32,13 +31,12 @@ FieldValue loads(const std::optional<std::array<double, 3>> &load)
 }
 
 // A figure of the statistics, missing when there are none.
-template <std::int64_t RunStatistics::*Figure>
-FieldValue figureOf(const std::optional<RunStatistics> &statistics)
+template <std::int64_t RunStatistics::*Figure> FieldValue figureOf(const std::optional<RunStatistics> &statistics)
 {
     return statistics ? FieldValue((*statistics).*Figure) : FieldValue(std::monostate());
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Field<Conditions>> &conditionFields()
 {
@@ -67,9 +65,18 @@ const std::vector<Field<RunRecord>> &runFields()
         {"mhz", "equivalent MHz", [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Mhz}); }},
         {"iterations_per_second", "per second", [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
         {"started", "started", [](const RunRecord &r) { return FieldValue(r.started); }},
-        {"seconds", "seconds", [](const RunRecord &r) { return FieldValue(Decimal{r.seconds, 3}); }},
-        {"cpu", "CPU", [](const RunRecord &r) { return r.evidence.cpu < 0 ? FieldValue() : FieldValue(std::int64_t{r.evidence.cpu}); }},
-        {"cpu_share", "CPU share", [](const RunRecord &r) { return FieldValue(Decimal{r.evidence.cpuShare, 4}); }},
+        {"seconds", "seconds",
+         [](const RunRecord &r) {
+             return FieldValue(Decimal{r.seconds, 3});
+         }},
+        {"cpu", "CPU",
+         [](const RunRecord &r) {
+             return r.evidence.cpu < 0 ? FieldValue() : FieldValue(std::int64_t{r.evidence.cpu});
+         }},
+        {"cpu_share", "CPU share",
+         [](const RunRecord &r) {
+             return FieldValue(Decimal{r.evidence.cpuShare, 4});
+         }},
         {"involuntary_switches", "involuntary switches",
          [](const RunRecord &r) { return FieldValue(r.evidence.involuntarySwitches); }},
         {"steal_seconds", "steal s", [](const RunRecord &r) { return optionalDecimal(r.evidence.stealSeconds, 2); }},
@@ -99,16 +106,14 @@ const std::vector<Field<Report>> &summaryFields()
         {"max_mhz", "max", [](const Report &r) { return figureOf<&RunStatistics::maxMhz>(r.statistics); },
          " equivalent MHz", "none"},
         {"cv_percent", "cv",
-         [](const Report &r) {
-             return r.statistics ? optionalDecimal(r.statistics->cvPercent, 3) : FieldValue();
-         },
+         [](const Report &r) { return r.statistics ? optionalDecimal(r.statistics->cvPercent, 3) : FieldValue(); },
          " %", "none"},
         {"runs", "runs", [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.runs.size())); }},
         {"flagged_runs", "flagged runs",
          [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.flaggedRuns())); }},
         {"median_unflagged_mhz", "median of the unflagged runs",
-         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.unflaggedStatistics); },
-         " equivalent MHz", "none"},
+         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.unflaggedStatistics); }, " equivalent MHz",
+         "none"},
     };
     return fields;
 }
@@ -133,8 +138,7 @@ struct Shown {
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
 
-    template <class T>
-    std::string joined(const std::vector<T> &list) const
+    template <class T> std::string joined(const std::vector<T> &list) const
     {
         std::string text;
         for (const T &item : list)
@@ -143,7 +147,7 @@ struct Shown {
     }
 };
 
-} // namespace
+}  // namespace
 
 const std::vector<Field<CpuSeries>> &cpuSeriesFields()
 {
@@ -151,7 +155,8 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
     static const std::vector<Field<CpuSeries>> fields = {
         {"cpu", "CPU", [](const Series &s) { return FieldValue(std::int64_t{s.cpu}); }},
         {"runs", "runs", [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.runs)); }},
-        {"flagged_runs", "flagged", [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.flaggedRuns)); }},
+        {"flagged_runs", "flagged",
+         [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.flaggedRuns)); }},
         {"median_mhz", "median", [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.statistics); }, "",
          "none"},
         {"median_unflagged_mhz", "unflagged median", [](const Series &s) { return optional(s.medianUnflaggedMhz); }, "",
@@ -182,7 +187,9 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
          },
          "", "-"},
         {"p_value", "p",
-         [](const Series &s) { return s.againstFastest ? FieldValue(Decimal{s.againstFastest->pValue, -1}) : FieldValue(); },
+         [](const Series &s) {
+             return s.againstFastest ? FieldValue(Decimal{s.againstFastest->pValue, -1}) : FieldValue();
+         },
          "", "-"},
         {"verdict", "verdict",
          [](const Series &s) {

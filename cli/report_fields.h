@@ -17,18 +17,17 @@ struct Decimal {
 
 // One value of a report: missing (JSON null), text, a whole number, a
 // decimal, yes/no, a list of decimals, a list of words.
-using FieldValue =
-    std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>, std::vector<std::string>>;
+using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
+                                std::vector<std::string>>;
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,
 // and what the text shows for a value that is missing.
-template <class Source>
-struct Field {
+template <class Source> struct Field {
     const char *key;
     const char *label;
     FieldValue (*value)(const Source &);
-    const char *unit = "";            // after the value in text
+    const char *unit = "";  // after the value in text
     const char *whenMissing = "unknown";
 };
 
@@ -45,8 +44,7 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields();
 // blanks, yes/no for a truth value.
 std::string fieldText(const FieldValue &value, const char *whenMissing);
 
-template <class Source>
-std::string fieldText(const Field<Source> &field, const Source &source)
+template <class Source> std::string fieldText(const Field<Source> &field, const Source &source)
 {
     const FieldValue value = field.value(source);
     if (std::holds_alternative<std::monostate>(value))

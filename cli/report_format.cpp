@@ -18,7 +18,7 @@ const std::pair<const char *, ReportFormat> Formats[] = {
     {"openmetrics", ReportFormat::OpenMetrics},
 };
 
-} // namespace
+}  // namespace
 
 std::optional<ReportFormat> reportFormatNamed(const std::string &name)
 {

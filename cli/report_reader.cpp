@@ -43,8 +43,12 @@ public:
 
     double wholeNumber(const QJsonValue &value, const std::string &what, double lowest)
     {
-        if (ok() && (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()) || value.toDouble() < lowest))
-            fault = what + " is " + (value.isUndefined() ? "missing" : "not a whole number of " + std::to_string(static_cast<long long>(lowest)) + " or more");
+        if (ok() &&
+            (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()) || value.toDouble() < lowest))
+            fault = what + " is " +
+                    (value.isUndefined()
+                         ? "missing"
+                         : "not a whole number of " + std::to_string(static_cast<long long>(lowest)) + " or more");
         return value.toDouble();
     }
 
@@ -71,7 +75,7 @@ std::string conditionText(const QJsonValue &value)
     return "null";
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ReadReport> readReport(const QByteArray &text, const std::string &name, std::string &error)
 {

@@ -15,7 +15,7 @@ void requireRuns(const std::vector<double> &mhz, const char *side)
             throw std::invalid_argument(std::string("a figure in ") + side + " is not a positive MHz");
 }
 
-} // namespace
+}  // namespace
 
 Comparison compareRuns(const std::vector<double> &base, const std::vector<double> &other, double alpha)
 {

@@ -25,7 +25,7 @@ double rounded(double value, double scale)
     return std::round(value * scale) / scale;
 }
 
-} // namespace
+}  // namespace
 
 EvidenceReader::EvidenceReader(std::string root) : root(std::move(root)), ticksPerSecond(sysconf(_SC_CLK_TCK)) {}
 

@@ -24,7 +24,7 @@ std::string percent(double share, int decimals)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void flagDisturbance(RunRecord &run)
 {
@@ -91,8 +91,8 @@ std::string flagReason(const RunRecord &run, RunFlag flag, double medianMhz)
     case RunFlag::StolenTime: {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f s", run.evidence.stealSeconds.value_or(0));
-        return std::string("steal ") + seconds + " (" + percent(run.evidence.stealSeconds.value_or(0) / run.seconds, 1) +
-               " of the run)";
+        return std::string("steal ") + seconds + " (" +
+               percent(run.evidence.stealSeconds.value_or(0) / run.seconds, 1) + " of the run)";
     }
     case RunFlag::Outlier: {
         const double off = medianMhz > 0 ? static_cast<double>(run.result.Mhz) / medianMhz - 1 : 0;

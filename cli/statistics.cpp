@@ -17,8 +17,7 @@ RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
         sum += figure;
     stats.lastMhz = mhz.back();
     stats.averageMhz = averageMhz(sum, count);
-    stats.medianMhz = count % 2 == 1 ? sorted[count / 2]
-                                     : averageMhz(sorted[count / 2 - 1] + sorted[count / 2], 2);
+    stats.medianMhz = count % 2 == 1 ? sorted[count / 2] : averageMhz(sorted[count / 2 - 1] + sorted[count / 2], 2);
     stats.minMhz = sorted.front();
     stats.maxMhz = sorted.back();
 

@@ -29,7 +29,7 @@ int terminalWidth()
     return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
 }
 
-} // namespace
+}  // namespace
 
 TerminalProgress::TerminalProgress(Console &console)
     : console(console), wakeFd(eventfd(0, EFD_CLOEXEC)), thread([this] { redrawUntilStopped(); })

@@ -47,7 +47,7 @@ std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
     return "per CPU (equivalent MHz):\n" + alignedTable(rows, "  ");
 }
 
-} // namespace
+}  // namespace
 
 std::string runLine(const RunRecord &run, int totalRuns, double medianMhz)
 {

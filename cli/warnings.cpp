@@ -18,7 +18,7 @@ bool disturbed(const RunRecord &run)
                        [](RunFlag flag) { return flag == RunFlag::LowCpuShare || flag == RunFlag::StolenTime; });
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Warning> conditionWarnings(const Conditions &conditions)
 {

@@ -24,7 +24,7 @@ const Files DesktopOnBattery = {
     {"sys/class/power_supply/BAT0/status", "Discharging\n"},
 };
 
-} // namespace
+}  // namespace
 
 TEST(ConditionsReader, ReadsEachConditionFromProcAndSys)
 {
@@ -73,15 +73,20 @@ TEST(ConditionsReader, PowerSupplies)
     const Case cases[] = {
         {"no supply listed: a desktop or server", {{"sys/class/power_supply/.keep", ""}}, false},
         {"battery charging on mains",
-         {{"sys/class/power_supply/AC/type", "Mains"}, {"sys/class/power_supply/AC/online", "1"},
-          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Charging"}},
+         {{"sys/class/power_supply/AC/type", "Mains"},
+          {"sys/class/power_supply/AC/online", "1"},
+          {"sys/class/power_supply/BAT0/type", "Battery"},
+          {"sys/class/power_supply/BAT0/status", "Charging"}},
          false},
         {"battery full, mains unplugged",
-         {{"sys/class/power_supply/AC/type", "Mains"}, {"sys/class/power_supply/AC/online", "0"},
-          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Full"}},
+         {{"sys/class/power_supply/AC/type", "Mains"},
+          {"sys/class/power_supply/AC/online", "0"},
+          {"sys/class/power_supply/BAT0/type", "Battery"},
+          {"sys/class/power_supply/BAT0/status", "Full"}},
          true},
         {"a wireless mouse's battery discharging is not the machine's",
-         {{"sys/class/power_supply/AC/type", "Mains"}, {"sys/class/power_supply/AC/online", "1"},
+         {{"sys/class/power_supply/AC/type", "Mains"},
+          {"sys/class/power_supply/AC/online", "1"},
           {"sys/class/power_supply/hidpp_battery_0/type", "Battery"},
           {"sys/class/power_supply/hidpp_battery_0/scope", "Device"},
           {"sys/class/power_supply/hidpp_battery_0/status", "Discharging"}},
@@ -89,15 +94,20 @@ TEST(ConditionsReader, PowerSupplies)
         {"battery charging from USB-C, no mains entry",
          {{"sys/class/power_supply/ucsi-source-psy-USBC000:001/type", "USB"},
           {"sys/class/power_supply/ucsi-source-psy-USBC000:001/online", "1"},
-          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Charging"}},
+          {"sys/class/power_supply/BAT0/type", "Battery"},
+          {"sys/class/power_supply/BAT0/status", "Charging"}},
          false},
         {"battery full on a USB supply",
-         {{"sys/class/power_supply/USB0/type", "USB"}, {"sys/class/power_supply/USB0/online", "1"},
-          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Full"}},
+         {{"sys/class/power_supply/USB0/type", "USB"},
+          {"sys/class/power_supply/USB0/online", "1"},
+          {"sys/class/power_supply/BAT0/type", "Battery"},
+          {"sys/class/power_supply/BAT0/status", "Full"}},
          false},
         {"USB supply unplugged, battery full",
-         {{"sys/class/power_supply/USB0/type", "USB"}, {"sys/class/power_supply/USB0/online", "0"},
-          {"sys/class/power_supply/BAT0/type", "Battery"}, {"sys/class/power_supply/BAT0/status", "Full"}},
+         {{"sys/class/power_supply/USB0/type", "USB"},
+          {"sys/class/power_supply/USB0/online", "0"},
+          {"sys/class/power_supply/BAT0/type", "Battery"},
+          {"sys/class/power_supply/BAT0/status", "Full"}},
          true},
         {"no power_supply folder", {{"sys/.keep", ""}}, std::nullopt},
     };

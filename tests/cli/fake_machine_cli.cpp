@@ -32,8 +32,7 @@ double monotonicSeconds()
 }
 
 // One figure a run from a list in the environment, the last one repeated.
-template <class T>
-class FigureList {
+template <class T> class FigureList {
 public:
     FigureList(const char *name, const char *otherwise)
     {
@@ -99,7 +98,7 @@ private:
     std::size_t runs = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

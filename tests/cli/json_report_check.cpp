@@ -34,7 +34,7 @@ bool isInteger(const QJsonValue &value)
     return value.isDouble() && value.toDouble() == std::floor(value.toDouble());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -78,8 +78,8 @@ int main(int argc, char **argv)
         check(mhz == scoreMhz(iterations), name + ".mhz is the score of its iterations: " + std::to_string(mhz) +
                                                " against " + std::to_string(scoreMhz(iterations)));
         const double seconds = run.value(QLatin1String("seconds")).toDouble();
-        check(std::fabs(seconds - expectedSeconds) < 0.5, name + ".seconds is " + std::to_string(expectedSeconds) +
-                                                             " within 0.5: " + std::to_string(seconds));
+        check(std::fabs(seconds - expectedSeconds) < 0.5,
+              name + ".seconds is " + std::to_string(expectedSeconds) + " within 0.5: " + std::to_string(seconds));
         check(isoWithOffset.match(run.value(QLatin1String("started")).toString()).hasMatch(),
               name + ".started is local ISO 8601 with an offset: " +
                   run.value(QLatin1String("started")).toString().toStdString());

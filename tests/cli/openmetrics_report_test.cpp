@@ -50,7 +50,7 @@ std::string infoLine(const std::string &exposition)
     return exposition.substr(at + 1, exposition.find('\n', at + 1) - at - 1);
 }
 
-} // namespace
+}  // namespace
 
 TEST(OpenMetricsReport, FiguresInBaseUnits)
 {
@@ -94,10 +94,12 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
     const Case cases[] = {
         {"no run ended",
          report({}),
-         {"skoroschet_equivalent_mhz{statistic=\"median\"}", "skoroschet_spread_ratio", "skoroschet_last_run_iterations",
-          "skoroschet_last_run_duration_seconds"},
+         {"skoroschet_equivalent_mhz{statistic=\"median\"}", "skoroschet_spread_ratio",
+          "skoroschet_last_run_iterations", "skoroschet_last_run_duration_seconds"},
          {"skoroschet_runs", "skoroschet_requested_runs"}},
-        {"a single run", report({run(1, 1000)}, 1), {"skoroschet_spread_ratio"},
+        {"a single run",
+         report({run(1, 1000)}, 1),
+         {"skoroschet_spread_ratio"},
          {"skoroschet_equivalent_mhz{statistic=\"median\"}"}},
         {"every run flagged",
          report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2),

@@ -12,7 +12,7 @@ ParsedCommandLine parsed(const std::vector<std::string> &arguments)
     return parseCommandLine(argumentsFromBytes(all), {0, 1, 2, 3});
 }
 
-} // namespace
+}  // namespace
 
 TEST(Options, AcceptedAtTheBounds)
 {

@@ -54,7 +54,7 @@ std::vector<std::string> lines(const std::string &text, const std::string &end)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReportFormats, EveryFormatMarksAnInterruptedSeries)
 {
@@ -98,7 +98,8 @@ TEST(ReportFormats, MarkdownTablesKeepTheirColumns)
     EXPECT_NE(markdown.find("| hypervisor | running under a hypervisor (KVM)"), std::string::npos)
         << "warnings are rows";
     const std::vector<std::string> rows = lines(markdown, "\n");
-    const auto heading = std::find_if(rows.begin(), rows.end(), [](const std::string &r) { return r.rfind("| run |", 0) == 0; });
+    const auto heading =
+        std::find_if(rows.begin(), rows.end(), [](const std::string &r) { return r.rfind("| run |", 0) == 0; });
     ASSERT_NE(heading, rows.end());
     const auto bars = [](const std::string &row) { return std::count(row.begin(), row.end(), '|'); };
     for (auto row = heading; row != heading + 4; ++row)
@@ -114,10 +115,12 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(textReport(loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos)
-        << "all three loads";
-    const QJsonArray load =
-        json(loaded).value(QLatin1String("conditions")).toObject().value(QLatin1String("load_average_before")).toArray();
+    EXPECT_NE(textReport(loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    const QJsonArray load = json(loaded)
+                                .value(QLatin1String("conditions"))
+                                .toObject()
+                                .value(QLatin1String("load_average_before"))
+                                .toArray();
     EXPECT_EQ(load, (QJsonArray{0.5, 1.25, 2.0}));
 
     const Report flagged = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.9), run(3, 1001)}, false);

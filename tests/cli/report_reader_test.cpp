@@ -37,7 +37,7 @@ QByteArray text(const QJsonObject &object)
     return QJsonDocument(object).toJson();
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReportReader, RefusesWhatIsNotAReport)
 {
@@ -95,7 +95,8 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
 {
     std::string error;
     const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
-    const auto other = readReport(text(report({1010, 1011, 1009, 1012}, "software model", std::nullopt)), "other.json", error);
+    const auto other =
+        readReport(text(report({1010, 1011, 1009, 1012}, "software model", std::nullopt)), "other.json", error);
     ASSERT_TRUE(base && other) << error;
     const ComparedPair pair = comparedPair(comparedSide(*base, false), comparedSide(*other, false));
     const std::vector<std::string> expected = {

@@ -44,7 +44,7 @@ double relativeError(double actual, double expected)
     return std::abs(actual - expected) / std::abs(expected);
 }
 
-} // namespace
+}  // namespace
 
 TEST(RunComparison, GivesSciPysFiguresForEveryFixtureCase)
 {
@@ -52,14 +52,15 @@ TEST(RunComparison, GivesSciPysFiguresForEveryFixtureCase)
     ASSERT_FALSE(cases.isEmpty()) << FixturePath;
     double worst = 0;
     const auto expectClose = [&worst](double actual, double expected, const char *what) {
-        EXPECT_LE(relativeError(actual, expected), RelativeTolerance) << what << ": " << actual << " against " << expected;
+        EXPECT_LE(relativeError(actual, expected), RelativeTolerance)
+            << what << ": " << actual << " against " << expected;
         worst = std::max(worst, relativeError(actual, expected));
     };
     for (const QJsonValue &entry : cases) {
         const QJsonObject c = entry.toObject();
         SCOPED_TRACE(c.value(QLatin1String("name")).toString().toStdString());
-        const Comparison comparison = compareRuns(figures(c.value(QLatin1String("base"))),
-                                                  figures(c.value(QLatin1String("other"))));
+        const Comparison comparison =
+            compareRuns(figures(c.value(QLatin1String("base"))), figures(c.value(QLatin1String("other"))));
         EXPECT_EQ(comparison.u, c.value(QLatin1String("u")).toDouble());
         EXPECT_EQ(comparison.method == TestMethod::Exact ? "exact" : "asymptotic",
                   c.value(QLatin1String("method")).toString().toStdString());
@@ -96,26 +97,54 @@ const VerdictCase VerdictCases[] = {
     {"no difference", Ten, Ten, 0.05, Verdict::NoSignificantDifference, false, std::nullopt},
     // Most runs faster, one far slower: p = 0.017, the interval 0.927–1.033.
     {"the test alone finds it",
-     Ten, {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900}, 0.05,
-     Verdict::NoSignificantDifference, true, std::nullopt},
+     Ten,
+     {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900},
+     0.05,
+     Verdict::NoSignificantDifference,
+     true,
+     std::nullopt},
     // p = 0.056 exact, the interval 1.0003–1.0047.
     {"the interval alone finds it",
-     {2405, 2406, 2408, 2409, 2415}, {2411, 2412, 2414, 2417, 2419}, 0.05,
-     Verdict::NoSignificantDifference, true, std::nullopt},
+     {2405, 2406, 2408, 2409, 2415},
+     {2411, 2412, 2414, 2417, 2419},
+     0.05,
+     Verdict::NoSignificantDifference,
+     true,
+     std::nullopt},
     // Exact: 3 against 3 cannot pass p = 0.1, 4 against 4 reaches 0.029.
-    {"three a side wholly apart", {2400, 2401, 2402}, {2450, 2451, 2452}, 0.05, Verdict::TooFewRuns, false,
+    {"three a side wholly apart",
+     {2400, 2401, 2402},
+     {2450, 2451, 2452},
+     0.05,
+     Verdict::TooFewRuns,
+     false,
      RunsPerSide{4, 4}},
     {"one a side", {2400}, {2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
     // 2 against 10 reaches 2/66; a side of one has no interval.
-    {"one against ten", {2400}, {2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 2459}, 0.05,
-     Verdict::TooFewRuns, false, RunsPerSide{2, 10}},
+    {"one against ten",
+     {2400},
+     {2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 2459},
+     0.05,
+     Verdict::TooFewRuns,
+     false,
+     RunsPerSide{2, 10}},
     // 3 against 5 reaches 2/56, 2 against 6 only 2/28.
-    {"two against five", {2400, 2401}, {2450, 2451, 2452, 2453, 2454}, 0.05, Verdict::TooFewRuns, false,
+    {"two against five",
+     {2400, 2401},
+     {2450, 2451, 2452, 2453, 2454},
+     0.05,
+     Verdict::TooFewRuns,
+     false,
      RunsPerSide{3, 5}},
     // At 0.01, 4 against 6 (2/210) and 5 against 5 (2/252) both pass: the
     // more even.
-    {"four a side at 0.01", {2400, 2401, 2402, 2403}, {2450, 2451, 2452, 2453}, 0.01, Verdict::TooFewRuns,
-     false, RunsPerSide{5, 5}},
+    {"four a side at 0.01",
+     {2400, 2401, 2402, 2403},
+     {2450, 2451, 2452, 2453},
+     0.01,
+     Verdict::TooFewRuns,
+     false,
+     RunsPerSide{5, 5}},
     // With ties the normal approximation is taken; each side all one value
     // narrows it most: 2 a side reach only 0.19, 3 a side 0.047.
     {"two a side, tied", {2400, 2400}, {2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
@@ -124,7 +153,7 @@ const VerdictCase VerdictCases[] = {
     {"three a side, tied", {2400, 2400, 2400}, {2450, 2450, 2450}, 0.05, Verdict::TooFewRuns, false, RunsPerSide{4, 4}},
 };
 
-} // namespace
+}  // namespace
 
 TEST(RunComparison, VerdictNeedsTheTestAndTheIntervalAndEnoughRuns)
 {

@@ -19,7 +19,7 @@ std::string stat(int steal0, int steal1)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RunEvidence, StealOfTheCpusTheRunWasSeenOn)
 {

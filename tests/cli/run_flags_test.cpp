@@ -20,7 +20,7 @@ std::vector<RunFlag> flagsOf(RunRecord record)
     return record.flags;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RunFlags, DisturbedByOtherWorkOrTheHypervisor)
 {

@@ -13,15 +13,13 @@ struct SpreadCase {
 // The median of an even count averages the middle two as the program
 // averages: ties to even. The spread is the sample standard deviation.
 const SpreadCase Cases[] = {
-    {{750}, 750, 750, 750, 750, std::nullopt},
-    {{750, 751}, 750, 750, 750, 751, 0.094},       // 750.5 to even: 750
-    {{752, 751}, 752, 752, 751, 752, 0.094},       // 751.5 to even: 752
-    {{800, 700, 900}, 800, 800, 700, 900, 12.5},
-    {{100, 100, 100, 100}, 100, 100, 100, 100, 0.0},
-    {{1, 2, 3, 10}, 4, 2, 1, 10, 102.062},         // median 2.5 to even: 2
+    {{750}, 750, 750, 750, 750, std::nullopt},   {{750, 751}, 750, 750, 750, 751, 0.094},  // 750.5 to even: 750
+    {{752, 751}, 752, 752, 751, 752, 0.094},                                               // 751.5 to even: 752
+    {{800, 700, 900}, 800, 800, 700, 900, 12.5}, {{100, 100, 100, 100}, 100, 100, 100, 100, 0.0},
+    {{1, 2, 3, 10}, 4, 2, 1, 10, 102.062},  // median 2.5 to even: 2
 };
 
-} // namespace
+}  // namespace
 
 TEST(RunStatistics, SummarisesTheFiguresLikeTheProgram)
 {

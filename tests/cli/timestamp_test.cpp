@@ -30,7 +30,7 @@ private:
     std::string previous;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Timestamps, LocalWithItsOffsetOrElseUtc)
 {
@@ -40,11 +40,9 @@ TEST(Timestamps, LocalWithItsOffsetOrElseUtc)
         const char *stamp;
     };
     const Case cases[] = {
-        {"UTC0", "2026-12-16T05:50:13+00:00"},
-        {"MSK-3", "2026-12-16T08:50:13+03:00"},
-        {"NST3:30", "2026-12-16T02:20:13-03:30"},
-        {"XYZ-25", "2026-12-16T05:50:13Z"},         // +25:00 has no ISO 8601 form
-        {"LMT-2:30:17", "2026-12-16T05:50:13Z"},    // nor an offset with seconds
+        {"UTC0", "2026-12-16T05:50:13+00:00"},    {"MSK-3", "2026-12-16T08:50:13+03:00"},
+        {"NST3:30", "2026-12-16T02:20:13-03:30"}, {"XYZ-25", "2026-12-16T05:50:13Z"},  // +25:00 has no ISO 8601 form
+        {"LMT-2:30:17", "2026-12-16T05:50:13Z"},                                       // nor an offset with seconds
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.zone);

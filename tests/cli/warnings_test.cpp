@@ -31,7 +31,7 @@ const WarningCase Cases[] = {
     {"nothing readable", [](Conditions &c) { c = Conditions(); }, ""},
 };
 
-} // namespace
+}  // namespace
 
 TEST(Warnings, NameEachSpoilingConditionInOneLine)
 {
