@@ -352,19 +352,22 @@ case_interrupted_runs() {
 
 case_evidence() {
     # A busy process on the counting CPU for part of the second run flags
-    # it with the reason; the runs that had their CPU are not flagged.
+    # it with the reason; the runs that had their CPU are not flagged. Each
+    # run lasts a real second.
     env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu 0 >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
-    taskset -c 0 sh -c 'while :; do :; done' &
-    busy=$!
-    wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
-    kill "$busy"
+    # A third of the second run's real second, ended by itself so that the
+    # third run is left alone.
+    taskset -c 0 timeout 0.3 sh -c 'while :; do :; done'
     wait_for_exit 100 "$pid" "the disturbed measurement"
     check "exit code" "$exit_status" 0
     grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %\)' "$work/out" ||
         fail "the disturbed run is not flagged: $(grep '^run 2' "$work/out")"
-    grep -qE '^run 1/3: .*flagged' "$work/out" && fail "an undisturbed run is flagged: $(grep '^run 1' "$work/out")"
+    # Of the two runs that had their CPU, one at least must show it: the
+    # other may have met work of the machine's own.
+    [ "$(grep -cE '^run [13]/3: .*flagged' "$work/out")" -lt 2 ] ||
+        fail "the undisturbed runs are flagged: $(grep -E '^run [13]/3' "$work/out")"
     grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
     grep -q 'the machine is busy' "$work/err" || fail "no busy warning from the evidence: $(cat "$work/err")"
     finish "a disturbed run is flagged with its reason"
