@@ -1,0 +1,48 @@
+# Shared by the scripts that test the program files: named checks that count
+# failures, and bounded waits. POSIX sh, so that sh and bash scripts can
+# both source it.
+#
+# A script may define describe_failure: it is run once, at the first
+# failure, to show the state the failure was seen in.
+
+failures=0
+fail() {  # fail <what went wrong...>
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+    if [ "$failures" -eq 1 ] && command -v describe_failure >/dev/null 2>&1; then
+        describe_failure
+    fi
+}
+
+check() {  # check <description> <actual> <expected>
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1"
+    else
+        fail "$1: got '$2', expected '$3'"
+    fi
+}
+
+wait_for() {  # wait_for <tries of 0.1 s> <command...>
+    tries=$1; shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# wait_for_exit <tries of 0.1 s> <pid of a child> <what it should have done>
+# Sets exit_status to the child's exit code once it ends. One still running
+# after the last try fails the script with the description, is killed, and
+# leaves exit_status empty.
+wait_for_exit() {
+    exit_status=
+    if ! wait_for "$1" eval "! kill -0 $2"; then
+        fail "$3: still running after $(($1 / 10)).$(($1 % 10)) s"
+        kill "$2" 2>/dev/null || true
+        wait "$2" 2>/dev/null || true
+        return 1
+    fi
+    exit_status=0
+    wait "$2" || exit_status=$?
+}
