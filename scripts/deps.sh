@@ -13,7 +13,7 @@ build_packages="
 "
 test_packages="
     libgtest-dev
-    xvfb xauth openbox x11-utils xdotool wmctrl
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
     weston qt6-wayland
     faketime
     desktop-file-utils appstream lintian dpkg-dev

@@ -6,12 +6,14 @@
 # Xvfb, the command-line program measures with no display set, and its
 # systemd service and timer are checked; each is removed again and nothing
 # may be left behind.
+#   package_test.sh <build folder> <Debian architecture>
+# FAKETIME_LIBRARY names libfaketime.
 set -eu
 # Window titles are Cyrillic: the X tools must read them as UTF-8.
 export LC_ALL=C.UTF-8
 build=$(readlink -f "$1")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+architecture=$2
+. "$(dirname "$(readlink -f "$0")")/../scripts/checks.sh"
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -39,8 +41,8 @@ fi
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 
 (cd "$build" && rm -f skoroschet_*.deb skoroschet-cli_*.deb && cpack -G DEB >/dev/null) || fail "cpack"
-desktop_deb=$(ls "$build"/skoroschet_*_amd64.deb | head -1)
-cli_deb=$(ls "$build"/skoroschet-cli_*_amd64.deb | head -1)
+desktop_deb=$(ls "$build"/skoroschet_*_"$architecture".deb | head -1)
+cli_deb=$(ls "$build"/skoroschet-cli_*_"$architecture".deb | head -1)
 for deb in "$desktop_deb" "$cli_deb"; do
     lint=$(lintian "$deb" 2>&1 | grep -v "root privileges" || true)
     [ -n "$lint" ] && echo "$lint"
@@ -117,7 +119,7 @@ else
     apt_get install "$cli_deb" || fail "apt install ${cli_deb##*/}"
     installed skoroschet && fail "the command-line package pulled in the desktop one"
     if env -u DISPLAY -u WAYLAND_DISPLAY FAKETIME="+0 x10" \
-        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        LD_PRELOAD="${FAKETIME_LIBRARY:?}" \
         /usr/bin/skoroschet-cli --runs 1 --json >"$stage/report.json"; then
         "$build/tests/json_report_check" 1 <"$stage/report.json" || fail "the installed program's JSON report"
         "$(dirname "$0")/../cli/validate_report.py" /usr/share/skoroschet-cli/report.schema.json "$stage/report.json" ||

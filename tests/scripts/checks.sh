@@ -1,11 +1,17 @@
-# Shared by the scripts that test the real program files: named checks that
-# count failures, and bounded waits for a condition or for a process to end.
-# POSIX sh, sourced by sh and bash scripts alike.
+# Shared by the scripts that test the program files: named checks that count
+# failures, and bounded waits. POSIX sh, so that sh and bash scripts can
+# both source it.
+#
+# A script may define describe_failure: it is run once, at the first
+# failure, to show the state the failure was seen in.
 
 failures=0
-fail() {  # fail <description>
+fail() {  # fail <what went wrong...>
     echo "FAIL: $*"
     failures=$((failures + 1))
+    if [ "$failures" -eq 1 ] && command -v describe_failure >/dev/null 2>&1; then
+        describe_failure
+    fi
 }
 
 check() {  # check <description> <actual> <expected>
@@ -29,20 +35,18 @@ running() {  # running <pid>: alive, and not merely waiting to be reaped
     [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]
 }
 
-# Waits for a background process of this shell to end and sets exit_status
-# to its exit code; kills it and fails when it is still running after the
-# given number of tries of 0.1 s.
-wait_for_exit() {  # wait_for_exit <tries of 0.1 s> <pid> <what>
-    tries=$1
-    while running "$2"; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ]; then
-            kill -9 "$2" 2>/dev/null
-            fail "$3: still running after $(($1 / 10)) s"
-            break
-        fi
-        sleep 0.1
-    done
+# wait_for_exit <tries of 0.1 s> <pid of a child> <what it should have done>
+# Sets exit_status to the child's exit code once it ends. One still running
+# after the last try fails the script with the description, is killed, and
+# leaves exit_status empty.
+wait_for_exit() {
+    exit_status=
+    if ! wait_for "$1" eval "! running $2"; then
+        fail "$3: still running after $(($1 / 10)).$(($1 % 10)) s"
+        kill "$2" 2>/dev/null || true
+        wait "$2" 2>/dev/null || true
+        return 1
+    fi
     exit_status=0
     wait "$2" || exit_status=$?
 }

@@ -8,7 +8,7 @@ set -eu
 export LC_ALL=C.UTF-8
 
 program=$(readlink -f "$1")
-. "$(dirname "$(readlink -f "$0")")/checks.sh"
+. "$(dirname "$(readlink -f "$0")")/../scripts/checks.sh"
 
 workdir=$(mktemp -d)
 compositor=""

@@ -14,7 +14,7 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh "$0" "$program"
 fi
 
-. "$here/checks.sh"
+. "$here/../scripts/checks.sh"
 
 workdir=$(mktemp -d)
 pid=""

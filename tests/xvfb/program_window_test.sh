@@ -1,119 +1,173 @@
 #!/bin/sh
 # Starts the real program file on its own X server with a window manager and
-# checks what the window manager sees: titles, client sizes, fixed size,
-# centring, the About window, and that a close request ends the program with
-# exit code 0. The run before the About window is sped up tenfold with
-# libfaketime, so the test waits about one second, not ten.
+# checks one behaviour of its windows as the window manager sees it:
+#   main_window                    title, class, client size, fixed size
+#   centred                        the main window centred, frame included
+#   about_window                   the About window after a run: title, size,
+#                                  transient for the main window
+#   close_refused_while_about_open a close request to the main window while
+#                                  the About window is open changes nothing;
+#                                  once it is closed, the program ends with 0
+#   about_reopened_where_closed    the About window, moved and closed, opens
+#                                  again where it was
+#   exit_code_on_close             a close request to the main window ends
+#                                  the program with exit code 0
+# The run before the About window is sped up tenfold with libfaketime, so it
+# takes about one second, not ten.
+#   program_window_test.sh <behaviour> <skoroschet>
+# FAKETIME_LIBRARY names libfaketime; on a failure, a screenshot goes to
+# FAILURE_DIR.
 set -eu
 # Window titles are Cyrillic: the X tools must read them as UTF-8.
 export LC_ALL=C.UTF-8
 
-program=$(readlink -f "$1")
+behaviour=$1
+program=$(readlink -f "$2")
 here=$(dirname "$(readlink -f "$0")")
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh "$0" "$program"
-fi
-
-. "$here/checks.sh"
-
-openbox >/dev/null 2>&1 &
-wm=$!
-wait_for 50 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: no window manager"; exit 1; }
-sleep 0.5
+. "$here/../scripts/checks.sh"
+. "$here/x_session.sh"
 
 workdir=$(mktemp -d)
-trap 'kill $wm 2>/dev/null || true; rm -rf "$workdir"' EXIT
-cd "$workdir"
-
-faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-FAKETIME="+0 x10" LD_PRELOAD="$faketime_library" "$program" >"$workdir/out.log" 2>&1 &
-pid=$!
+pid=
+stop_program() {
+    if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
+}
+trap 'stop_program; stop_x_session; rm -rf "$workdir"' EXIT
+describe_failure() {
+    describe_screen "program_window_$behaviour"
+    echo "--- the program's output"
+    cat "$workdir/out.log"
+}
 
 main_title="Скоросчет  (только для WinXP)"
-wait_for 100 xdotool search --onlyvisible --name "^Скоросчет  \(только для WinXP\)$" || { echo "FAIL: no main window"; cat "$workdir/out.log"; exit 1; }
-main=$(xdotool search --onlyvisible --name "^Скоросчет  \(только для WinXP\)$" | head -1)
-# Let the window manager frame and place it.
-wait_for 100 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || echo "FAIL: the window manager never framed the main window"
-sleep 0.5
+main_name="^Скоросчет  \(только для WinXP\)$"
+about_name="^О программе$"
 
 property() { xprop -id "$1" "$2" | sed 's/^[^=]*= //'; }
 client() { xwininfo -id "$1" | awk -v key="$2" -F: '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
+client_position() { echo "$(client "$1" "Absolute upper-left X"),$(client "$1" "Absolute upper-left Y")"; }
+visible() { xdotool search --onlyvisible --name "$1" | head -1; }
+shown() { [ -n "$(visible "$1")" ]; }
+hidden() { [ -z "$(visible "$1")" ]; }
+framed() { property "$1" _NET_FRAME_EXTENTS | grep -q ,; }
+active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$1")$"; }
+frame() {  # frame <window> <left|right|top|bottom>
+    property "$1" _NET_FRAME_EXTENTS | tr -d ' ' | cut -d, -f"$(case $2 in left) echo 1 ;; right) echo 2 ;; top) echo 3 ;; bottom) echo 4 ;; esac)"
+}
+# Where the outer window, frame included, is, and where it is when centred
+# on the 1280x1024 screen.
+outer_position() {
+    echo "$(($(client "$1" "Absolute upper-left X") - $(frame "$1" left))),$(($(client "$1" "Absolute upper-left Y") - $(frame "$1" top)))"
+}
+centred_position() {
+    echo "$(((1280 - ($(client "$1" "^  Width") + $(frame "$1" left) + $(frame "$1" right))) / 2)),$(((1024 - ($(client "$1" "^  Height") + $(frame "$1" top) + $(frame "$1" bottom))) / 2))"
+}
+centred() { [ "$(outer_position "$1")" = "$(centred_position "$1")" ]; }
+at() { [ "$(client_position "$1")" = "$2" ]; }
+# A control of the main window, by its place in the layout: clicked in its
+# middle, or drawn when its rectangle holds more than the background colour.
+click() {  # click <left> <top> <width> <height>
+    xdotool mousemove $(($(client "$main" "Absolute upper-left X") + $1 + $3 / 2)) \
+        $(($(client "$main" "Absolute upper-left Y") + $2 + $4 / 2)) click 1
+}
+drawn() {  # drawn <left> <top> <width> <height>
+    [ "$(import -window "$main" -crop "$3x$4+$1+$2" +repage -format '%k' info:)" -gt 1 ]
+}
+test_button="344 196 75 25"
+about_button="230 196 103 25"
 
-check "main window title" "$(property "$main" _NET_WM_NAME)" "\"$main_title\""
-check "main window class, as the desktop entry names it" "$(property "$main" WM_CLASS)" '"skoroschet", "skoroschet"'
-check "main client width" "$(client "$main" "^  Width")" 536
-check "main client height" "$(client "$main" "^  Height")" 235
-hints=$(xprop -id "$main" WM_NORMAL_HINTS)
-check "main minimum size" "$(echo "$hints" | sed -n 's/.*minimum size: \(.*\)$/\1/p')" "536 by 235"
-check "main maximum size" "$(echo "$hints" | sed -n 's/.*maximum size: \(.*\)$/\1/p')" "536 by 235"
+start_x_session "$workdir" || exit 1
+cd "$workdir"
+# File times are left alone: faked, they would make fontconfig take its
+# caches for stale and rebuild them for every program started after this.
+NO_FAKE_STAT=1 FAKETIME="+0 x10" LD_PRELOAD="${FAKETIME_LIBRARY:?}" "$program" >"$workdir/out.log" 2>&1 &
+pid=$!
 
-extents=$(property "$main" _NET_FRAME_EXTENTS | tr -d ' ')
-left_frame=$(echo "$extents" | cut -d, -f1)
-right_frame=$(echo "$extents" | cut -d, -f2)
-top_frame=$(echo "$extents" | cut -d, -f3)
-bottom_frame=$(echo "$extents" | cut -d, -f4)
-outer_left=$(( $(client "$main" "Absolute upper-left X") - left_frame ))
-outer_top=$(( $(client "$main" "Absolute upper-left Y") - top_frame ))
-check "main window centred horizontally" "$outer_left" $(( (1280 - (536 + left_frame + right_frame)) / 2 ))
-check "main window centred vertically" "$outer_top" $(( (1024 - (235 + top_frame + bottom_frame)) / 2 ))
+wait_for 100 shown "$main_name" || { fail "no main window"; exit 1; }
+main=$(visible "$main_name")
+wait_for 100 framed "$main" || { fail "the window manager never framed the main window"; exit 1; }
+# The program centres the window again once it knows the frame; clicks
+# land on its controls only after that.
+wait_for 100 centred "$main" || [ "$behaviour" = centred ] || { fail "the main window was never placed"; exit 1; }
 
-# A run (sped up), then the About window.
-x=$(client "$main" "Absolute upper-left X")
-y=$(client "$main" "Absolute upper-left Y")
-xdotool mousemove $((x + 344 + 37)) $((y + 196 + 12)) click 1
-sleep 2.5
-xdotool mousemove $((x + 230 + 51)) $((y + 196 + 12)) click 1
-wait_for 50 xdotool search --onlyvisible --name "^О программе$" || echo "FAIL: no About window"
-about=$(xdotool search --onlyvisible --name "^О программе$" | head -1)
-sleep 0.5
-check "About window title" "$(property "$about" _NET_WM_NAME)" '"О программе"'
-check "About client width" "$(client "$about" "^  Width")" 500
-check "About client height" "$(client "$about" "^  Height")" 100
-check "About transient for the main window" "$(xprop -id "$about" WM_TRANSIENT_FOR | sed 's/.*# //')" "$(printf '0x%x' "$main")"
+# The About window, opened after a run as a user opens it: the About button
+# appears only when the run has ended.
+open_about() {
+    # shellcheck disable=SC2086
+    click $test_button
+    # shellcheck disable=SC2086
+    wait_for 150 drawn $about_button || { fail "no About button after the run"; exit 1; }
+    # shellcheck disable=SC2086
+    click $about_button
+    wait_for 50 shown "$about_name" || { fail "no About window"; exit 1; }
+    about=$(visible "$about_name")
+}
 
-# The main window refuses a close request while the About window is open.
-wmctrl -i -c "$main"
-sleep 0.5
-check "main window stays while About is open" "$(kill -0 $pid 2>/dev/null && echo running)" running
+case "$behaviour" in
+main_window)
+    check "main window title" "$(property "$main" _NET_WM_NAME)" "\"$main_title\""
+    check "main window class, as the desktop entry names it" "$(property "$main" WM_CLASS)" '"skoroschet", "skoroschet"'
+    check "main client width" "$(client "$main" "^  Width")" 536
+    check "main client height" "$(client "$main" "^  Height")" 235
+    hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+    check "main minimum size" "$(echo "$hints" | sed -n 's/.*minimum size: \(.*\)$/\1/p')" "536 by 235"
+    check "main maximum size" "$(echo "$hints" | sed -n 's/.*maximum size: \(.*\)$/\1/p')" "536 by 235"
+    ;;
+centred)
+    check "main window centred, frame included" "$(outer_position "$main")" "$(centred_position "$main")"
+    ;;
+about_window)
+    open_about
+    check "About window title" "$(property "$about" _NET_WM_NAME)" '"О программе"'
+    check "About client width" "$(client "$about" "^  Width")" 500
+    check "About client height" "$(client "$about" "^  Height")" 100
+    check "About transient for the main window" "$(xprop -id "$about" WM_TRANSIENT_FOR | sed 's/.*# //')" "$(printf '0x%x' "$main")"
+    if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi
+    ;;
+close_refused_while_about_open)
+    open_about
+    wmctrl -i -c "$main"
+    # The program takes close requests in the order they were sent: once the
+    # About window is gone and the main window active again, the one to the
+    # main window has been answered.
+    wmctrl -i -c "$about"
+    wait_for 50 hidden "$about_name" || fail "the About window stayed open on a close request"
+    wait_for 50 active "$main" || fail "the main window was not made active again when the About window closed"
+    check "program still running after a close request while About was open" \
+        "$(kill -0 "$pid" 2>/dev/null && echo running)" running
+    check "main window still shown after a close request while About was open" "$(visible "$main_name")" "$main"
+    wmctrl -i -c "$main"
+    if wait_for_exit 50 "$pid" "the program did not end on a close request after the About window closed"; then
+        check "exit code on a close request after the About window closed" "$exit_status" 0
+    fi
+    pid=
+    ;;
+about_reopened_where_closed)
+    open_about
+    xdotool windowmove "$about" 100 120
+    wait_for 50 at "$about" 100,120 || fail "the About window did not stay where it was moved: at $(client_position "$about")"
+    moved_to=$(client_position "$about")
+    wmctrl -i -c "$about"
+    wait_for 50 hidden "$about_name" || fail "the About window stayed open on a close request"
+    # shellcheck disable=SC2086
+    click $about_button
+    wait_for 50 shown "$about_name" || { fail "About window not reopened"; exit 1; }
+    about=$(visible "$about_name")
+    wait_for 50 at "$about" "$moved_to" || true
+    check "About window reopened where it was closed" "$(client_position "$about")" "$moved_to"
+    ;;
+exit_code_on_close)
+    wmctrl -i -c "$main"
+    if wait_for_exit 50 "$pid" "the program did not end on the close request"; then
+        check "exit code after the close request" "$exit_status" 0
+    fi
+    pid=
+    ;;
+*)
+    echo "unknown behaviour: $behaviour" >&2
+    exit 2
+    ;;
+esac
 
-if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi
-
-# A close request to the About window hides it and gives the main window
-# back; opened again, it is where it was closed.
-xdotool windowmove "$about" 100 120
-sleep 0.5
-moved_to="$(client "$about" "Absolute upper-left X"),$(client "$about" "Absolute upper-left Y")"
-wmctrl -i -c "$about"
-sleep 0.5
-check "About window hidden" "$(xdotool search --onlyvisible --name "^О программе$" | wc -l)" 0
-xdotool mousemove $((x + 230 + 51)) $((y + 196 + 12)) click 1
-wait_for 50 xdotool search --onlyvisible --name "^О программе$" || echo "FAIL: About window not reopened"
-sleep 0.5
-about=$(xdotool search --onlyvisible --name "^О программе$" | head -1)
-check "About window reopened where it was closed" \
-    "$(client "$about" "Absolute upper-left X"),$(client "$about" "Absolute upper-left Y")" "$moved_to"
-wmctrl -i -c "$about"
-sleep 0.5
-
-# Now a close request to the main window ends the program with exit code 0.
-wmctrl -i -c "$main"
-status=0
-for _ in $(seq 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
-    echo "FAIL: the program did not end on the close request"
-    kill $pid
-    failures=$((failures + 1))
-else
-    wait $pid || status=$?
-    check "exit code after the close request" "$status" 0
-fi
-
-if [ "$failures" -ne 0 ]; then
-    cat "$workdir/out.log"
-    exit 1
-fi
-echo "all window checks passed"
+[ "$failures" -eq 0 ] || exit 1
+echo "window checks passed: $behaviour"
