@@ -129,6 +129,7 @@ void TForm::centreOnScreen()
     const int top = std::max(0, (area.height() - outerHeight) / 2);
     move(area.x() + left, area.y() + top);
     marginsUsedForCentring = frame;
+    clientPositionWhenCentred = geometry().topLeft();
 }
 
 bool TForm::event(QEvent *event)
@@ -145,11 +146,23 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Expose:
         // The window manager tells the frame's size only after the window is
-        // mapped; centre once more when it differs from the one assumed.
-        if (centringPending && windowHandle() && windowHandle()->frameMargins() != marginsUsedForCentring) {
-            centreOnScreen();
-            if (!marginsUsedForCentring.isNull())
+        // mapped; centre once more when it differs from the one assumed. A
+        // move that is not the frame's own shift is the user's (or a window
+        // manager's that places windows itself): the form stays where it was
+        // put, even where the frame's size is learnt only from that move.
+        if (centringPending && windowHandle()) {
+            const QMargins frame = windowHandle()->frameMargins();
+            const QPoint frameShift(frame.left() - marginsUsedForCentring.left(),
+                                    frame.top() - marginsUsedForCentring.top());
+            const QPoint at = geometry().topLeft();
+            if (event->type() == QEvent::Move && at != clientPositionWhenCentred &&
+                at != clientPositionWhenCentred + frameShift) {
                 centringPending = false;
+            } else if (frame != marginsUsedForCentring) {
+                centreOnScreen();
+                if (!marginsUsedForCentring.isNull())
+                    centringPending = false;
+            }
         }
         break;
     case QEvent::MouseButtonPress:

@@ -105,6 +105,7 @@ private:
     bool shownBefore = false;
     bool centringPending = false;
     QMargins marginsUsedForCentring;
+    QPoint clientPositionWhenCentred;
     // Set when the form has asked for its fixed size back, until the window
     // system reports it at that size again.
     bool sizeAskedBack = false;
