@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds and runs every benchmark: the counting loop, start-up and memory of
 # the program against a minimal Qt window (under Xvfb), the repeatability of
-# five 10-second runs, and the cost of the command-line program's progress
-# line. Takes about two and a half minutes.
+# five 10-second runs, the cost of the command-line program's progress line,
+# and where the run-to-run spread comes from. Takes about twelve minutes,
+# nine and a half of them for the spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -31,3 +32,7 @@ echo "== repeatability: five 10-second runs on one core"
 echo
 echo "== the command-line program's progress line against none"
 ./$bench/progress_bench
+
+echo
+echo "== the spread of 10-second runs: bare loops, the program and sysbench, idle and busy"
+./$bench/spread_bench

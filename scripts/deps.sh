@@ -4,7 +4,7 @@
 set -eu
 
 build_packages="g++ cmake make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2"
-test_packages="libgtest-dev xvfb xauth openbox x11-utils xdotool wmctrl faketime desktop-file-utils appstream lintian dpkg-dev valgrind g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file fonts-croscore fonts-urw-base35 fonts-dejavu-core"
+test_packages="libgtest-dev sysbench xvfb xauth openbox x11-utils xdotool wmctrl faketime desktop-file-utils appstream lintian dpkg-dev valgrind g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file fonts-croscore fonts-urw-base35 fonts-dejavu-core"
 
 case "${1:-run}" in
     run) wanted="$build_packages" ;;
