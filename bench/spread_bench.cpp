@@ -221,5 +221,7 @@ int main(int argc, char **argv)
                 "median", "min", "max", "cpu min", "nivcsw", "steal max", "CV/cpu %");
     for (std::size_t i = 0; i < results.size(); ++i)
         printTable(conditions[i], results[i]);
+    std::printf("cpu min: the lowest CPU share of a run; nivcsw: the most involuntary context switches; steal\n"
+                "max: the most steal time; CV/cpu: of each figure over its run's CPU share.\n");
     return 0;
 }
