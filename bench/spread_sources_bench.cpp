@@ -128,8 +128,8 @@ void printTurns(int turns)
         for (int loop = 0; loop < Loops; ++loop)
             rates[loop].push_back(runTurn(static_cast<Loop>(loop), clock));
 
-    std::printf("%-36s %14s %8s %11s %16s\n", "100-ms turns, per CPU second", "median", "CV %", "min/median",
-                "CV of x/a, turn");
+    std::printf("%-36s %12s %7s %11s %11s %16s\n", "100-ms turns, per CPU second", "median", "CV %", "min/median",
+                "max/median", "CV of x/a, turn");
     for (int loop = 0; loop < Loops; ++loop) {
         std::vector<double> againstBare;
         for (int turn = 0; turn < turns; ++turn)
@@ -137,7 +137,8 @@ void printTurns(int turns)
         std::vector<double> sorted = rates[loop];
         std::sort(sorted.begin(), sorted.end());
         const double middle = median(rates[loop]);
-        std::printf("%-36s %14.4g %8.2f %11.3f", LoopNames[loop], middle, cvOf(rates[loop]), sorted.front() / middle);
+        std::printf("%-36s %12.4g %7.2f %11.3f %11.3f", LoopNames[loop], middle, cvOf(rates[loop]),
+                    sorted.front() / middle, sorted.back() / middle);
         if (loop == BareReading)
             std::printf(" %16s\n", "");
         else
