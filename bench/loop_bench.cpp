@@ -2,13 +2,14 @@
 // the cost of one reading on the clocks in question, and the 10-second count
 // and MHz this machine would show. Runs each loop for one second at a time,
 // in turns, and reports the median.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#include "bench/bare_loops.h"
+#include "bench/timing.h"
 #include "core/day_fraction.h"
 #include "core/fpu_control.h"
 #include "core/run_clock.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int Rounds = 7;
 const Extended OneSecond = RunLength / 10;
-
-double seconds(const timespec &from, const timespec &to)
-{
-    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) * 1e-9;
-}
 
 // Readings per second of the program's loop, through the run clock.
 double programLoopRate()
@@ -40,20 +36,9 @@ double programLoopRate()
 // The same reading and encoding written out by hand, nothing around it.
 double bareLoopRate()
 {
-    timespec from, to, now;
+    timespec from, to;
     clock_gettime(CLOCK_MONOTONIC, &from);
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    const std::int64_t baseNs = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-    const std::int64_t startMs = 43'200'000;
-    const Extended stop = static_cast<Extended>(dayFraction(startMs)) + OneSecond;
-    std::int64_t count = 0;
-    for (;;) {
-        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-        const std::int64_t ms = startMs + (now.tv_sec * 1'000'000'000LL + now.tv_nsec - baseNs) / 1'000'000;
-        if (!(stop > static_cast<Extended>(dayFraction(ms))))
-            break;
-        ++count;
-    }
+    const std::int64_t count = bareEncodedCount(OneSecond);
     clock_gettime(CLOCK_MONOTONIC, &to);
     return static_cast<double>(count) / seconds(from, to);
 }
@@ -89,12 +74,6 @@ double nanosecondsPerCall(Read read)
         read();
     clock_gettime(CLOCK_MONOTONIC, &to);
     return seconds(from, to) * 1e9 / Calls;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 volatile std::int64_t sink;

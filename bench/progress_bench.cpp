@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/timing.h"
 #include "cli/console.h"
 #include "cli/cpu_affinity.h"
 #include "cli/terminal_progress.h"
@@ -34,11 +35,6 @@ const Extended OneSecond = RunLength / 10;
 enum Variant { NoProgress, ProgressElsewhere, ProgressOnCountingCore, Variants };
 const char *const VariantNames[] = {"no progress", "progress thread on the other cores",
                                     "progress thread on the counting core"};
-
-double seconds(const timespec &from, const timespec &to)
-{
-    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) * 1e-9;
-}
 
 void allowEveryCpu(const std::vector<int> &cpus)
 {
@@ -85,12 +81,6 @@ Rates countingRate(Variant variant, Console &console, const std::vector<int> &cp
     const double counting = seconds(cpuFrom, cpuTo);
     return {static_cast<double>(count) / wall, static_cast<double>(count) / counting,
             (seconds(processFrom, processTo) - counting) / wall};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

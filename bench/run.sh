@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds and runs every benchmark: the counting loop, start-up and memory of
 # the program against a minimal Qt window (under Xvfb), the repeatability of
-# five 10-second runs, and the cost of the command-line program's progress
-# line. Takes about two and a half minutes.
+# five 10-second runs, the cost of the command-line program's progress line,
+# and where the run-to-run spread comes from. Takes about fourteen minutes,
+# eleven and a half of them for the spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -35,3 +36,10 @@ echo "== the command-line program's progress line against none"
 echo
 echo "== compare on two reports of 1000 runs, beside reading them and the program's start"
 sh bench/compare_command_bench.sh build-bench/skoroschet-cli
+
+echo "== the spread of 10-second runs: bare loops, the program and sysbench, idle and busy"
+./$bench/spread_bench
+
+echo
+echo "== what the spread is made of: 100-ms turns per CPU second, and the stack's place in its page"
+./$bench/spread_sources_bench
