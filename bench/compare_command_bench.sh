@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 # One real run's report, grown to 1000 runs with figures 1 % apart around
 # two medians 3 % apart.
-FAKETIME="+0 x100" LD_PRELOAD=/usr/lib/$(gcc -print-multiarch)/faketime/libfaketime.so.1 \
+FAKETIME="+0 x100" LD_PRELOAD=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/faketime/libfaketime.so.1 \
     "$program" --json -q >"$work/one.json"
 /usr/bin/python3 - "$work" <<'PYTHON'
 import json, random, sys

@@ -81,7 +81,7 @@ check_measurement_units() {
     moved() { sed -n "s|^$1=||p" "$service" | sed "s|/run/skoroschet-cli|$stage/run|g; s|$textfile|$stage/textfile|g"; }
     # libfaketime's shared state belongs to the user that made it.
     setpriv --reuid=nobody --regid=nogroup --clear-groups env FAKETIME="+0 x10" \
-        LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 sh -c "$(moved ExecStart)" ||
+        LD_PRELOAD="${FAKETIME_LIBRARY:?}" sh -c "$(moved ExecStart)" ||
         fail "the service's measurement failed"
     sh -c "$(moved ExecStartPost | sed 's/^+//')" || fail "the service's step into the textfile folder failed"
     [ "$(ls -A "$stage/run")" = "" ] || fail "left in the service's own folder: $(ls -A "$stage/run")"
