@@ -147,10 +147,13 @@ bool TForm::event(QEvent *event)
     case QEvent::Expose:
         // The window manager tells the frame's size only after the window is
         // mapped; centre once more when it differs from the one assumed. A
-        // move that is not the frame's own shift is the user's (or a window
-        // manager's that places windows itself): the form stays where it was
-        // put, even where the frame's size is learnt only from that move.
-        if (centringPending && windowHandle()) {
+        // move that is neither where the form was put nor the frame's own
+        // shift from there is the user's (or a window manager's that places
+        // windows itself): the form stays there, even where the frame's size
+        // is learnt only from that move. Until the size is known, a move
+        // proves nothing: the frame may have shifted the window before Qt
+        // hears of its size.
+        if (centringPending && windowHandle() && windowHandle()->frameMargins() != marginsUsedForCentring) {
             const QMargins frame = windowHandle()->frameMargins();
             const QPoint frameShift(frame.left() - marginsUsedForCentring.left(),
                                     frame.top() - marginsUsedForCentring.top());
@@ -158,7 +161,7 @@ bool TForm::event(QEvent *event)
             if (event->type() == QEvent::Move && at != clientPositionWhenCentred &&
                 at != clientPositionWhenCentred + frameShift) {
                 centringPending = false;
-            } else if (frame != marginsUsedForCentring) {
+            } else {
                 centreOnScreen();
                 if (!marginsUsedForCentring.isNull())
                     centringPending = false;
