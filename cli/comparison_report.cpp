@@ -122,21 +122,6 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other)
     return pair;
 }
 
-const char *verdictCode(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Faster:
-        return "faster";
-    case Verdict::Slower:
-        return "slower";
-    case Verdict::NoSignificantDifference:
-        return "no_significant_difference";
-    case Verdict::TooFewRuns:
-        return "too_few_runs";
-    }
-    return "";
-}
-
 std::string comparisonText(const std::vector<ComparedPair> &pairs)
 {
     std::string text;

@@ -28,8 +28,5 @@ struct ComparedPair {
 
 ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other);
 
-// "faster", "slower", "no_significant_difference", "too_few_runs"
-const char *verdictCode(Verdict verdict);
-
 std::string comparisonText(const std::vector<ComparedPair> &pairs);
 std::string comparisonJson(const std::vector<ComparedPair> &pairs, bool allRuns);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/comparison_report.h"
 #include "cli/run_flags.h"
 
 namespace {

@@ -52,3 +52,18 @@ Comparison compareRuns(const std::vector<double> &base, const std::vector<double
     }
     return comparison;
 }
+
+const char *verdictCode(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Faster:
+        return "faster";
+    case Verdict::Slower:
+        return "slower";
+    case Verdict::NoSignificantDifference:
+        return "no_significant_difference";
+    case Verdict::TooFewRuns:
+        return "too_few_runs";
+    }
+    return "";
+}

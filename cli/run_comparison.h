@@ -9,6 +9,10 @@
 
 enum class Verdict { Faster, Slower, NoSignificantDifference, TooFewRuns };
 
+// "faster", "slower", "no_significant_difference", "too_few_runs": the
+// codes the reports give.
+const char *verdictCode(Verdict verdict);
+
 // OTHER's runs against BASE's: how large the difference is (the ratio of
 // the geometric means with its interval) and whether it is there at all
 // (the Mann–Whitney U test); the verdict needs both.

@@ -36,11 +36,15 @@ void flagDisturbance(RunRecord &run)
         run.flags.push_back(RunFlag::StolenTime);
 }
 
-void flagRuns(std::vector<RunRecord> &runs)
+namespace {
+
+// Flags a group of runs judged together: each by its own evidence, and the
+// outliers among them.
+void flagGroup(const std::vector<RunRecord *> &group)
 {
     std::vector<double> figures;
-    for (const RunRecord &run : runs)
-        figures.push_back(static_cast<double>(run.result.Mhz));
+    for (const RunRecord *run : group)
+        figures.push_back(static_cast<double>(run->result.Mhz));
     const double middle = figures.empty() ? 0 : median(figures);
     std::vector<double> deviations;
     for (double figure : figures)
@@ -51,23 +55,30 @@ void flagRuns(std::vector<RunRecord> &runs)
     const double smallest = PromisedSpreadPercent / 100.0 * middle / OutlierDeviations;
     const double deviation = std::max(deviations.empty() ? 0 : median(deviations), std::max(smallest, DBL_EPSILON));
 
-    for (RunRecord &run : runs) {
-        flagDisturbance(run);
-        if (std::fabs(static_cast<double>(run.result.Mhz) - middle) / deviation > OutlierDeviations)
-            run.flags.push_back(RunFlag::Outlier);
+    for (RunRecord *run : group) {
+        flagDisturbance(*run);
+        if (std::fabs(static_cast<double>(run->result.Mhz) - middle) / deviation > OutlierDeviations)
+            run->flags.push_back(RunFlag::Outlier);
     }
+}
+
+}  // namespace
+
+void flagRuns(std::vector<RunRecord> &runs)
+{
+    std::vector<RunRecord *> all;
+    for (RunRecord &run : runs)
+        all.push_back(&run);
+    flagGroup(all);
 }
 
 void flagRunsOfEachCpu(std::vector<RunRecord> &runs)
 {
-    std::map<int, std::vector<RunRecord>> byCpu;
+    std::map<int, std::vector<RunRecord *>> byCpu;
     for (RunRecord &run : runs)
-        byCpu[run.evidence.cpu].push_back(run);
-    for (auto &[cpu, series] : byCpu)
-        flagRuns(series);
-    std::map<int, std::size_t> taken;
-    for (RunRecord &run : runs)
-        run.flags = byCpu[run.evidence.cpu][taken[run.evidence.cpu]++].flags;
+        byCpu[run.evidence.cpu].push_back(&run);
+    for (const auto &[cpu, group] : byCpu)
+        flagGroup(group);
 }
 
 const char *flagCode(RunFlag flag)
