@@ -118,7 +118,7 @@ int measureAndReport(const CliOptions &options, const QStringList &arguments, co
 
     MeasurementHeader header;
     header.version = QCoreApplication::applicationVersion().toStdString();
-    header.host = hostName();
+    header.host = environment.hostName();
     for (const QString &argument : arguments)
         header.commandLine.push_back(printableArgument(argument));
     header.requestedRuns = options.runs;

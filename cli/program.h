@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_assembly.h"
 #include "cli/run_evidence.h"
 #include "core/run_clock.h"
 
@@ -18,6 +19,7 @@ struct ProgramEnvironment {
     std::function<std::unique_ptr<EvidenceReader>(const std::string &root)> makeEvidence = [](const std::string &root) {
         return std::make_unique<EvidenceReader>(root);
     };
+    std::function<std::string()> hostName = [] { return ::hostName(); };
 };
 
 // The whole program: parse the command line, measure, report; returns the

@@ -1,11 +1,13 @@
 // The command-line program on a machine of the test's making: /proc and /sys
 // from the folder in FAKE_ROOT, and a clock whose runs take
 // FAKE_RUN_MILLISECONDS (default 20) of busy work and count the iterations
-// in FAKE_COUNTS ("1000,1200": one a run, the last one repeated). Every run
+// in FAKE_COUNTS ("1000,1200": one a run, the last one repeated; so are the
+// milliseconds, "20,20,60000" for a third run that lasts a minute). Every run
 // lasts 10 seconds by the evidence, with the CPU share in FAKE_CPU_SHARES
 // (default 1). Each run's number is appended to the file
 // FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
-// time. Arguments go to the program.
+// time. FAKE_HOST, where set, is the machine's host name. Arguments go to
+// the program.
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -72,11 +74,7 @@ private:
 
 class FakeRunClock final : public RunClock {
 public:
-    FakeRunClock()
-    {
-        milliseconds = std::stoi(environment("FAKE_RUN_MILLISECONDS", "20"));
-        log = environment("FAKE_RUN_LOG", "");
-    }
+    FakeRunClock() { log = environment("FAKE_RUN_LOG", ""); }
 
     double startReading() override { return 0.5; }
 
@@ -85,7 +83,7 @@ public:
         ++runs;
         if (!log.empty())
             std::ofstream(log, std::ios::app) << runs << std::endl;
-        const double end = monotonicSeconds() + milliseconds / 1000.0;
+        const double end = monotonicSeconds() + milliseconds.next() / 1000.0;
         while (monotonicSeconds() < end) {
         }
         return counts.next();
@@ -93,7 +91,7 @@ public:
 
 private:
     FigureList<std::int64_t> counts{"FAKE_COUNTS", "9300000"};
-    int milliseconds = 20;
+    FigureList<int> milliseconds{"FAKE_RUN_MILLISECONDS", "20"};
     std::string log;
     std::size_t runs = 0;
 };
@@ -106,5 +104,7 @@ int main(int argc, char **argv)
     fake.root = environment("FAKE_ROOT", "/");
     fake.makeClock = [] { return std::make_unique<FakeRunClock>(); };
     fake.makeEvidence = [](const std::string &root) { return std::make_unique<FakeEvidence>(root); };
+    if (const char *host = std::getenv("FAKE_HOST"))
+        fake.hostName = [name = std::string(host)] { return name; };
     return programMain(argc, argv, fake);
 }

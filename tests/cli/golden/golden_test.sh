@@ -1,0 +1,139 @@
+#!/bin/bash
+# Every report the command-line program writes, from the fake machine's
+# fixed measurements, against the files in expected/: the text on standard
+# output and error, each format in a file, a measurement on every CPU, an
+# interrupted one, and compare's text and JSON. A change of output shows as
+# a change of these files in review.
+#   golden_test.sh            compare with expected/
+#   golden_test.sh --update   rewrite expected/ from this build
+# with FAKE_MACHINE (the program on a fake /proc and /sys and clock) and
+# FAKETIME_LIBRARY in the environment. The time of day is frozen and the
+# time zone fixed, so every timestamp is the same at each run.
+set -u
+here=$(dirname "$(readlink -f "$0")")
+. "$here/../../scripts/checks.sh"
+expected="$here/expected"
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+actual="$work/actual"
+mkdir "$actual"
+
+# A machine that warns of its governor, battery and hypervisor, with two
+# CPUs and the frequency of each.
+root="$work/root"
+mkdir -p "$root/proc/sys/kernel" "$root/sys/hypervisor" "$root/sys/class/power_supply/BAT0" \
+    "$root/sys/devices/system/clocksource/clocksource0" "$root/sys/devices/system/cpu"
+printf 'processor\t: 0\nmodel name\t: Fake CPU @ 2.00GHz\nflags\t\t: fpu\ncpu MHz\t\t: 2000.000\n\n' >"$root/proc/cpuinfo"
+printf 'processor\t: 1\nmodel name\t: Fake CPU @ 2.00GHz\nflags\t\t: fpu\ncpu MHz\t\t: 1800.000\n' >>"$root/proc/cpuinfo"
+printf '0.10 0.20 0.30 1/100 4242\n' >"$root/proc/loadavg"
+printf 'cpu  0 0 0 0 0 0 0 0 0 0\ncpu0 0 0 0 0 0 0 0 0 0 0\ncpu1 0 0 0 0 0 0 0 0 0 0\n' >"$root/proc/stat"
+echo Linux >"$root/proc/sys/kernel/ostype"
+echo 6.1.0-golden >"$root/proc/sys/kernel/osrelease"
+echo x86_64 >"$root/proc/sys/kernel/arch"
+echo tsc >"$root/sys/devices/system/clocksource/clocksource0/current_clocksource"
+echo kvm >"$root/sys/hypervisor/type"
+echo Battery >"$root/sys/class/power_supply/BAT0/type"
+echo Discharging >"$root/sys/class/power_supply/BAT0/status"
+echo 0-1 >"$root/sys/devices/system/cpu/online"
+for cpu in 0 1; do
+    mkdir -p "$root/sys/devices/system/cpu/cpu$cpu/cpufreq"
+    echo powersave >"$root/sys/devices/system/cpu/cpu$cpu/cpufreq/scaling_governor"
+    echo $((2000000 - 200000 * cpu)) >"$root/sys/devices/system/cpu/cpu$cpu/cpufreq/scaling_cur_freq"
+done
+
+export FAKE_ROOT="$root/" FAKE_HOST=golden-host TZ=MSK-3 LC_ALL=C
+
+# Five runs: the second lost CPU time, the fourth is an outlier.
+five_counts=9300000,9310000,9290000,8000000,9305000
+five_shares=1,0.9,1,1,0.999
+
+# The program by the name it is installed under, so that the reports'
+# command lines do not name the build folder.
+# Only the program's clock is frozen: the test's own waits need time to
+# pass. It may run on the CPUs in $cpus, CPU 0 unless set.
+program() {
+    (
+        taskset -pc "${cpus:-0}" $BASHPID >/dev/null || exit 125
+        FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIBRARY" \
+            exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
+    )
+}
+
+# record <case> <command...>: runs the command in a folder of its own and
+# writes its exit code, standard output and error, and every file it left,
+# to the case's file.
+record() {
+    name=$1; shift
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && "$@" >"$work/$name.out" 2>"$work/$name.err")
+    status=$?
+    {
+        echo "== exit $status"
+        echo "== standard output"; cat "$work/$name.out"
+        echo "== standard error"; cat "$work/$name.err"
+        for file in $(cd "$work/$name" && ls -A); do
+            echo "== file $file"; cat "$work/$name/$file"
+        done
+    } >"$actual/$name"
+}
+
+measure() { FAKE_COUNTS=$five_counts FAKE_CPU_SHARES=$five_shares program -n 5 --warmup 1 --cpu 0 "$@"; }
+record text measure
+for format in json csv markdown openmetrics; do
+    record "$format" measure -q --format "$format" -o "report.$format"
+done
+record json_file measure -q --format markdown -o report.md --json-file report.json
+
+# On both CPUs, the second 6 % slower than the first.
+each_cpu() {
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,8740000,8750000,8730000,8745000 cpus=0,1 program -n 4 --each-cpu "$@"
+}
+[ "$(taskset -c 0,1 nproc 2>/dev/null)" = 2 ] || fail "CPUs 0 and 1 are needed for the measurement on every CPU"
+record each_cpu_text each_cpu
+for format in json csv markdown openmetrics; do
+    record "each_cpu_$format" each_cpu -q --format "$format"
+done
+
+# SIGTERM in the third of five runs, which would last a minute: the two
+# that ended are reported.
+interrupted() {
+    program -n 5 --cpu 0 "$@" &
+    pid=$!
+    wait_for 100 grep -qx 3 runs || { echo "the third run never started"; kill -9 "$pid"; }
+    kill -TERM "$pid"
+    wait "$pid"
+}
+for format in text json; do
+    FAKE_RUN_MILLISECONDS=20,20,60000 FAKE_RUN_LOG=runs record "interrupted_$format" interrupted --format "$format"
+done
+
+# Reports to compare: BASE, OTHER 3 % faster, and three runs too few.
+mkdir "$work/compare"
+(
+    cd "$work/compare"
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,9302000 program -n 5 --json -q >base.json
+    FAKE_COUNTS=9600000,9610000,9590000,9605000,9602000 program -n 5 --json -q >faster.json
+    FAKE_COUNTS=9300000,9310000,9290000 program -n 3 --json -q >three.json
+)
+compare() { (cd "$work/compare" && program compare "$@"); }
+record compare_text compare base.json faster.json three.json
+record compare_json compare --json base.json faster.json three.json
+record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.json
+
+# The help and a usage error of each command.
+record help program --help
+record usage_error program --runs 0
+record compare_help program compare --help
+record compare_usage_error program compare --frobnicate base.json
+
+if [ "${1:-}" = --update ]; then
+    rm -rf "$expected"
+    cp -r "$actual" "$expected"
+    echo "rewrote $expected"
+    exit 0
+fi
+if ! diff -ru "$expected" "$actual"; then
+    fail "the reports differ from $expected (golden_test.sh --update rewrites them)"
+fi
+finish "every report as the golden files have it"
