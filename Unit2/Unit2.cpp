@@ -1,7 +1,5 @@
 #include "Unit2/Unit2.h"
 
-#include <QWindow>
-
 #include "Unit1/Unit1.h"
 
 TForm2 *Form2 = nullptr;
@@ -24,13 +22,6 @@ TForm2::~TForm2()
 
 void TForm2::showAbout()
 {
-    // Transient for the main window: kept above it and out of the taskbar.
-    // It stays out of the main window's widget tree, or disabling the main
-    // window would disable it too.
-    if (Form1 && Form1->windowHandle()) {
-        winId();
-        windowHandle()->setTransientParent(Form1->windowHandle());
-    }
     show();
     raise();
     activateWindow();

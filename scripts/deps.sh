@@ -8,12 +8,14 @@ build_packages="
     g++ cmake make pkg-config
     qt6-base-dev
     libjpeg62-turbo-dev
+    libxcb1-dev
     libboost-dev
     fonts-liberation2
 "
 test_packages="
     libgtest-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
+    xfwm4 xfconf dbus-daemon
     weston qt6-wayland
     faketime
     desktop-file-utils appstream lintian dpkg-dev

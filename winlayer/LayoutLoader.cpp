@@ -136,7 +136,7 @@ Qt::WindowFlags windowFlagsFrom(const QJsonObject &layout)
 void applyFormProperties(const QJsonObject &layout, TForm *form)
 {
     form->setObjectName(textOf(layout, "name"));
-    form->setWindowFlags(windowFlagsFrom(layout));
+    form->setTitleBarOffers(windowFlagsFrom(layout));
     form->setWindowTitle(textOf(layout, "caption"));
     form->setFixedSize(integerOf(layout, "clientWidth"), integerOf(layout, "clientHeight"));
     paintFormBackground(form, layout.value(QLatin1String("color")));

@@ -14,8 +14,10 @@
 
 #include "winlayer/EError.h"
 #include "winlayer/ErrorBox.h"
+#include "winlayer/FrameExtents.h"
 #include "winlayer/LayoutLoader.h"
 #include "winlayer/TitleBar.h"
+#include "winlayer/WindowManagerHints.h"
 
 namespace {
 QPointer<TForm> theMainForm;
@@ -61,6 +63,12 @@ void TForm::applyPaletteBackground()
     setPalette(own);
 }
 
+void TForm::setTitleBarOffers(Qt::WindowFlags offers)
+{
+    offered = offers;
+    setWindowFlags(offers);
+}
+
 void TForm::setDrawsOwnTitleBars(bool own)
 {
     ownTitleBars = own;
@@ -83,7 +91,8 @@ void TForm::loadLayout(const QString &resourcePath)
 void TForm::addOwnTitleBar()
 {
     const QList<QWidget *> controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    offered = windowFlags();
+    if (!offered)
+        offered = windowFlags();
     // Qt drops the frameless hint while any title-bar hint is set.
     setWindowFlags(windowType() | Qt::FramelessWindowHint);
     setFixedSize(width(), height() + TitleBar::Height);
@@ -100,19 +109,37 @@ void TForm::missingControl(const char *name)
 // Forms are created hidden; the first show decides the position.
 void TForm::setVisible(bool visible)
 {
-    if (visible && !shownBefore && !isVisible()) {
-        shownBefore = true;
-        if (position == Position::ScreenCenter) {
-            centreOnScreen();
-            centringPending = true;
+    if (visible && !isVisible()) {
+        prepareToMap();
+        if (!shownBefore) {
+            shownBefore = true;
+            if (position == Position::ScreenCenter) {
+                const std::optional<QMargins> known = frameExtentsBeforeMapping(this);
+                centreOnScreen(known ? *known : windowHandle() ? windowHandle()->frameMargins() : QMargins());
+                centringPending = true;
+            }
         }
     }
     QWidget::setVisible(visible);
 }
 
+// A window manager reads how to frame the window when it is mapped.
+void TForm::prepareToMap()
+{
+    // Any other form is owned by the main form: kept above it, and without
+    // an entry of its own in the taskbar. It stays out of the main form's
+    // widget tree, or disabling the main form would disable it too.
+    TForm *main = mainForm();
+    if (main && main != this && main->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
+    writeWindowManagerHints(this, titleBarOffers());
+}
+
 // Centres the outer window, frame included, on the primary screen, or on the
 // screen of the active window where there are several.
-void TForm::centreOnScreen()
+void TForm::centreOnScreen(const QMargins &frame)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (QGuiApplication::screens().size() > 1) {
@@ -121,13 +148,14 @@ void TForm::centreOnScreen()
     }
     if (!screen)
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect area = screen->geometry();
     const int outerWidth = width() + frame.left() + frame.right();
     const int outerHeight = height() + frame.top() + frame.bottom();
     const int left = std::max(0, (area.width() - outerWidth) / 2);
     const int top = std::max(0, (area.height() - outerHeight) / 2);
-    move(area.x() + left, area.y() + top);
+    // The client area's own place: where the frame is to go is then no
+    // longer the window manager's guess from the window's gravity.
+    setGeometry(QRect(QPoint(area.x() + left + frame.left(), area.y() + top + frame.top()), size()));
     marginsUsedForCentring = frame;
     clientPositionWhenCentred = geometry().topLeft();
 }
@@ -145,15 +173,17 @@ bool TForm::event(QEvent *event)
         [[fallthrough]];
     case QEvent::Move:
     case QEvent::Expose:
-        // The window manager tells the frame's size only after the window is
-        // mapped; centre once more when it differs from the one assumed. A
+        // A window manager that was not asked, or did not answer, tells the
+        // frame's size only after the window is mapped; centre once more when
+        // it differs from the one assumed. No frame known yet is no news. A
         // move that is neither where the form was put nor the frame's own
         // shift from there is the user's (or a window manager's that places
         // windows itself): the form stays there, even where the frame's size
         // is learnt only from that move. Until the size is known, a move
         // proves nothing: the frame may have shifted the window before Qt
         // hears of its size.
-        if (centringPending && windowHandle() && windowHandle()->frameMargins() != marginsUsedForCentring) {
+        if (centringPending && windowHandle() && !windowHandle()->frameMargins().isNull() &&
+            windowHandle()->frameMargins() != marginsUsedForCentring) {
             const QMargins frame = windowHandle()->frameMargins();
             const QPoint frameShift(frame.left() - marginsUsedForCentring.left(),
                                     frame.top() - marginsUsedForCentring.top());
@@ -162,7 +192,7 @@ bool TForm::event(QEvent *event)
                 at != clientPositionWhenCentred + frameShift) {
                 centringPending = false;
             } else {
-                centreOnScreen();
+                centreOnScreen(frame);
                 if (!marginsUsedForCentring.isNull())
                     centringPending = false;
             }
@@ -179,6 +209,9 @@ bool TForm::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::ApplicationPaletteChange)
         applyPaletteBackground();
+    // Qt writes the window's icon anew whenever it changes.
+    if (event->type() == QEvent::WindowIconChange && testAttribute(Qt::WA_WState_Created))
+        writeWindowManagerHints(this, titleBarOffers());
     return handled;
 }
 

@@ -38,6 +38,9 @@ public:
     bool isMainForm() const { return mainForm() == this; }
 
     void setPosition(Position position) { this->position = position; }
+    // The boxes and the icon the form's title bar offers, as its layout
+    // gives them; Qt's own window flags add to them.
+    void setTitleBarOffers(Qt::WindowFlags offers);
     // The background is the palette's colour for the role, and follows the
     // palette when the desktop changes it while the program runs.
     void setBackgroundFromPalette(QPalette::ColorRole role);
@@ -92,7 +95,8 @@ protected:
 private:
     [[noreturn]] static void missingControl(const char *name);
     [[noreturn]] void missingHandler(const QString &name) const;
-    void centreOnScreen();
+    void prepareToMap();
+    void centreOnScreen(const QMargins &frame);
     void addOwnTitleBar();
     // The boxes the form's title bar offers, whoever draws it.
     Qt::WindowFlags titleBarOffers() const { return offered ? *offered : windowFlags(); }
@@ -100,7 +104,7 @@ private:
     void applyPaletteBackground();
     void showAgain();
 
-    std::optional<Qt::WindowFlags> offered; // set when the form draws its own title bar
+    std::optional<Qt::WindowFlags> offered; // set from the layout
     Position position = Position::Designed;
     bool shownBefore = false;
     bool centringPending = false;
