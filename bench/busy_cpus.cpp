@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "cli/cpu_affinity.h"
+#include "cli/machine/cpu_affinity.h"
 
 BusyCpus::BusyCpus(const std::vector<int> &cpus)
 {

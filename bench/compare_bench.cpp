@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/run_comparison.h"
+#include "cli/stats/run_comparison.h"
 
 namespace {
 

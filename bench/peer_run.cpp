@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/cpu_affinity.h"
-#include "cli/run_evidence.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/machine/run_evidence.h"
 
 namespace {
 

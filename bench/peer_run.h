@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/run_record.h"
+#include "cli/measurement/run_record.h"
 
 // One run of the peer benchmark, `sysbench cpu --threads=1`, pinned to a CPU.
 struct PeerRun {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/timing.h"
-#include "cli/console.h"
-#include "cli/cpu_affinity.h"
-#include "cli/terminal_progress.h"
+#include "cli/terminal/console.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/terminal/terminal_progress.h"
 #include "core/day_fraction.h"
 #include "core/fpu_control.h"
 #include "core/run_clock.h"

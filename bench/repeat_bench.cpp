@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench/load_text.h"
-#include "cli/conditions.h"
-#include "cli/cpu_affinity.h"
-#include "cli/statistics.h"
+#include "cli/machine/conditions.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/measurement/run_statistics.h"
 #include "core/fpu_control.h"
 #include "core/timed_run.h"
 

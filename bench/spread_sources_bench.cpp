@@ -23,8 +23,8 @@
 
 #include "bench/bare_loops.h"
 #include "bench/timing.h"
-#include "cli/cpu_affinity.h"
-#include "cli/statistics.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/measurement/run_statistics.h"
 #include "core/day_fraction.h"
 #include "core/fpu_control.h"
 #include "core/run_clock.h"

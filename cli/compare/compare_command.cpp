@@ -1,4 +1,4 @@
-#include "cli/compare_command.h"
+#include "cli/compare/compare_command.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,10 +7,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include "cli/arguments.h"
-#include "cli/comparison_report.h"
-#include "cli/console.h"
-#include "cli/program_name.h"
+#include "cli/command_line/arguments.h"
+#include "cli/compare/comparison_report.h"
+#include "cli/terminal/console.h"
+#include "cli/command_line/program_name.h"
 
 namespace {
 

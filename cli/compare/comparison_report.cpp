@@ -1,4 +1,4 @@
-#include "cli/comparison_report.h"
+#include "cli/compare/comparison_report.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/statistics.h"
+#include "cli/measurement/run_statistics.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_reader.h"
-#include "cli/run_comparison.h"
+#include "cli/compare/report_reader.h"
+#include "cli/stats/run_comparison.h"
 
 // One side of a comparison: the runs of a report that take part.
 struct ComparedSide {

@@ -1,4 +1,4 @@
-#include "cli/report_reader.h"
+#include "cli/compare/report_reader.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/json_report.h"
-#include "cli/report_fields.h"
+#include "cli/report/formats/json_report.h"
+#include "cli/report/report_fields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/conditions.h"
+#include "cli/machine/conditions.h"
 
 #include <dirent.h>
 #include <sys/utsname.h>

@@ -1,4 +1,4 @@
-#include "cli/cpu_affinity.h"
+#include "cli/machine/cpu_affinity.h"
 
 #include <sched.h>
 

@@ -1,4 +1,4 @@
-#include "cli/run_evidence.h"
+#include "cli/machine/run_evidence.h"
 
 #include <sched.h>
 #include <sys/resource.h>

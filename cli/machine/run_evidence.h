@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/run_record.h"
+#include "cli/measurement/run_record.h"
 
 // Reads what the calling thread and its CPU went through, once at a run's
 // start and once at its end, never in between: the counting loop does no

@@ -1,13 +1,13 @@
-#include "cli/options.h"
+#include "cli/measure/measure_options.h"
 
 #include <algorithm>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "cli/arguments.h"
-#include "cli/cpu_affinity.h"
-#include "cli/program_name.h"
+#include "cli/command_line/arguments.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/command_line/program_name.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/report_format.h"
+#include "cli/report/formats/report_format.h"
 
 constexpr int MaxRuns = 1000;
 

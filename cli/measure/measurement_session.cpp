@@ -1,9 +1,9 @@
-#include "cli/measurement_session.h"
+#include "cli/measure/measurement_session.h"
 
-#include "cli/console.h"
-#include "cli/program_name.h"
-#include "cli/report_format.h"
-#include "cli/text_report.h"
+#include "cli/terminal/console.h"
+#include "cli/command_line/program_name.h"
+#include "cli/report/formats/report_format.h"
+#include "cli/report/formats/text_report.h"
 
 MeasurementSession::MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
                                        std::unique_ptr<ReportDestination> destination,

@@ -4,10 +4,10 @@
 #include <mutex>
 #include <vector>
 
-#include "cli/conditions.h"
-#include "cli/options.h"
-#include "cli/report_assembly.h"
-#include "cli/report_destination.h"
+#include "cli/machine/conditions.h"
+#include "cli/measure/measure_options.h"
+#include "cli/report/report_assembly.h"
+#include "cli/report/report_destination.h"
 
 class Console;
 

@@ -1,4 +1,4 @@
-#include "cli/measurement.h"
+#include "cli/measurement/one_run.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "cli/run_evidence.h"
-#include "cli/run_record.h"
+#include "cli/machine/run_evidence.h"
+#include "cli/measurement/run_record.h"
 #include "core/run_clock.h"
 
 // One run on the given clock, with the local time it started, how long it

@@ -1,6 +1,4 @@
-#include "cli/run_flags.h"
-
-#include "cli/warnings.h"
+#include "cli/measurement/run_flags.h"
 
 #include <algorithm>
 #include <cfloat>

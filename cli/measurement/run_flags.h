@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_record.h"
+#include "cli/measurement/run_record.h"
+
+// The spread the desktop program's own text promises, in percent.
+constexpr double PromisedSpreadPercent = 1.0;
 
 // A run is disturbed when it lost more than this share of its wall time,
 // to other work on its CPU or to the hypervisor.

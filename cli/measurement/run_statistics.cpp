@@ -1,4 +1,4 @@
-#include "cli/statistics.h"
+#include "cli/measurement/run_statistics.h"
 
 #include <algorithm>
 #include <cmath>

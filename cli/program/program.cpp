@@ -1,4 +1,4 @@
-#include "cli/program.h"
+#include "cli/program/program.h"
 
 #include <unistd.h>
 
@@ -6,17 +6,17 @@
 
 #include <QCoreApplication>
 
-#include "cli/arguments.h"
-#include "cli/compare_command.h"
-#include "cli/console.h"
-#include "cli/cpu_affinity.h"
-#include "cli/measurement.h"
-#include "cli/measurement_session.h"
-#include "cli/options.h"
-#include "cli/program_name.h"
-#include "cli/run_flags.h"
-#include "cli/terminal_progress.h"
-#include "cli/termination_signals.h"
+#include "cli/command_line/arguments.h"
+#include "cli/compare/compare_command.h"
+#include "cli/terminal/console.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/measurement/one_run.h"
+#include "cli/measure/measurement_session.h"
+#include "cli/measure/measure_options.h"
+#include "cli/command_line/program_name.h"
+#include "cli/measurement/run_flags.h"
+#include "cli/terminal/terminal_progress.h"
+#include "cli/terminal/program_signals.h"
 #include "core/fpu_control.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_assembly.h"
-#include "cli/run_evidence.h"
+#include "cli/report/report_assembly.h"
+#include "cli/machine/run_evidence.h"
 #include "core/run_clock.h"
 
 // What the program measures with: the machine's own clock and /proc and

@@ -1,4 +1,4 @@
-#include "cli/per_cpu.h"
+#include "cli/report/per_cpu.h"
 
 namespace {
 

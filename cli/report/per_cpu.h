@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "cli/run_comparison.h"
-#include "cli/run_record.h"
-#include "cli/statistics.h"
+#include "cli/stats/run_comparison.h"
+#include "cli/measurement/run_record.h"
+#include "cli/measurement/run_statistics.h"
 
 // The runs of one CPU of a measurement taken on every CPU, against the
 // fastest CPU's by the same test as compare.

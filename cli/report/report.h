@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/conditions.h"
-#include "cli/per_cpu.h"
-#include "cli/run_record.h"
-#include "cli/statistics.h"
-#include "cli/warnings.h"
+#include "cli/machine/conditions.h"
+#include "cli/report/per_cpu.h"
+#include "cli/measurement/run_record.h"
+#include "cli/measurement/run_statistics.h"
+#include "cli/report/warnings.h"
 
 // All the runs asked for: the requested runs on each CPU of a measurement
 // on every CPU.

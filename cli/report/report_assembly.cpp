@@ -1,4 +1,4 @@
-#include "cli/report_assembly.h"
+#include "cli/report/report_assembly.h"
 
 #include <unistd.h>
 
@@ -6,9 +6,9 @@
 #include <climits>
 #include <ctime>
 
-#include "cli/measurement.h"
-#include "cli/run_flags.h"
-#include "cli/warnings.h"
+#include "cli/measurement/one_run.h"
+#include "cli/measurement/run_flags.h"
+#include "cli/report/warnings.h"
 
 std::size_t Report::flaggedRuns() const
 {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // What is known of a measurement before its first run.
 struct MeasurementHeader {

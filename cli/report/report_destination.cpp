@@ -1,4 +1,4 @@
-#include "cli/report_destination.h"
+#include "cli/report/report_destination.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,9 +1,9 @@
-#include "cli/report_fields.h"
+#include "cli/report/report_fields.h"
 
 #include <cstdio>
 #include <optional>
 
-#include "cli/run_flags.h"
+#include "cli/measurement/run_flags.h"
 
 namespace {
 

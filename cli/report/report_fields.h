@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/conditions.h"
-#include "cli/report.h"
+#include "cli/machine/conditions.h"
+#include "cli/report/report.h"
 
 // A figure shown to a fixed number of decimals in text, or to three
 // significant digits where digits is below 0; JSON gives the number itself.

@@ -1,4 +1,4 @@
-#include "cli/warnings.h"
+#include "cli/report/warnings.h"
 
 #include <algorithm>
 #include <cstdio>

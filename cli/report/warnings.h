@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/conditions.h"
-#include "cli/per_cpu.h"
-#include "cli/run_record.h"
+#include "cli/machine/conditions.h"
+#include "cli/report/per_cpu.h"
+#include "cli/measurement/run_flags.h"
+#include "cli/measurement/run_record.h"
 
 // A warning in one line, saying what spoils the measurement and what to do
 // about it, with a code that scripts can rely on.
@@ -14,9 +15,6 @@ struct Warning {
     std::string code;
     std::string text;
 };
-
-// The spread the desktop program's own text promises, in percent.
-constexpr double PromisedSpreadPercent = 1.0;
 
 // Conditions that spoil a measurement, known before the first run.
 std::vector<Warning> conditionWarnings(const Conditions &conditions);

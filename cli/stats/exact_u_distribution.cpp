@@ -1,4 +1,4 @@
-#include "cli/exact_u_distribution.h"
+#include "cli/stats/exact_u_distribution.h"
 
 #include <algorithm>
 #include <vector>

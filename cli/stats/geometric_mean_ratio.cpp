@@ -1,4 +1,4 @@
-#include "cli/geometric_mean_ratio.h"
+#include "cli/stats/geometric_mean_ratio.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "cli/mann_whitney.h"
+#include "cli/stats/mann_whitney.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include <boost/math/distributions/normal.hpp>
 
-#include "cli/exact_u_distribution.h"
+#include "cli/stats/exact_u_distribution.h"
 
 namespace {
 

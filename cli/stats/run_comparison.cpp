@@ -1,4 +1,4 @@
-#include "cli/run_comparison.h"
+#include "cli/stats/run_comparison.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "cli/geometric_mean_ratio.h"
-#include "cli/mann_whitney.h"
-#include "cli/runs_needed.h"
+#include "cli/stats/geometric_mean_ratio.h"
+#include "cli/stats/mann_whitney.h"
+#include "cli/stats/runs_needed.h"
 
 enum class Verdict { Faster, Slower, NoSignificantDifference, TooFewRuns };
 

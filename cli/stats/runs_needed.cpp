@@ -1,4 +1,4 @@
-#include "cli/runs_needed.h"
+#include "cli/stats/runs_needed.h"
 
 #include <algorithm>
 #include <optional>

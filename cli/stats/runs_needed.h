@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "cli/mann_whitney.h"
+#include "cli/stats/mann_whitney.h"
 
 struct RunsPerSide {
     std::size_t base = 0;

@@ -1,4 +1,4 @@
-#include "cli/termination_signals.h"
+#include "cli/terminal/program_signals.h"
 
 #include <pthread.h>
 

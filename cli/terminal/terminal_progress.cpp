@@ -1,4 +1,4 @@
-#include "cli/terminal_progress.h"
+#include "cli/terminal/terminal_progress.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "cli/console.h"
+#include "cli/terminal/console.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "cli/csv_report.h"
+#include "cli/report/formats/csv_report.h"
 
-#include "cli/report_fields.h"
+#include "cli/report/report_fields.h"
 
 namespace {
 

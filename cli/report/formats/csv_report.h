@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // One row per run with its evidence under a header of the run keys, and
 // whether the series was interrupted; RFC 4180 (CRLF line ends, fields

@@ -1,10 +1,10 @@
-#include "cli/json_report.h"
+#include "cli/report/formats/json_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/report_fields.h"
+#include "cli/report/report_fields.h"
 #include "core/score.h"
 
 namespace {

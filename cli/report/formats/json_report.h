@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // The version of the JSON report's layout. Keys may be added; one is never
 // given another meaning. This changes only if one must.

@@ -1,7 +1,7 @@
-#include "cli/markdown_report.h"
+#include "cli/report/formats/markdown_report.h"
 
-#include "cli/program_name.h"
-#include "cli/report_fields.h"
+#include "cli/command_line/program_name.h"
+#include "cli/report/report_fields.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // Tables ready to paste into an issue tracker: the runs, the summary, the
 // conditions and the warnings.

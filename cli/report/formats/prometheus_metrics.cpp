@@ -1,4 +1,4 @@
-#include "cli/prometheus_metrics.h"
+#include "cli/report/formats/prometheus_metrics.h"
 
 #include <optional>
 

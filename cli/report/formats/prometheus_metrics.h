@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // Label names and values of a sample, in the order written.
 using MetricLabels = std::vector<std::pair<std::string, std::string>>;

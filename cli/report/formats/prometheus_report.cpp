@@ -1,6 +1,6 @@
-#include "cli/openmetrics_report.h"
+#include "cli/report/formats/prometheus_report.h"
 
-#include "cli/report_assembly.h"
+#include "cli/report/report_assembly.h"
 
 #include <charconv>
 

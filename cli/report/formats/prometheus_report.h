@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/prometheus_metrics.h"
-#include "cli/report.h"
+#include "cli/report/formats/prometheus_metrics.h"
+#include "cli/report/report.h"
 
 // One series of runs in an exposition, with the labels that set it apart
 // from the others there (e.g. {"cpu", "3"}); they come before the labels of

@@ -1,12 +1,12 @@
-#include "cli/report_format.h"
+#include "cli/report/formats/report_format.h"
 
 #include <utility>
 
-#include "cli/csv_report.h"
-#include "cli/json_report.h"
-#include "cli/markdown_report.h"
-#include "cli/openmetrics_report.h"
-#include "cli/text_report.h"
+#include "cli/report/formats/csv_report.h"
+#include "cli/report/formats/json_report.h"
+#include "cli/report/formats/markdown_report.h"
+#include "cli/report/formats/prometheus_report.h"
+#include "cli/report/formats/text_report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 enum class ReportFormat { Text, Json, Csv, Markdown, OpenMetrics };
 

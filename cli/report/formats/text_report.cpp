@@ -1,9 +1,9 @@
-#include "cli/text_report.h"
+#include "cli/report/formats/text_report.h"
 
 #include <algorithm>
 
-#include "cli/report_fields.h"
-#include "cli/run_flags.h"
+#include "cli/report/report_fields.h"
+#include "cli/measurement/run_flags.h"
 
 namespace {
 

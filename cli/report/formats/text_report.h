@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/report.h"
+#include "cli/report/report.h"
 
 // "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
 // 99.9 %", and the reasons known at the run's end when it is flagged.

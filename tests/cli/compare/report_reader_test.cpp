@@ -4,10 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/comparison_report.h"
-#include "cli/json_report.h"
-#include "cli/report_assembly.h"
-#include "cli/report_reader.h"
+#include "cli/compare/comparison_report.h"
+#include "cli/report/formats/json_report.h"
+#include "cli/report/report_assembly.h"
+#include "cli/compare/report_reader.h"
 
 namespace {
 

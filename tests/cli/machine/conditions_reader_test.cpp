@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/conditions.h"
+#include "cli/machine/conditions.h"
 #include "fake_root.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "cli/run_evidence.h"
+#include "cli/machine/run_evidence.h"
 #include "fake_root.h"
 
 namespace {

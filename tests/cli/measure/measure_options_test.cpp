@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cli/arguments.h"
-#include "cli/options.h"
+#include "cli/command_line/arguments.h"
+#include "cli/measure/measure_options.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/run_flags.h"
+#include "cli/measurement/run_flags.h"
 
 namespace {
 

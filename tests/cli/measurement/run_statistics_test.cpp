@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/statistics.h"
+#include "cli/measurement/run_statistics.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "cli/measurement.h"
+#include "cli/measurement/one_run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 # libfaketime, so a 10-second run takes one second.
 set -u
 here=$(dirname "$(readlink -f "$0")")
-. "$here/../scripts/checks.sh"
+. "$here/../../scripts/checks.sh"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
@@ -351,9 +351,18 @@ case_interrupted_runs() {
 }
 
 case_evidence() {
-    # A busy process on the counting CPU for part of the second run flags
-    # it with the reason; the runs that had their CPU are not flagged. Each
-    # run lasts a real second.
+    # The flags follow the evidence: of the fake machine's made-up CPU
+    # shares, only the run below 98 % is flagged, whatever else the
+    # machine is doing.
+    FAKE_CPU_SHARES=1,0.91,0.999 fake -n 3 --cpu 0 >"$work/out" 2>"$work/err"
+    check "the fake machine: exit code" "$?" 0
+    check "the fake machine: flagged runs" "$(grep -E '^run [0-9]/3: .*flagged' "$work/out" | cut -d: -f1)" "run 2/3"
+    grep -qE '^run 2/3: .*\(flagged: CPU share 91.0 % \(below 98 %\)\)$' "$work/out" ||
+        fail "the fake machine's disturbed run: $(grep '^run 2' "$work/out")"
+    # A real busy process on the counting CPU for part of the second run
+    # flags it with the reason. Other work of the machine's own may flag
+    # the other runs too, so only the disturbed one is judged. Each run
+    # lasts a real second.
     env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu 0 >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
@@ -364,10 +373,6 @@ case_evidence() {
     check "exit code" "$exit_status" 0
     grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %\)' "$work/out" ||
         fail "the disturbed run is not flagged: $(grep '^run 2' "$work/out")"
-    # Of the two runs that had their CPU, one at least must show it: the
-    # other may have met work of the machine's own.
-    [ "$(grep -cE '^run [13]/3: .*flagged' "$work/out")" -lt 2 ] ||
-        fail "the undisturbed runs are flagged: $(grep -E '^run [13]/3' "$work/out")"
     grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
     grep -q 'the machine is busy' "$work/err" || fail "no busy warning from the evidence: $(cat "$work/err")"
     finish "a disturbed run is flagged with its reason"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/program.h"
-#include "cli/run_evidence.h"
+#include "cli/program/program.h"
+#include "cli/machine/run_evidence.h"
 
 namespace {
 

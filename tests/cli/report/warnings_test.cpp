@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/warnings.h"
+#include "cli/report/warnings.h"
 
 namespace {
 

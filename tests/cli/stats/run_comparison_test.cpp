@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 
-#include "cli/run_comparison.h"
+#include "cli/stats/run_comparison.h"
 
 namespace {
 
@@ -23,20 +21,31 @@ const std::string FixturePath =
 
 constexpr double RelativeTolerance = 1e-9;
 
-std::vector<double> figures(const QJsonValue &array)
+using Tree = boost::property_tree::ptree;
+
+std::vector<double> figures(const Tree &array)
 {
     std::vector<double> mhz;
-    for (const QJsonValue &value : array.toArray())
-        mhz.push_back(value.toDouble());
+    for (const auto &[key, value] : array)
+        mhz.push_back(value.get_value<double>());
     return mhz;
 }
 
-QJsonArray fixtureCases()
+Tree fixtureCases()
 {
-    QFile file(QString::fromStdString(FixturePath));
-    if (!file.open(QIODevice::ReadOnly))
+    Tree fixture;
+    try {
+        boost::property_tree::read_json(FixturePath, fixture);
+    } catch (const boost::property_tree::json_parser_error &) {
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("cases")).toArray();
+    }
+    return fixture.get_child("cases", Tree());
+}
+
+// JSON's null, which the reader keeps as the text "null".
+bool isNull(const Tree &value)
+{
+    return value.data() == "null";
 }
 
 double relativeError(double actual, double expected)
@@ -48,29 +57,26 @@ double relativeError(double actual, double expected)
 
 TEST(RunComparison, GivesSciPysFiguresForEveryFixtureCase)
 {
-    const QJsonArray cases = fixtureCases();
-    ASSERT_FALSE(cases.isEmpty()) << FixturePath;
+    const Tree cases = fixtureCases();
+    ASSERT_FALSE(cases.empty()) << FixturePath;
     double worst = 0;
     const auto expectClose = [&worst](double actual, double expected, const char *what) {
         EXPECT_LE(relativeError(actual, expected), RelativeTolerance)
             << what << ": " << actual << " against " << expected;
         worst = std::max(worst, relativeError(actual, expected));
     };
-    for (const QJsonValue &entry : cases) {
-        const QJsonObject c = entry.toObject();
-        SCOPED_TRACE(c.value(QLatin1String("name")).toString().toStdString());
-        const Comparison comparison =
-            compareRuns(figures(c.value(QLatin1String("base"))), figures(c.value(QLatin1String("other"))));
-        EXPECT_EQ(comparison.u, c.value(QLatin1String("u")).toDouble());
-        EXPECT_EQ(comparison.method == TestMethod::Exact ? "exact" : "asymptotic",
-                  c.value(QLatin1String("method")).toString().toStdString());
-        expectClose(comparison.pValue, c.value(QLatin1String("p")).toDouble(), "p");
-        expectClose(comparison.ratio, c.value(QLatin1String("ratio")).toDouble(), "ratio");
-        const QJsonValue low = c.value(QLatin1String("low"));
-        ASSERT_EQ(comparison.interval.has_value(), !low.isNull());
+    for (const auto &[key, c] : cases) {
+        SCOPED_TRACE(c.get<std::string>("name"));
+        const Comparison comparison = compareRuns(figures(c.get_child("base")), figures(c.get_child("other")));
+        EXPECT_EQ(comparison.u, c.get<double>("u"));
+        EXPECT_EQ(comparison.method == TestMethod::Exact ? "exact" : "asymptotic", c.get<std::string>("method"));
+        expectClose(comparison.pValue, c.get<double>("p"), "p");
+        expectClose(comparison.ratio, c.get<double>("ratio"), "ratio");
+        const Tree &low = c.get_child("low");
+        ASSERT_EQ(comparison.interval.has_value(), !isNull(low));
         if (comparison.interval) {
-            expectClose(comparison.interval->low, low.toDouble(), "low");
-            expectClose(comparison.interval->high, c.value(QLatin1String("high")).toDouble(), "high");
+            expectClose(comparison.interval->low, low.get_value<double>(), "low");
+            expectClose(comparison.interval->high, c.get<double>("high"), "high");
         }
     }
     std::printf("worst relative error against SciPy: %.3g\n", worst);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/terminal_progress.h"
+#include "cli/terminal/terminal_progress.h"
 
 TEST(TerminalProgress, LineWithTheTimeLeft)
 {

@@ -3,8 +3,8 @@
 #include <map>
 #include <sstream>
 
-#include "cli/openmetrics_report.h"
-#include "cli/report_assembly.h"
+#include "cli/report/formats/prometheus_report.h"
+#include "cli/report/report_assembly.h"
 
 namespace {
 

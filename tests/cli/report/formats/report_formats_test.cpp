@@ -4,13 +4,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/csv_report.h"
-#include "cli/json_report.h"
-#include "cli/markdown_report.h"
-#include "cli/report_assembly.h"
-#include "cli/report_fields.h"
-#include "cli/text_report.h"
-#include "fake_root.h"
+#include "cli/report/formats/csv_report.h"
+#include "cli/report/formats/json_report.h"
+#include "cli/report/formats/markdown_report.h"
+#include "cli/report/report_assembly.h"
+#include "cli/report/report_fields.h"
+#include "cli/report/formats/text_report.h"
+#include "../../machine/fake_root.h"
 
 namespace {
 
