@@ -1,50 +1,52 @@
 #!/bin/sh
-# The main window keeps its fixed size where nothing else holds it to it: on
-# an X server without a window manager, a client that resizes it finds it
-# back at its size. Under a window manager that puts it full screen, it keeps
-# the size and place the window manager gives it.
-#   fixed_size_test.sh <skoroschet>
+# The main window keeps its fixed size where nothing else holds it to it,
+# one behaviour at a time:
+#   no_window_manager         on an X server without a window manager, a
+#                             client that resizes it finds it back at its size
+#   full_screen               under a window manager that puts it full
+#                             screen, it keeps the size and place the window
+#                             manager gives it
+#   insisting_window_manager  under one that answers its request for its
+#                             size with a size of its own, it asks once, not
+#                             in a loop
+#   fixed_size_test.sh <behaviour> <skoroschet> <insisting_window_manager>
+# On a failure, a screenshot goes to FAILURE_DIR.
 set -eu
 export LC_ALL=C.UTF-8
 
-program=$(readlink -f "$1")
+behaviour=$1
+program=$(readlink -f "$2")
+insisting_window_manager=$(readlink -f "$3")
 here=$(dirname "$(readlink -f "$0")")
-
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh "$0" "$program"
-fi
-
 . "$here/../scripts/checks.sh"
+. "$here/x_session.sh"
 
 workdir=$(mktemp -d)
 pid=""
-wm=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; [ -z "$wm" ] || kill "$wm" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+insisting=""
+stop_program() {
+    if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
+    pid=""
+}
+trap 'stop_program; [ -z "$insisting" ] || kill "$insisting" 2>/dev/null || true; stop_x_session; rm -rf "$workdir"' EXIT
+describe_failure() {
+    describe_screen "fixed_size_$behaviour"
+    echo "--- the program's output"
+    cat "$workdir/out.log" 2>/dev/null || true
+}
 
 title="^Скоросчет  \(только для WinXP\)$"
 client() { xwininfo -id "$1" | awk -v key="$2" -F: '$1 ~ key {gsub(/ /, "", $2); print $2}'; }
 size_of() { echo "$(client "$1" "^  Width")x$(client "$1" "^  Height")"; }
 size_is() { [ "$(size_of "$1")" = "$2" ]; }
+geometry_of() { echo "$(size_of "$1") at $(client "$1" "Absolute upper-left X"),$(client "$1" "Absolute upper-left Y")"; }
 
 start_program() {
     "$program" >"$workdir/out.log" 2>&1 &
     pid=$!
-    wait_for 100 xdotool search --onlyvisible --name "$title" || {
-        echo "FAIL: no main window"
-        cat "$workdir/out.log"
-        xwininfo -root -tree | grep -i "только" || true
-        exit 1
-    }
+    wait_for 100 xdotool search --onlyvisible --name "$title" || { fail "no main window"; exit 1; }
     main=$(xdotool search --onlyvisible --name "$title" | head -1)
 }
-
-stop_program() {
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=""
-}
-
-geometry_of() { echo "$(size_of "$1") at $(client "$1" "Absolute upper-left X"),$(client "$1" "Absolute upper-left Y")"; }
 
 # The time of the last input the program has handled, as it records it for
 # the window manager.
@@ -56,44 +58,53 @@ user_time_is_not() { [ "$(user_time)" != "$1" ]; }
 handled() {
     before=$(user_time)
     xdotool mousemove --window "$main" 8 228 click 1
-    if ! wait_for 50 user_time_is_not "$before"; then
-        echo "FAIL: the program handled no click"
-        failures=$((failures + 1))
-    fi
+    wait_for 50 user_time_is_not "$before" || fail "the program handled no click"
 }
 
-# No window manager: the X server resizes the window as asked.
-start_program
-xdotool windowsize "$main" 300 100
-if wait_for 50 size_is "$main" 536x235; then
-    echo "ok: resized without a window manager, the window takes its size back"
-else
-    echo "FAIL: resized without a window manager, the window stays $(size_of "$main")"
-    failures=$((failures + 1))
-fi
-stop_program
+case "$behaviour" in
+no_window_manager)
+    start_x_server "$workdir" || exit 1
+    start_program
+    xdotool windowsize "$main" 300 100
+    if wait_for 50 size_is "$main" 536x235; then
+        echo "ok: resized without a window manager, the window takes its size back"
+    else
+        fail "resized without a window manager, the window stays $(size_of "$main")"
+    fi
+    ;;
+full_screen)
+    start_x_session "$workdir" openbox || exit 1
+    start_program
+    wait_for 100 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || fail "the window manager never framed the window"
+    wmctrl -i -r "$main" -b add,fullscreen
+    if wait_for 50 sh -c "xprop -id $main _NET_WM_STATE | grep -q FULLSCREEN"; then
+        handled
+        given=$(geometry_of "$main")
+        handled
+        check "full screen, the window keeps the window manager's size and place" "$(geometry_of "$main")" "$given"
+        check "full screen, the window is at the screen's corner" "${given#* at }" "0,0"
+        check "full screen, the window stays full screen" "$(xprop -id "$main" _NET_WM_STATE | grep -c FULLSCREEN)" 1
+    else
+        fail "the window manager did not put the window full screen"
+    fi
+    ;;
+insisting_window_manager)
+    start_x_server "$workdir" || exit 1
+    "$insisting_window_manager" 300 100 >"$workdir/insisting.log" 2>&1 &
+    insisting=$!
+    wait_for 100 grep -qx managing "$workdir/insisting.log" || { fail "the insisting window manager did not start"; exit 1; }
+    start_program
+    if wait_for_exit 150 "$insisting" "the window was never quiet under the insisting window manager"; then
+        check "requests for the fixed size the window manager answered with its own" \
+            "$(tail -1 "$workdir/insisting.log")" "asked back 1 times"
+    fi
+    insisting=""
+    check "the window keeps the size the window manager gave it last" "$(size_of "$main")" 310x100
+    ;;
+*)
+    echo "unknown behaviour: $behaviour" >&2
+    exit 2
+    ;;
+esac
 
-# A window manager that puts the window full screen.
-# Openbox runs its start-up command once it manages windows, which is later
-# than it first claims the screen.
-openbox --startup "touch $workdir/managing" >/dev/null 2>&1 &
-wm=$!
-wait_for 100 test -e "$workdir/managing" || { echo "FAIL: no window manager"; exit 1; }
-start_program
-wait_for 100 sh -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q =" || echo "FAIL: the window manager never framed the window"
-wmctrl -i -r "$main" -b add,fullscreen
-if wait_for 50 sh -c "xprop -id $main _NET_WM_STATE | grep -q FULLSCREEN"; then
-    handled
-    given=$(geometry_of "$main")
-    handled
-    check "full screen, the window keeps the window manager's size and place" "$(geometry_of "$main")" "$given"
-    check "full screen, the window is at the screen's corner" "${given#* at }" "0,0"
-    check "full screen, the window stays full screen" "$(xprop -id "$main" _NET_WM_STATE | grep -c FULLSCREEN)" 1
-else
-    echo "FAIL: the window manager did not put the window full screen"
-    failures=$((failures + 1))
-fi
-stop_program
-
-[ "$failures" -eq 0 ] || exit 1
-echo "all fixed size checks passed"
+finish "fixed size checks passed: $behaviour"

@@ -1,9 +1,11 @@
 // Starts as the program does, with a form that cannot be built after the
 // main window ("broken"), or with a loop that ends with its own exit code
-// ("exit-code").
+// ("exit-code"); or says "connected" once the application object has its
+// display, and ends ("connected").
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 
 #include "Unit1/Unit1.h"
@@ -25,6 +27,10 @@ int main(int argc, char **argv)
 {
     const bool broken = argc > 1 && std::strcmp(argv[1], "broken") == 0;
     TApplication application(argv[0]);
+    if (argc > 1 && std::strcmp(argv[1], "connected") == 0) {
+        std::printf("connected\n");
+        return 0;
+    }
     application.CreateForm(Form1);
     if (broken) {
         application.CreateForm(Broken);

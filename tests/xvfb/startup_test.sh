@@ -5,6 +5,9 @@
 #   loop_exit_code  the event loop's exit code is the program's
 #   failed_start    a form that cannot be built is reported on standard
 #                   error and in the error box, and the program exits 1
+#   last_client     on an X server that goes when its last client leaves,
+#                   as one that resets does for a moment, the display the
+#                   program checked stays its own until Qt has connected
 #   startup_test.sh <behaviour> <startup_fixture> <skoroschet>
 # On a failure, a screenshot goes to FAILURE_DIR.
 set -eu
@@ -24,7 +27,7 @@ stop_program() {
 }
 trap 'stop_program; stop_x_session; rm -rf "$workdir"' EXIT
 describe_failure() {
-    if [ -n "${DISPLAY:-}" ]; then describe_screen "startup_$behaviour"; fi
+    if [ -n "${DISPLAY:-}" ] && [ "$behaviour" != last_client ]; then describe_screen "startup_$behaviour"; fi
     echo "--- standard error"
     cat "$workdir/err" 2>/dev/null || true
 }
@@ -77,6 +80,18 @@ failed_start)
     # Qt may add its own warnings; the program's own line is the one named after it.
     check "what it says on a failed start" "$(grep '^startup_fixture:' "$workdir/err")" \
         "startup_fixture: cannot start: Cannot read the layout :/layouts/missing.json"
+    ;;
+last_client)
+    # Nothing else connects before the program: the connection that checks
+    # the display is the server's only client until Qt's.
+    start_x_server "$workdir" -terminate || exit 1
+    "$fixture" connected >"$workdir/out" 2>"$workdir/err" &
+    pid=$!
+    if wait_for_exit 100 "$pid" "the program did not end"; then
+        check "exit code once connected" "$exit_status" 0
+    fi
+    pid=
+    check "what it says once connected" "$(cat "$workdir/out")" connected
     ;;
 *)
     echo "unknown behaviour: $behaviour" >&2
