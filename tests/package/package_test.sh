@@ -14,9 +14,10 @@ export LC_ALL=C.UTF-8
 build=$(readlink -f "$1")
 architecture=$2
 . "$(dirname "$(readlink -f "$0")")/../scripts/checks.sh"
+. "$(dirname "$(readlink -f "$0")")/../xvfb/x_session.sh"
 
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+trap 'stop_x_session; rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 desktop="$stage/usr/share/applications/org.example.skoroschet.desktop"
@@ -100,12 +101,14 @@ else
     apt_get install "$desktop_deb" || fail "apt install ${desktop_deb##*/}"
     [ -x /usr/bin/skoroschet ] || fail "no /usr/bin/skoroschet after install"
     installed skoroschet-cli && fail "the desktop package pulled in the command-line one"
-    window=$(timeout 30 xvfb-run -a sh -c '
-        /usr/bin/skoroschet >/dev/null 2>&1 &
-        pid=$!
-        xdotool search --sync --onlyvisible --name "^Скоросчет" | head -1
-        kill $pid' || true)
-    [ -n "$window" ] || fail "the installed program showed no window"
+    mkdir -p "$stage/x"
+    start_x_server "$stage/x" || exit 1
+    /usr/bin/skoroschet >/dev/null 2>&1 &
+    installed_pid=$!
+    wait_for 100 xdotool search --onlyvisible --name "^Скоросчет" || fail "the installed program showed no window"
+    kill "$installed_pid" 2>/dev/null || true
+    wait "$installed_pid" 2>/dev/null || true
+    stop_x_session
     apt_get purge skoroschet || fail "apt purge skoroschet"
     for left in /usr/bin/skoroschet /usr/share/applications/org.example.skoroschet.desktop \
         /usr/share/icons/hicolor/32x32/apps/skoroschet.xpm /usr/share/icons/hicolor/scalable/apps/skoroschet.svg \

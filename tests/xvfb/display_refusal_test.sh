@@ -13,15 +13,25 @@ program=$(readlink -f "$1")
 workdir=$(mktemp -d)
 compositor=""
 started=""
-trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+holder=""
+trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true; [ -z "$holder" ] || kill "$holder" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 runtime="$workdir/runtime"
 mkdir -m 700 "$runtime"
 
-# An X display number nothing serves.
-free_display=""
-for n in $(seq 100 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then free_display=":$n"; break; fi
-done
+# An X display nothing serves, as a broken ssh -X leaves one: a display
+# number on this host whose TCP port is bound, never listened on, for as
+# long as the test runs. The system picks the port, so no other server can
+# take it meanwhile, and a connection to it is refused at once.
+python3 -c '
+import signal, socket
+held = socket.socket()
+held.bind(("127.0.0.1", 0))
+print(held.getsockname()[1], flush=True)
+signal.pause()
+' >"$workdir/port" &
+holder=$!
+wait_for 100 grep -q '^[0-9]' "$workdir/port" || { echo "FAIL: no port held"; exit 1; }
+free_display="127.0.0.1:$(($(cat "$workdir/port") - 6000))"
 
 refused() {  # refused <description> <expected line> <variable=value...>
     description=$1; expected=$2; shift 2

@@ -86,6 +86,7 @@ stop_x_session() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    window_manager_pid= bus_pid= xvfb_pid=
 }
 
 # describe_screen <screenshot name>
