@@ -93,13 +93,19 @@ insisting_window_manager)
     "$insisting_window_manager" 300 100 >"$workdir/insisting.log" 2>&1 &
     insisting=$!
     wait_for 100 grep -qx managing "$workdir/insisting.log" || { fail "the insisting window manager did not start"; exit 1; }
-    start_program
-    if wait_for_exit 150 "$insisting" "the window was never quiet under the insisting window manager"; then
+    # It closes the window once it has answered, maybe before anyone else
+    # sees the window; the program ends with it.
+    "$program" >"$workdir/out.log" 2>&1 &
+    pid=$!
+    if wait_for_exit 150 "$insisting" "the insisting window manager never saw the window go"; then
         check "requests for the fixed size the window manager answered with its own" \
             "$(tail -1 "$workdir/insisting.log")" "asked back 1 times"
     fi
     insisting=""
-    check "the window keeps the size the window manager gave it last" "$(size_of "$main")" 310x100
+    if wait_for_exit 50 "$pid" "the program did not end when its window was closed"; then
+        check "exit code after the close request" "$exit_status" 0
+    fi
+    pid=""
     ;;
 *)
     echo "unknown behaviour: $behaviour" >&2

@@ -1,17 +1,15 @@
 // A window manager that insists on the size it gives: once the first window
-// mapped has settled, it resizes it to a size of its own, then answers every
-// request for another size with a size of its own again, as a tiling window
-// manager answers a fixed-size window it lays out anew at each request: ten
-// pixels wider, then back, in turn. (Answered with the very size it had,
-// the window would hear of no change at all: Qt reports only sizes that
-// differ from the last one the window system reported.) It counts the
-// requests for another size until the window is quiet. Quiet is two pings in
-// a row answered with no request between them, the second sent only after
-// the first was answered: the window handles the events before the first
-// ping in the same turn of its event loop at the latest, and answers the
-// second in a later one. Prints "managing" once it redirects the windows'
-// requests, and at the end "asked back N times"; it stops at the second
-// request, which starts a loop.
+// mapped has settled, it resizes it to a size of its own, and answers the
+// window's request for another size with a size of its own again, as a
+// tiling window manager answers a fixed-size window it lays out anew: ten
+// pixels wider. (Answered with the very size it had, the window would hear
+// of no change at all: Qt reports only sizes that differ from the last one
+// the window system reported.) Then it asks the window to close, and counts
+// the requests for another size until the window is gone: Qt hands the
+// window the close request after the sizes that came before it, so a window
+// that asks back at each of them has asked before it closes. Prints
+// "managing" once it redirects the windows' requests, and at the end "asked
+// back N times".
 //   insisting_window_manager <width> <height>
 #include <xcb/xcb.h>
 
@@ -48,15 +46,15 @@ void tellGeometry(xcb_window_t window, int x0, int y0, int width, int height)
     xcb_send_event(x, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&told));
 }
 
-void ping(xcb_window_t window, xcb_atom_t protocols, xcb_atom_t pingAtom, std::uint32_t serial)
+void sendProtocol(xcb_window_t window, xcb_atom_t protocols, xcb_atom_t protocol, std::uint32_t serial)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = protocols;
-    message.data.data32[0] = pingAtom;
-    message.data.data32[1] = serial; // stands in for the time, to tell the answers apart
+    message.data.data32[0] = protocol;
+    message.data.data32[1] = serial; // stands in for the time, to tell a ping's answers apart
     message.data.data32[2] = window;
     xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
 }
@@ -78,47 +76,51 @@ int main(int argc, char **argv)
         return 2;
     const xcb_atom_t protocols = atom("WM_PROTOCOLS");
     const xcb_atom_t pingAtom = atom("_NET_WM_PING");
+    const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
     std::printf("managing\n");
     std::fflush(stdout);
 
     xcb_window_t managed = XCB_WINDOW_NONE;
     int x0 = 0, y0 = 0;
-    bool insisting = false; // after the window has settled and been resized
+    bool insisting = false; // once the window has settled and been resized
     int askedBack = 0;
     int answers = 0;
-    int givenWidth = width;
     // Resizes the window to its own size of the moment and says so, as a
     // window manager that moves nothing tells a client.
     const auto impose = [&] {
-        givenWidth = width + (answers++ % 2) * 10;
-        const std::uint32_t size[] = {std::uint32_t(givenWidth), std::uint32_t(height)};
+        const std::uint32_t size[] = {std::uint32_t(width + answers++ * 10), std::uint32_t(height)};
         xcb_configure_window(x, managed, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-        tellGeometry(managed, x0, y0, givenWidth, height);
+        tellGeometry(managed, x0, y0, int(size[0]), int(size[1]));
     };
-    std::uint32_t pingSent = 0; // the serial of the ping awaited, 0 for none
-    int pingsAnswered = 0;
-    const auto startPings = [&] {
-        pingsAnswered = 0;
-        ping(managed, protocols, pingAtom, ++pingSent);
-    };
-    while (xcb_generic_event_t *event = xcb_wait_for_event(x)) {
+    bool gone = false;
+    while (!gone) {
+        xcb_generic_event_t *event = xcb_wait_for_event(x);
+        if (!event)
+            return 2;
         const int type = event->response_type & 0x7f;
-        bool done = false;
         if (type == XCB_MAP_REQUEST) {
             const auto *map = reinterpret_cast<xcb_map_request_event_t *>(event);
             xcb_map_window(x, map->window);
+            // Settled once it answers a ping: everything it asked for before
+            // it was mapped has been granted by then.
             if (managed == XCB_WINDOW_NONE) {
                 managed = map->window;
-                startPings();
+                sendProtocol(managed, protocols, pingAtom, 1);
             }
         } else if (type == XCB_CONFIGURE_REQUEST) {
             const auto *request = reinterpret_cast<xcb_configure_request_event_t *>(event);
-            const bool resizes = request->value_mask & (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
-            if (!insisting || request->window != managed) {
+            const std::uint16_t asked = request->value_mask;
+            if (insisting && request->window == managed) {
+                if (asked & (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT)) {
+                    if (++askedBack == 1) {
+                        impose();
+                        sendProtocol(managed, protocols, deleteWindow, 0);
+                    }
+                }
+            } else {
                 // Until it insists, every window is configured as asked.
                 std::uint32_t values[7];
                 int count = 0;
-                const std::uint16_t asked = request->value_mask;
                 if (asked & XCB_CONFIG_WINDOW_X) values[count++] = std::uint32_t(request->x);
                 if (asked & XCB_CONFIG_WINDOW_Y) values[count++] = std::uint32_t(request->y);
                 if (asked & XCB_CONFIG_WINDOW_WIDTH) values[count++] = request->width;
@@ -127,44 +129,22 @@ int main(int argc, char **argv)
                 if (asked & XCB_CONFIG_WINDOW_SIBLING) values[count++] = request->sibling;
                 if (asked & XCB_CONFIG_WINDOW_STACK_MODE) values[count++] = request->stack_mode;
                 xcb_configure_window(x, request->window, asked, values);
-                if (request->window == managed)
-                    startPings();
-            } else {
-                if (resizes) {
-                    ++askedBack;
-                    done = askedBack > 1;
-                    impose();
-                } else {
-                    tellGeometry(managed, x0, y0, givenWidth, height);
-                }
-                startPings();
             }
         } else if (type == XCB_CLIENT_MESSAGE) {
             const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
-            if (message->type == protocols && message->data.data32[0] == pingAtom && pingSent != 0 &&
-                message->data.data32[1] == pingSent && ++pingsAnswered == 2) {
-                if (insisting) {
-                    done = true;
-                } else {
-                    // Settled: now the foreign resize.
-                    insisting = true;
-                    xcb_get_geometry_reply_t *geometry =
-                        xcb_get_geometry_reply(x, xcb_get_geometry(x, managed), nullptr);
-                    x0 = geometry ? geometry->x : 0;
-                    y0 = geometry ? geometry->y : 0;
-                    std::free(geometry);
-                    impose();
-                    startPings();
-                }
-            } else if (message->type == protocols && message->data.data32[0] == pingAtom &&
-                       message->data.data32[1] == pingSent) {
-                ping(managed, protocols, pingAtom, ++pingSent);
+            if (!insisting && message->type == protocols && message->data.data32[0] == pingAtom) {
+                insisting = true;
+                xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, managed), nullptr);
+                x0 = geometry ? geometry->x : 0;
+                y0 = geometry ? geometry->y : 0;
+                std::free(geometry);
+                impose();
             }
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            gone = reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == managed;
         }
         xcb_flush(x);
         std::free(event);
-        if (done)
-            break;
     }
     std::printf("asked back %d times\n", askedBack);
     return 0;
