@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return programMain(argc, argv, ProgramEnvironment());
+    return programMain(argc, argv, MeasureEnvironment());
 }

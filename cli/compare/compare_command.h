@@ -1,12 +1,28 @@
 #pragma once
 
-#include <QStringList>
+#include <optional>
+#include <vector>
 
-class Console;
+#include "cli/command_line/subcommand.h"
+
+class ComparisonFormat;
 
 // skoroschet-cli compare BASE.json OTHER.json [MORE.json …]: each OTHER
-// against BASE. arguments: the program's name, "compare", then the rest.
-// Returns the exit code: 0 whatever the verdict, 2 for bad input, 3 when
+// against BASE. Exits 0 whatever the verdict, 2 for bad input, 3 when
 // --fail-if-slower finds an OTHER slower by more than it allows, 1 when
 // the result cannot be written.
-int runCompare(const QStringList &arguments, Console &console);
+class CompareCommand final : public Subcommand {
+public:
+    QString name() const override { return QStringLiteral("compare"); }
+    QString summary() const override;
+    std::vector<OptionSpec> options() const override;
+    std::vector<PositionalSpec> positionals() const override;
+    void readOptions(const CommandLine &command) override;
+    int run(Console &console) override;
+
+private:
+    std::vector<QString> files;
+    bool allRuns = false;
+    const ComparisonFormat *format = nullptr;
+    std::optional<double> failIfSlowerPercent;
+};

@@ -28,5 +28,8 @@ struct ComparedPair {
 
 ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other);
 
-std::string comparisonText(const std::vector<ComparedPair> &pairs);
-std::string comparisonJson(const std::vector<ComparedPair> &pairs, bool allRuns);
+// Every OTHER against BASE, and whether they took every run.
+struct ComparisonResult {
+    std::vector<ComparedPair> pairs;
+    bool allRuns = false;
+};

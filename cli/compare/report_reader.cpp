@@ -1,12 +1,15 @@
 #include "cli/compare/report_reader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/report/formats/json_report.h"
+#include "cli/report/formats/json_format.h"
 #include "cli/report/report_fields.h"
 
 namespace {
@@ -41,15 +44,20 @@ public:
         return value.toString().toStdString();
     }
 
-    double wholeNumber(const QJsonValue &value, const std::string &what, double lowest)
+    // A whole number of at least lowest, and at most highest where there
+    // is a highest.
+    double wholeNumber(const QJsonValue &value, const std::string &what, double lowest,
+                       std::optional<double> highest = std::nullopt)
     {
-        if (ok() &&
-            (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()) || value.toDouble() < lowest))
+        const double number = value.toDouble();
+        if (ok() && (!value.isDouble() || number != std::floor(number) || number < lowest ||
+                     (highest && number > *highest)))
             fault = what + " is " +
-                    (value.isUndefined()
-                         ? "missing"
-                         : "not a whole number of " + std::to_string(static_cast<long long>(lowest)) + " or more");
-        return value.toDouble();
+                    (value.isUndefined() ? "missing"
+                                         : "not a whole number " + (highest ? "from " + whole(lowest) + " to " +
+                                                                                  whole(*highest)
+                                                                            : "of " + whole(lowest) + " or more"));
+        return ok() ? number : 0;
     }
 
     void present(const QJsonObject &parent, const char *key, const std::string &where)
@@ -59,6 +67,8 @@ public:
     }
 
 private:
+    static std::string whole(double number) { return std::to_string(static_cast<long long>(number)); }
+
     std::string &fault;
 };
 
@@ -73,6 +83,41 @@ std::string conditionText(const QJsonValue &value)
     if (value.isArray())
         return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
     return "null";
+}
+
+void readRuns(const QJsonObject &root, ReportRules &rules, std::string &fault, ReadReport &report)
+{
+    const QJsonArray runs = rules.array(root, "runs", "");
+    for (qsizetype i = 0; i < runs.size() && rules.ok(); ++i) {
+        const std::string where = "runs[" + std::to_string(i) + "].";
+        if (!runs[i].isObject()) {
+            fault = "runs[" + std::to_string(i) + "] is not an object";
+            return;
+        }
+        const QJsonObject run = runs[i].toObject();
+        RunRecord read;
+        read.number = static_cast<int>(i) + 1;
+        read.result.Mhz = static_cast<std::int32_t>(
+            rules.wholeNumber(run.value(QLatin1String("mhz")), where + "mhz", 1, std::numeric_limits<std::int32_t>::max()));
+        for (const QJsonValue &flag : rules.array(run, "flags", where)) {
+            const std::string code = rules.text(flag, where + "flags[]");
+            const std::optional<RunFlag> known = flagNamed(code);
+            if (rules.ok() && !known)
+                fault = where + "flags[] holds '" + code + "', not cpu_share, steal or outlier";
+            if (known)
+                read.flags.push_back(*known);
+        }
+        report.runs.push_back(read);
+    }
+}
+
+void readConditions(const QJsonObject &root, ReportRules &rules, ReadReport &report)
+{
+    const QJsonObject conditions = rules.object(root, "conditions", "");
+    for (const Field<Conditions> &field : conditionFields()) {
+        rules.present(conditions, field.key, "conditions.");
+        report.conditions[field.key] = conditionText(conditions.value(QLatin1String(field.key)));
+    }
 }
 
 }  // namespace
@@ -91,9 +136,9 @@ std::optional<ReadReport> readReport(const QByteArray &text, const std::string &
     }
     const QJsonObject root = document.object();
     const QJsonValue format = root.value(QLatin1String("format"));
-    if (format.isDouble() && format.toDouble() != JsonReportFormat) {
+    if (format.isDouble() && format.toDouble() != JsonReportLayout) {
         error = "a report of format " + QString::number(format.toDouble()).toStdString() +
-                ", this program reads format " + std::to_string(JsonReportFormat);
+                ", this program reads format " + std::to_string(JsonReportLayout);
         return std::nullopt;
     }
 
@@ -101,38 +146,14 @@ std::optional<ReadReport> readReport(const QByteArray &text, const std::string &
     ReportRules rules(fault);
     ReadReport report;
     report.name = name;
-    rules.wholeNumber(format, "format", JsonReportFormat);
+    rules.wholeNumber(format, "format", JsonReportLayout);
     report.host = rules.text(root.value(QLatin1String("host")), "host");
     const QJsonValue interrupted = root.value(QLatin1String("interrupted"));
     if (rules.ok() && !interrupted.isBool())
         fault = "interrupted is not true or false";
     report.interrupted = interrupted.toBool();
-
-    const QJsonArray runs = rules.array(root, "runs", "");
-    for (qsizetype i = 0; i < runs.size() && rules.ok(); ++i) {
-        const std::string where = "runs[" + std::to_string(i) + "].";
-        if (!runs[i].isObject()) {
-            fault = "runs[" + std::to_string(i) + "] is not an object";
-            break;
-        }
-        const QJsonObject run = runs[i].toObject();
-        ReadReport::Run read;
-        read.mhz = rules.wholeNumber(run.value(QLatin1String("mhz")), where + "mhz", 1);
-        const QJsonArray flags = rules.array(run, "flags", where);
-        for (const QJsonValue &flag : flags)
-            rules.text(flag, where + "flags[]");
-        read.flagged = !flags.isEmpty();
-        const QJsonValue cpu = run.value(QLatin1String("cpu"));
-        if (!cpu.isNull())
-            read.cpu = static_cast<int>(rules.wholeNumber(cpu, where + "cpu", 0));
-        report.runs.push_back(read);
-    }
-
-    const QJsonObject conditions = rules.object(root, "conditions", "");
-    for (const Field<Conditions> &field : conditionFields()) {
-        rules.present(conditions, field.key, "conditions.");
-        report.conditions[field.key] = conditionText(conditions.value(QLatin1String(field.key)));
-    }
+    readRuns(root, rules, fault, report);
+    readConditions(root, rules, report);
     rules.object(root, "summary", "");
     for (const QJsonValue &warning : rules.array(root, "warnings", ""))
         report.warnings.push_back(rules.text(warning, "warnings[]"));

@@ -7,19 +7,16 @@
 
 #include <QByteArray>
 
+#include "cli/measurement/run_record.h"
+
 // A JSON report as compare reads it: every key it takes is checked against
 // the rules of the report's schema, so a file that is not a report is
 // refused with the key that is wrong.
 struct ReadReport {
-    struct Run {
-        double mhz = 0;
-        bool flagged = false;
-        std::optional<int> cpu;
-    };
-
     std::string name;  // the file's, or "-" for standard input
     std::string host;
-    std::vector<Run> runs;
+    // Each run's number, MHz figure and flags.
+    std::vector<RunRecord> runs;
     // The conditions as text ("x87", "KVM", "true", "null"), by key.
     std::map<std::string, std::string> conditions;
     std::vector<std::string> warnings;

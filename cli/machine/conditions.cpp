@@ -1,11 +1,9 @@
 #include "cli/machine/conditions.h"
 
-#include <dirent.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -17,30 +15,6 @@
 #endif
 
 namespace {
-
-std::string trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::optional<std::vector<std::string>> entriesOf(const std::string &folder)
-{
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
-        return std::nullopt;
-    std::vector<std::string> names;
-    while (const dirent *entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    closedir(dir);
-    return names;
-}
 
 // The vendor signature of CPUID leaf 0x40000000, which hypervisors fill in.
 std::optional<std::string> hypervisorSignature()
@@ -68,36 +42,10 @@ std::optional<std::string> hypervisorSignature()
 
 }  // namespace
 
-std::optional<std::string> ConditionsReader::firstLine(const std::string &path) const
-{
-    std::ifstream file(root + path);
-    std::string line;
-    if (!file || !std::getline(file, line))
-        return std::nullopt;
-    line = trimmed(line);
-    if (line.empty())
-        return std::nullopt;
-    return line;
-}
-
-std::optional<std::string> ConditionsReader::cpuinfoValue(const std::string &key) const
-{
-    std::ifstream file(root + "proc/cpuinfo");
-    std::string line;
-    while (std::getline(file, line)) {
-        const auto colon = line.find(':');
-        if (colon != std::string::npos && trimmed(line.substr(0, colon)) == key) {
-            const std::string value = trimmed(line.substr(colon + 1));
-            return value.empty() ? std::nullopt : std::optional<std::string>(value);
-        }
-    }
-    return std::nullopt;
-}
-
 // The online CPUs, as ranges: "0-3,6,8-9".
 std::optional<int> ConditionsReader::logicalCpus() const
 {
-    const auto online = firstLine("sys/devices/system/cpu/online");
+    const auto online = files.firstLine("sys/devices/system/cpu/online");
     if (!online)
         return std::nullopt;
     int count = 0;
@@ -121,9 +69,10 @@ std::optional<int> ConditionsReader::logicalCpus() const
 
 std::optional<std::array<double, 3>> ConditionsReader::loadAverage() const
 {
-    std::ifstream file(root + "proc/loadavg");
+    const auto line = files.firstLine("proc/loadavg");
+    std::istringstream figures(line.value_or(""));
     std::array<double, 3> load{};
-    if (!(file >> load[0] >> load[1] >> load[2]))
+    if (!(figures >> load[0] >> load[1] >> load[2]))
         return std::nullopt;
     return load;
 }
@@ -133,32 +82,32 @@ std::optional<std::array<double, 3>> ConditionsReader::loadAverage() const
 // power supply listed at all runs on mains.
 std::optional<bool> ConditionsReader::onBattery() const
 {
-    const auto supplies = entriesOf(root + "sys/class/power_supply");
+    const auto supplies = files.entries("sys/class/power_supply");
     if (!supplies)
         return std::nullopt;
     bool battery = false, externalOnline = false;
     for (const std::string &name : *supplies) {
         const std::string supply = "sys/class/power_supply/" + name + "/";
         // Mice, keyboards and headsets list their batteries here too.
-        if (firstLine(supply + "scope") == "Device")
+        if (files.firstLine(supply + "scope") == "Device")
             continue;
-        const auto type = firstLine(supply + "type");
+        const auto type = files.firstLine(supply + "type");
         if (type == "Battery") {
             battery = true;
-            if (firstLine(supply + "status") == "Discharging")
+            if (files.firstLine(supply + "status") == "Discharging")
                 return true;
-        } else if (type && firstLine(supply + "online") == "1") {
+        } else if (type && files.firstLine(supply + "online") == "1") {
             externalOnline = true;
         }
     }
     return battery && !externalOnline;
 }
 
-std::optional<std::string> ConditionsReader::hypervisor() const
+std::optional<std::string> ConditionsReader::hypervisor(const SystemFiles::CpuinfoLines &cpuinfo) const
 {
-    if (const auto type = firstLine("sys/hypervisor/type"))
+    if (const auto type = files.firstLine("sys/hypervisor/type"))
         return type;
-    const auto flags = cpuinfoValue("flags");
+    const auto flags = SystemFiles::cpuinfoValue(cpuinfo, "flags");
     if (!flags)
         return std::nullopt;
     std::istringstream words(" " + *flags);
@@ -171,24 +120,25 @@ std::optional<std::string> ConditionsReader::hypervisor() const
 
 Conditions ConditionsReader::read(std::optional<int> pinnedCpu, int firstAllowedCpu) const
 {
+    const SystemFiles::CpuinfoLines cpuinfo = files.cpuinfo();
     Conditions conditions;
-    conditions.cpuModel = cpuinfoValue("model name");
+    conditions.cpuModel = SystemFiles::cpuinfoValue(cpuinfo, "model name");
     conditions.logicalCpus = logicalCpus();
     conditions.pinnedCpu = pinnedCpu;
     conditions.loadAverageBefore = loadAverage();
     const int governed = pinnedCpu.value_or(firstAllowedCpu);
     conditions.governor =
-        firstLine("sys/devices/system/cpu/cpu" + std::to_string(governed) + "/cpufreq/scaling_governor");
+        files.firstLine("sys/devices/system/cpu/cpu" + std::to_string(governed) + "/cpufreq/scaling_governor");
     conditions.onBattery = onBattery();
-    conditions.hypervisor = hypervisor();
-    conditions.clocksource = firstLine("sys/devices/system/clocksource/clocksource0/current_clocksource");
-    const auto ostype = firstLine("proc/sys/kernel/ostype");
-    const auto osrelease = firstLine("proc/sys/kernel/osrelease");
+    conditions.hypervisor = hypervisor(cpuinfo);
+    conditions.clocksource = files.firstLine("sys/devices/system/clocksource/clocksource0/current_clocksource");
+    const auto ostype = files.firstLine("proc/sys/kernel/ostype");
+    const auto osrelease = files.firstLine("proc/sys/kernel/osrelease");
     if (ostype && osrelease)
         conditions.kernel = *ostype + " " + *osrelease;
-    conditions.arch = firstLine("proc/sys/kernel/arch");
+    conditions.arch = files.firstLine("proc/sys/kernel/arch");
     utsname names;
-    if (!conditions.arch && root == "/" && uname(&names) == 0)
+    if (!conditions.arch && files.isTheMachine() && uname(&names) == 0)
         conditions.arch = std::string(names.machine);
     conditions.arithmetic = SKOROSCHET_X87 ? "x87" : "software model";
     return conditions;

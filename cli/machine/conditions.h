@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "cli/machine/system_files.h"
+
 // What the machine was doing while it was measured. A field that could not be
 // read stays empty: the measurement never fails for want of it.
 struct Conditions {
@@ -23,23 +25,19 @@ struct Conditions {
     std::string arithmetic;  // "x87" or "software model"
 };
 
-// Reads /proc and /sys under the given root, which ends in a slash ("/" for
-// the machine itself; a folder laid out like them in tests). The governor
-// is the pinned CPU's, or else the one of the first CPU the process may run
-// on.
+// Reads the conditions from /proc and /sys. The governor is the pinned
+// CPU's, or else the one of the first CPU the process may run on.
 class ConditionsReader {
 public:
-    explicit ConditionsReader(std::string root = "/") : root(std::move(root)) {}
+    explicit ConditionsReader(SystemFiles files = SystemFiles()) : files(std::move(files)) {}
 
     Conditions read(std::optional<int> pinnedCpu, int firstAllowedCpu) const;
     std::optional<std::array<double, 3>> loadAverage() const;
 
 private:
-    std::optional<std::string> firstLine(const std::string &path) const;
-    std::optional<std::string> cpuinfoValue(const std::string &key) const;
     std::optional<int> logicalCpus() const;
     std::optional<bool> onBattery() const;
-    std::optional<std::string> hypervisor() const;
+    std::optional<std::string> hypervisor(const SystemFiles::CpuinfoLines &cpuinfo) const;
 
-    std::string root;
+    SystemFiles files;
 };

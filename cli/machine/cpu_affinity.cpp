@@ -15,23 +15,6 @@ std::vector<int> allowedCpus()
     return cpus;
 }
 
-std::string cpuRanges(const std::vector<int> &cpus)
-{
-    std::string text;
-    for (std::size_t i = 0; i < cpus.size();) {
-        std::size_t end = i;
-        while (end + 1 < cpus.size() && cpus[end + 1] == cpus[end] + 1)
-            ++end;
-        if (!text.empty())
-            text += ',';
-        text += std::to_string(cpus[i]);
-        if (end > i)
-            text += '-' + std::to_string(cpus[end]);
-        i = end + 1;
-    }
-    return text;
-}
-
 bool pinCallingThreadTo(int cpu)
 {
     if (cpu < 0 || cpu >= CPU_SETSIZE)

@@ -5,29 +5,13 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <sstream>
 
-namespace {
+#include "cli/machine/clocks.h"
+#include "cli/stats/rounding.h"
 
-double secondsOf(clockid_t clock)
-{
-    timespec now;
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double rounded(double value, double scale)
-{
-    return std::round(value * scale) / scale;
-}
-
-}  // namespace
-
-EvidenceReader::EvidenceReader(std::string root) : root(std::move(root)), ticksPerSecond(sysconf(_SC_CLK_TCK)) {}
+EvidenceReader::EvidenceReader(SystemFiles files) : files(std::move(files)), ticksPerSecond(sysconf(_SC_CLK_TCK)) {}
 
 EvidenceReader::Mark EvidenceReader::mark() const
 {
@@ -37,8 +21,8 @@ EvidenceReader::Mark EvidenceReader::mark() const
     rusage usage{};
     if (getrusage(RUSAGE_THREAD, &usage) == 0)
         mark.involuntarySwitches = usage.ru_nivcsw;
-    mark.cpuSeconds = secondsOf(CLOCK_THREAD_CPUTIME_ID);
-    mark.wallSeconds = secondsOf(CLOCK_MONOTONIC);
+    mark.cpuSeconds = threadCpuSeconds();
+    mark.wallSeconds = monotonicSeconds();
     return mark;
 }
 
@@ -46,7 +30,7 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end) const
 {
     RunEvidence evidence;
     const double wall = end.wallSeconds - start.wallSeconds;
-    evidence.cpuShare = wall > 0 ? rounded((end.cpuSeconds - start.cpuSeconds) / wall, 10'000) : 1.0;
+    evidence.cpuShare = wall > 0 ? roundedTo((end.cpuSeconds - start.cpuSeconds) / wall, 4) : 1.0;
     evidence.involuntarySwitches = end.involuntarySwitches - start.involuntarySwitches;
     evidence.cpu = end.cpu;
 
@@ -62,7 +46,7 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end) const
             break;
     }
     if (ticks && ticksPerSecond > 0)
-        evidence.stealSeconds = rounded(static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond), 100);
+        evidence.stealSeconds = roundedTo(static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond), 2);
     evidence.cpuMhz = cpuMhz(end.cpu);
     return evidence;
 }
@@ -72,9 +56,7 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end) const
 std::map<int, std::int64_t> EvidenceReader::stealTicks() const
 {
     std::map<int, std::int64_t> ticks;
-    std::ifstream file(root + "proc/stat");
-    std::string line;
-    while (std::getline(file, line)) {
+    for (const std::string &line : files.lines("proc/stat").value_or(std::vector<std::string>())) {
         if (line.compare(0, 3, "cpu") != 0 || line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[3])))
             continue;
         std::istringstream fields(line.substr(3));
@@ -95,24 +77,11 @@ std::optional<double> EvidenceReader::cpuMhz(int cpu) const
 {
     if (cpu < 0)
         return std::nullopt;
-    std::ifstream current(root + "sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/cpufreq/scaling_cur_freq");
-    double kilohertz = 0;
-    if (current >> kilohertz && kilohertz > 0)
-        return rounded(kilohertz / 1000.0, 1);
-
-    std::ifstream cpuinfo(root + "proc/cpuinfo");
-    std::string line;
-    bool inCpu = false;
-    while (std::getline(cpuinfo, line)) {
-        const auto colon = line.find(':');
-        if (colon == std::string::npos || colon == 0)
-            continue;
-        const std::string key = line.substr(0, line.find_last_not_of(" \t", colon - 1) + 1);
-        const std::string value = line.substr(colon + 1);
-        if (key == "processor")
-            inCpu = std::atoi(value.c_str()) == cpu;
-        else if (inCpu && key == "cpu MHz")
-            return rounded(std::atof(value.c_str()), 10);
-    }
+    const auto kilohertz =
+        files.firstLine("sys/devices/system/cpu/cpu" + std::to_string(cpu) + "/cpufreq/scaling_cur_freq");
+    if (kilohertz && std::atof(kilohertz->c_str()) > 0)
+        return roundedTo(std::atof(kilohertz->c_str()) / 1000.0, 0);
+    if (const auto mhz = SystemFiles::cpuinfoValue(files.cpuinfo(), cpu, "cpu MHz"))
+        return roundedTo(std::atof(mhz->c_str()), 1);
     return std::nullopt;
 }

@@ -5,13 +5,24 @@
 #include <optional>
 #include <string>
 
-#include "cli/measurement/run_record.h"
+#include "cli/machine/system_files.h"
+
+// What a disturbed run leaves behind, read at its start and end only.
+struct RunEvidence {
+    // The counting thread's CPU time over the run's wall time.
+    double cpuShare = 0;
+    std::int64_t involuntarySwitches = 0;
+    // Steal time of the CPUs the run was seen on (/proc/stat); none where
+    // the kernel gives none.
+    std::optional<double> stealSeconds;
+    int cpu = -1;  // the CPU the run ended on
+    // That CPU's frequency at the end, where the kernel gives one.
+    std::optional<double> cpuMhz;
+};
 
 // Reads what the calling thread and its CPU went through, once at a run's
 // start and once at its end, never in between: the counting loop does no
-// work for it. /proc and /sys are read under the given root, which ends in
-// a slash ("/" for the machine itself; a folder laid out like them in
-// tests).
+// work for it.
 class EvidenceReader {
 public:
     // The state of the calling thread and of the CPUs at one moment.
@@ -23,7 +34,7 @@ public:
         std::map<int, std::int64_t> stealTicks;  // by CPU; empty without /proc/stat
     };
 
-    explicit EvidenceReader(std::string root = "/");
+    explicit EvidenceReader(SystemFiles files = SystemFiles());
     virtual ~EvidenceReader() = default;
 
     virtual Mark mark() const;
@@ -35,6 +46,6 @@ protected:
 private:
     std::optional<double> cpuMhz(int cpu) const;
 
-    std::string root;
+    SystemFiles files;
     long ticksPerSecond;
 };

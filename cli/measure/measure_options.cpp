@@ -2,37 +2,16 @@
 
 #include <algorithm>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
 #include "cli/command_line/arguments.h"
-#include "cli/machine/cpu_affinity.h"
-#include "cli/command_line/program_name.h"
+#include "cli/command_line/bad_input.h"
+#include "cli/command_line/command_line.h"
+#include "cli/report/formats/report_formats.h"
 
 namespace {
 
-ParsedCommandLine usageError(const QString &message)
+std::string shown(const QString &argument)
 {
-    ParsedCommandLine parsed;
-    parsed.outcome = ParsedCommandLine::UsageError;
-    parsed.text = QString::fromStdString(messageLine(message.toStdString()));
-    parsed.text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return parsed;
-}
-
-QString shown(const QString &argument)
-{
-    return QString::fromStdString(shownArgument(argument));
-}
-
-// "-nq" gives -n the value "q": say so, since the user meant two options.
-QString compactedHint(const QStringList &arguments, QChar shortName, const QString &value)
-{
-    const QString compacted = QLatin1Char('-') + shortName + value;
-    if (value.isEmpty() || !arguments.contains(compacted))
-        return {};
-    return QStringLiteral(" ('%1' gave -%2 the value '%3': write -%2 N and the other options apart)")
-        .arg(shown(compacted), shortName, shown(value));
+    return shownArgument(argument);
 }
 
 // A whole number from the range, or none.
@@ -45,135 +24,120 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
     return number;
 }
 
+// "0-3,6": the CPUs as ranges.
+QString cpuRanges(const std::vector<int> &cpus)
+{
+    QString text;
+    for (std::size_t i = 0; i < cpus.size();) {
+        std::size_t end = i;
+        while (end + 1 < cpus.size() && cpus[end + 1] == cpus[end] + 1)
+            ++end;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QString::number(cpus[i]);
+        if (end > i)
+            text += QLatin1Char('-') + QString::number(cpus[end]);
+        i = end + 1;
+    }
+    return text;
+}
+
+const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), Format = QStringLiteral("format"),
+              Json = QStringLiteral("json"), Output = QStringLiteral("output"), JsonFile = QStringLiteral("json-file"),
+              Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet");
+
+// A file to write: a name, as bytes.
+std::optional<std::string> fileOption(const CommandLine &command, const QString &option)
+{
+    if (!command.isSet(option))
+        return std::nullopt;
+    if (command.value(option).isEmpty())
+        throw BadInput("--" + option.toStdString() + " '': allowed is the name of a file to write");
+    return bytesFromArgument(command.value(option));
+}
+
+const ReportFormat *formatOption(const CommandLine &command)
+{
+    const ReportFormat *format = reportFormatNamed("text");
+    if (command.isSet(Format)) {
+        format = reportFormatNamed(command.value(Format).toStdString());
+        if (!format)
+            throw BadInput("--format '" + shown(command.value(Format)) + "': allowed is one of " +
+                           reportFormatNames());
+    }
+    if (command.isSet(Json)) {
+        if (command.isSet(Format) && format != &jsonReportFormat())
+            throw BadInput("--json is short for --format json, but --format '" + shown(command.value(Format)) +
+                           "' is given: allowed is one of them");
+        format = &jsonReportFormat();
+    }
+    return format;
+}
+
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vector<int> &allowedCpus)
+std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
 {
-    const QString cpus = QString::fromStdString(cpuRanges(allowedCpus));
-    const QString formats = QString::fromStdString(reportFormatNames());
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
-                       "10 seconds and turns the count into an equivalent MHz figure.\n"
-                       "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help)."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption runs({QStringLiteral("n"), QStringLiteral("runs")},
-                                  QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
-                                  QStringLiteral("N"));
-    const QCommandLineOption warmup(
-        QStringLiteral("warmup"),
-        QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).").arg(MaxRuns),
-        QStringLiteral("N"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("The report's format: %1 (default text).").arg(formats),
-                                    QStringLiteral("FORMAT"));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Short for --format json."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the report to FILE, whole or not at all, instead of "
-                                                   "standard output."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption jsonFile(QStringLiteral("json-file"),
-                                      QStringLiteral("Also write the JSON report to FILE, whole or not at all."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption cpu(QStringLiteral("cpu"),
-                                 QStringLiteral("Count on logical CPU K alone (one this process may use)."),
-                                 QStringLiteral("K"));
-    const QCommandLineOption eachCpu(QStringLiteral("each-cpu"),
-                                     QStringLiteral("Take the runs on each CPU this process may use, one CPU after "
-                                                    "another, and compare the CPUs."));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-                                   QStringLiteral("Nothing on standard error: no progress, no warnings."));
-    parser.addOptions({runs, warmup, format, json, output, jsonFile, cpu, eachCpu, quiet});
+    const QString runs = QStringLiteral("%1 to %2");
+    return {
+        {{QStringLiteral("n"), Runs}, QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
+         QStringLiteral("N"), runs.arg(1).arg(MaxRuns)},
+        {{Warmup},
+         QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).").arg(MaxRuns),
+         QStringLiteral("N"),
+         runs.arg(0).arg(MaxRuns)},
+        {{Format},
+         QStringLiteral("The report's format: %1 (default text).").arg(QString::fromStdString(reportFormatNames())),
+         QStringLiteral("FORMAT"),
+         QString::fromStdString(reportFormatNames())},
+        {{Json}, QStringLiteral("Short for --format json."), {}, {}},
+        {{QStringLiteral("o"), Output},
+         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output."),
+         QStringLiteral("FILE"),
+         {}},
+        {{JsonFile}, QStringLiteral("Also write the JSON report to FILE, whole or not at all."), QStringLiteral("FILE"), {}},
+        {{Cpu}, QStringLiteral("Count on logical CPU K alone (one this process may use)."), QStringLiteral("K"),
+         cpuRanges(allowedCpus)},
+        {{EachCpu},
+         QStringLiteral("Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."),
+         {},
+         {}},
+        {{QStringLiteral("q"), Quiet}, QStringLiteral("Nothing on standard error: no progress, no warnings."), {}, {}},
+    };
+}
 
-    const QString allowed =
-        QStringLiteral("options: -n/--runs N (1 to %1), --warmup N (0 to %1), --format %2, "
-                       "--json, -o/--output FILE, --json-file FILE, --cpu K (%3), --each-cpu, -q/--quiet, -h/--help, "
-                       "-v/--version")
-            .arg(MaxRuns)
-            .arg(formats, cpus);
-    if (!parser.parse(arguments)) {
-        // Qt's own text would echo an unknown option whole, however long.
-        const QStringList unknown = parser.unknownOptionNames();
-        const QString error =
-            unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown option '%1'.").arg(shown(unknown.first()));
-        return usageError(error + QStringLiteral(" Allowed ") + allowed);
-    }
-
-    ParsedCommandLine parsed;
-    // Core has no options of Qt's own to add to the help.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        parsed.outcome = ParsedCommandLine::ShowHelp;
-        parsed.text = parser.helpText();
-        return parsed;
-    }
-    if (parser.isSet(version)) {
-        parsed.outcome = ParsedCommandLine::ShowVersion;
-        parsed.text = QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QCoreApplication::applicationVersion());
-        return parsed;
-    }
-
-    // The values first: a stray argument is often the remains of a value
-    // that went to the wrong option.
-    if (parser.isSet(runs)) {
-        const auto count = wholeNumber(parser.value(runs), 1, MaxRuns);
+MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<int> &allowedCpus)
+{
+    MeasureOptions options;
+    if (command.isSet(Runs)) {
+        const auto count = wholeNumber(command.value(Runs), 1, MaxRuns);
         if (!count)
-            return usageError(QStringLiteral("--runs '%1': allowed is a whole number from 1 to %2")
-                                  .arg(shown(parser.value(runs)))
-                                  .arg(MaxRuns) +
-                              compactedHint(arguments, QLatin1Char('n'), parser.value(runs)));
-        parsed.options.runs = *count;
+            throw BadInput("--runs '" + shown(command.value(Runs)) + "': allowed is a whole number from 1 to " +
+                           std::to_string(MaxRuns) + command.compactedHint(QStringLiteral("n")).toStdString());
+        options.runs = *count;
     }
-    if (parser.isSet(warmup)) {
-        const auto count = wholeNumber(parser.value(warmup), 0, MaxRuns);
+    if (command.isSet(Warmup)) {
+        const auto count = wholeNumber(command.value(Warmup), 0, MaxRuns);
         if (!count)
-            return usageError(QStringLiteral("--warmup '%1': allowed is a whole number from 0 to %2")
-                                  .arg(shown(parser.value(warmup)))
-                                  .arg(MaxRuns));
-        parsed.options.warmupRuns = *count;
+            throw BadInput("--warmup '" + shown(command.value(Warmup)) + "': allowed is a whole number from 0 to " +
+                           std::to_string(MaxRuns));
+        options.warmupRuns = *count;
     }
-    if (parser.isSet(format)) {
-        const auto named = reportFormatNamed(parser.value(format).toStdString());
-        if (!named)
-            return usageError(
-                QStringLiteral("--format '%1': allowed is one of %2").arg(shown(parser.value(format)), formats));
-        parsed.options.format = *named;
-    }
-    if (parser.isSet(json)) {
-        if (parser.isSet(format) && parsed.options.format != ReportFormat::Json)
-            return usageError(QStringLiteral("--json is short for --format json, but --format '%1' is given: "
-                                             "allowed is one of them")
-                                  .arg(shown(parser.value(format))));
-        parsed.options.format = ReportFormat::Json;
-    }
-    if (parser.isSet(output)) {
-        if (parser.value(output).isEmpty())
-            return usageError(QStringLiteral("--output '': allowed is the name of a file to write"));
-        parsed.options.output = bytesFromArgument(parser.value(output));
-    }
-    if (parser.isSet(jsonFile)) {
-        if (parser.value(jsonFile).isEmpty())
-            return usageError(QStringLiteral("--json-file '': allowed is the name of a file to write"));
-        parsed.options.jsonFile = bytesFromArgument(parser.value(jsonFile));
-        if (parsed.options.jsonFile == parsed.options.output)
-            return usageError(QStringLiteral("--json-file '%1': allowed is another file than --output's")
-                                  .arg(shown(parser.value(jsonFile))));
-    }
-    if (parser.isSet(cpu)) {
-        const auto number = wholeNumber(parser.value(cpu), 0, 1 << 20);
+    options.format = formatOption(command);
+    options.output = fileOption(command, Output);
+    options.jsonFile = fileOption(command, JsonFile);
+    if (options.jsonFile && options.jsonFile == options.output)
+        throw BadInput("--json-file '" + shown(command.value(JsonFile)) + "': allowed is another file than --output's");
+    if (command.isSet(Cpu)) {
+        const auto number = wholeNumber(command.value(Cpu), 0, 1 << 20);
         if (!number || std::find(allowedCpus.begin(), allowedCpus.end(), *number) == allowedCpus.end())
-            return usageError(QStringLiteral("--cpu '%1': allowed is a CPU this process may use: %2")
-                                  .arg(shown(parser.value(cpu)), cpus));
-        parsed.options.cpu = *number;
+            throw BadInput("--cpu '" + shown(command.value(Cpu)) +
+                           "': allowed is a CPU this process may use: " + cpuRanges(allowedCpus).toStdString());
+        options.cpu = *number;
     }
-    if (parser.isSet(eachCpu) && parsed.options.cpu)
-        return usageError(
-            QStringLiteral("--each-cpu and --cpu '%1': allowed is one of them").arg(shown(parser.value(cpu))));
-    parsed.options.eachCpu = parser.isSet(eachCpu);
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("unexpected argument '%1'. Allowed ").arg(shown(parser.positionalArguments().first())) +
-            allowed);
-    parsed.options.quiet = parser.isSet(quiet);
-    return parsed;
+    if (command.isSet(EachCpu) && options.cpu)
+        throw BadInput("--each-cpu and --cpu '" + shown(command.value(Cpu)) + "': allowed is one of them");
+    options.eachCpu = command.isSet(EachCpu);
+    options.quiet = command.isSet(Quiet);
+    return options;
 }

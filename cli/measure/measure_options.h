@@ -4,33 +4,29 @@
 #include <string>
 #include <vector>
 
-#include <QString>
-#include <QStringList>
+#include "cli/command_line/option_spec.h"
 
-#include "cli/report/formats/report_format.h"
+class CommandLine;
+class ReportFormat;
 
 constexpr int MaxRuns = 1000;
 
-struct CliOptions {
+// What a measurement is asked for on the command line.
+struct MeasureOptions {
     int runs = 1;
     int warmupRuns = 0;
-    ReportFormat format = ReportFormat::Text;
-    std::optional<std::string> output;    // the file's name, as bytes
-    std::optional<std::string> jsonFile;  // a JSON report beside it
+    const ReportFormat *format = nullptr;  // the text format unless another is asked for
+    std::optional<std::string> output;     // the file's name, as bytes
+    std::optional<std::string> jsonFile;   // a JSON report beside it
     bool quiet = false;
     std::optional<int> cpu;
     bool eachCpu = false;  // the runs on every CPU the process may use, one after another
 };
 
-// What the command line asks for. A usage error is one line, naming the
-// option and what it allows.
-struct ParsedCommandLine {
-    enum Outcome { Measure, ShowHelp, ShowVersion, UsageError };
-    Outcome outcome = Measure;
-    CliOptions options;
-    QString text;  // the help, the version or the error
-};
+// The options of the measurement. allowedCpus: the CPUs the process may
+// run on, which --cpu must name.
+std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus);
 
-// arguments: as argumentsFromBytes gives them, the program's name first.
-// allowedCpus: the CPUs the process may run on, which --cpu must name.
-ParsedCommandLine parseCommandLine(const QStringList &arguments, const std::vector<int> &allowedCpus);
+// The options as given. Throws BadInput, naming the option and what it
+// allows.
+MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<int> &allowedCpus);

@@ -1,11 +1,10 @@
 #include "cli/measure/measurement_session.h"
 
+#include "cli/report/formats/report_formats.h"
 #include "cli/terminal/console.h"
-#include "cli/command_line/program_name.h"
-#include "cli/report/formats/report_format.h"
-#include "cli/report/formats/text_report.h"
+#include "cli/terminal/messages.h"
 
-MeasurementSession::MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
+MeasurementSession::MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
                                        std::unique_ptr<ReportDestination> destination,
                                        std::unique_ptr<ReportDestination> jsonFile, ConditionsReader reader)
     : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
@@ -27,13 +26,18 @@ void MeasurementSession::warnBeforeTheRuns()
         console.warn(warningLine(warning.text));
 }
 
+bool MeasurementSession::showsRunsAsTheyEnd() const
+{
+    return options.format->showsRunsAsTheyEnd() && destination->isStandardOutput();
+}
+
 void MeasurementSession::runEnded(RunRecord run)
 {
     std::lock_guard lock(mutex);
     if (reported)
         return;
-    if (options.format == ReportFormat::Text && destination->isStandardOutput())
-        console.printLine(runLine(run, totalRuns(header.requestedRuns, header.eachCpu)));
+    if (showsRunsAsTheyEnd())
+        console.printDocument(options.format->runLine(run, header.plan));
     runs.push_back(std::move(run));
 }
 
@@ -54,7 +58,7 @@ int MeasurementSession::report(bool interrupted)
     reported = true;
 
     header.conditions.loadAverageAfter = reader.loadAverage();
-    const Report report = assembleReport(header, runs, interrupted);
+    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr));
 
     // The warnings of the conditions were given before the runs.
     if (!options.quiet) {
@@ -64,19 +68,18 @@ int MeasurementSession::report(bool interrupted)
     }
 
     std::string error;
-    if (jsonFile && !jsonFile->writeWhole(renderedReport(ReportFormat::Json, report), error)) {
+    if (jsonFile && !jsonFile->writeWhole(jsonReportFormat().document(report), error)) {
         console.warn(messageLine(error));
         error.clear();
         exitCode = 1;
     }
     if (destination->isStandardOutput()) {
-        // A text report's run lines are out already.
-        const bool streamed = options.format == ReportFormat::Text;
-        console.printDocument(streamed ? textReportTail(report) : renderedReport(options.format, report));
+        console.printDocument(showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report)
+                                                   : options.format->document(report));
         if (console.outputFailed())
             error = "cannot write the report to standard output";
     } else {
-        destination->writeWhole(renderedReport(options.format, report), error);
+        destination->writeWhole(options.format->document(report), error);
     }
     if (!error.empty()) {
         console.warn(messageLine(error));

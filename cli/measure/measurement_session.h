@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,7 +18,7 @@ class Console;
 class MeasurementSession {
 public:
     // jsonFile: where a JSON report goes beside the report, or none.
-    MeasurementSession(Console &console, const CliOptions &options, MeasurementHeader header,
+    MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
                        std::unique_ptr<ReportDestination> destination, std::unique_ptr<ReportDestination> jsonFile,
                        ConditionsReader reader);
 
@@ -28,7 +29,8 @@ public:
     // first run.
     void warnBeforeTheRuns();
 
-    // Keeps the run; a text report on standard output shows it at once.
+    // Keeps the run; a format that shows runs as they end shows it at once
+    // on standard output.
     void runEnded(RunRecord run);
 
     // No report after all: the measurement failed. Nothing is left of a
@@ -40,8 +42,10 @@ public:
     int report(bool interrupted);
 
 private:
+    bool showsRunsAsTheyEnd() const;
+
     Console &console;
-    const CliOptions options;
+    const MeasureOptions options;
     MeasurementHeader header;
     std::unique_ptr<ReportDestination> destination;
     std::unique_ptr<ReportDestination> jsonFile;

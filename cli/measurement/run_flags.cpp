@@ -3,26 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::string percent(double share, int decimals)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f %%", decimals, share * 100.0);
-    return text;
-}
-
-}  // namespace
+#include "cli/stats/order_statistics.h"
 
 void flagDisturbance(RunRecord &run)
 {
@@ -43,15 +26,14 @@ void flagGroup(const std::vector<RunRecord *> &group)
     std::vector<double> figures;
     for (const RunRecord *run : group)
         figures.push_back(static_cast<double>(run->result.Mhz));
-    const double middle = figures.empty() ? 0 : median(figures);
-    std::vector<double> deviations;
-    for (double figure : figures)
-        deviations.push_back(std::fabs(figure - middle));
+    if (figures.empty())
+        return;
+    const double middle = median(figures);
     // A run within the promised spread of the median is never an outlier,
     // however alike the other runs are: the figures are whole MHz, and runs
     // that all give the same figure have no deviation at all.
     const double smallest = PromisedSpreadPercent / 100.0 * middle / OutlierDeviations;
-    const double deviation = std::max(deviations.empty() ? 0 : median(deviations), std::max(smallest, DBL_EPSILON));
+    const double deviation = std::max(medianAbsoluteDeviation(figures, middle), std::max(smallest, DBL_EPSILON));
 
     for (RunRecord *run : group) {
         flagDisturbance(*run);
@@ -79,34 +61,28 @@ void flagRunsOfEachCpu(std::vector<RunRecord> &runs)
         flagGroup(group);
 }
 
+namespace {
+
+const std::pair<RunFlag, const char *> FlagCodes[] = {
+    {RunFlag::LowCpuShare, "cpu_share"},
+    {RunFlag::StolenTime, "steal"},
+    {RunFlag::Outlier, "outlier"},
+};
+
+}  // namespace
+
 const char *flagCode(RunFlag flag)
 {
-    switch (flag) {
-    case RunFlag::LowCpuShare:
-        return "cpu_share";
-    case RunFlag::StolenTime:
-        return "steal";
-    case RunFlag::Outlier:
-        return "outlier";
-    }
+    for (const auto &[known, code] : FlagCodes)
+        if (known == flag)
+            return code;
     return "";
 }
 
-std::string flagReason(const RunRecord &run, RunFlag flag, double medianMhz)
+std::optional<RunFlag> flagNamed(const std::string &code)
 {
-    switch (flag) {
-    case RunFlag::LowCpuShare:
-        return "CPU share " + percent(run.evidence.cpuShare, 1) + " (below " + percent(LowestTrustedCpuShare, 0) + ")";
-    case RunFlag::StolenTime: {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f s", run.evidence.stealSeconds.value_or(0));
-        return std::string("steal ") + seconds + " (" +
-               percent(run.evidence.stealSeconds.value_or(0) / run.seconds, 1) + " of the run)";
-    }
-    case RunFlag::Outlier: {
-        const double off = medianMhz > 0 ? static_cast<double>(run.result.Mhz) / medianMhz - 1 : 0;
-        return "outlier (" + percent(std::fabs(off), 1) + (off < 0 ? " below" : " above") + " the median)";
-    }
-    }
-    return "";
+    for (const auto &[flag, known] : FlagCodes)
+        if (code == known)
+            return flag;
+    return std::nullopt;
 }

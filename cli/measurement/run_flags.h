@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,5 @@ void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
 
 // "cpu_share", "steal", "outlier": the codes the reports give.
 const char *flagCode(RunFlag flag);
-
-// Why a run was flagged, in a few words: "CPU share 91.2 % (below 98 %)".
-std::string flagReason(const RunRecord &run, RunFlag flag, double medianMhz);
+// The flag of a code, or none.
+std::optional<RunFlag> flagNamed(const std::string &code);

@@ -5,20 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/machine/run_evidence.h"
 #include "core/run_result.h"
-
-// What a disturbed run leaves behind, read at its start and end only.
-struct RunEvidence {
-    // The counting thread's CPU time over the run's wall time.
-    double cpuShare = 0;
-    std::int64_t involuntarySwitches = 0;
-    // Steal time of the CPUs the run was seen on (/proc/stat); none where
-    // the kernel gives none.
-    std::optional<double> stealSeconds;
-    int cpu = -1;  // the CPU the run ended on
-    // That CPU's frequency at the end, where the kernel gives one.
-    std::optional<double> cpuMhz;
-};
 
 // Why a run's figure cannot be trusted.
 enum class RunFlag {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/stats/rounding.h"
 #include "core/score.h"
 
 RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
@@ -27,7 +28,24 @@ RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
         for (std::int64_t figure : mhz)
             squares += (static_cast<double>(figure) - mean) * (static_cast<double>(figure) - mean);
         const double deviation = std::sqrt(squares / static_cast<double>(count - 1));
-        stats.cvPercent = mean == 0 ? 0.0 : std::round(100'000.0 * deviation / mean) / 1000.0;
+        stats.cvPercent = mean == 0 ? 0.0 : roundedTo(100.0 * deviation / mean, 3);
     }
     return stats;
+}
+
+std::vector<std::int64_t> mhzOfRuns(const std::vector<RunRecord> &runs, RunSelection selection)
+{
+    std::vector<std::int64_t> figures;
+    for (const RunRecord &run : runs)
+        if ((!selection.unflaggedOnly || !run.flagged()) && (!selection.cpu || run.evidence.cpu == *selection.cpu))
+            figures.push_back(run.result.Mhz);
+    return figures;
+}
+
+std::optional<RunStatistics> statisticsOfRuns(const std::vector<RunRecord> &runs, RunSelection selection)
+{
+    const std::vector<std::int64_t> figures = mhzOfRuns(runs, selection);
+    if (figures.empty())
+        return std::nullopt;
+    return statisticsOf(figures);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "cli/measurement/run_record.h"
+
 // The spread of a series of runs' MHz figures.
 struct RunStatistics {
     std::int64_t lastMhz = 0;
@@ -20,3 +22,15 @@ struct RunStatistics {
 
 // The figures must not be empty.
 RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz);
+
+// Which runs a figure is of.
+struct RunSelection {
+    bool unflaggedOnly = false;
+    std::optional<int> cpu;  // the runs that ended on this CPU; all without it
+};
+
+// The MHz figures of the runs selected, in order.
+std::vector<std::int64_t> mhzOfRuns(const std::vector<RunRecord> &runs, RunSelection selection);
+
+// The statistics of the runs selected; none where none is.
+std::optional<RunStatistics> statisticsOfRuns(const std::vector<RunRecord> &runs, RunSelection selection);

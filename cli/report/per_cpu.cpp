@@ -4,11 +4,8 @@ namespace {
 
 std::vector<double> unflaggedMhz(const std::vector<RunRecord> &runs, int cpu)
 {
-    std::vector<double> mhz;
-    for (const RunRecord &run : runs)
-        if (run.evidence.cpu == cpu && !run.flagged())
-            mhz.push_back(run.result.Mhz);
-    return mhz;
+    const std::vector<std::int64_t> figures = mhzOfRuns(runs, {true, cpu});
+    return std::vector<double>(figures.begin(), figures.end());
 }
 
 }  // namespace
@@ -19,21 +16,11 @@ std::vector<CpuSeries> perCpuSeries(const std::vector<RunRecord> &runs, const st
     for (int cpu : cpus) {
         CpuSeries one;
         one.cpu = cpu;
-        std::vector<std::int64_t> all, unflagged;
-        for (const RunRecord &run : runs) {
-            if (run.evidence.cpu != cpu)
-                continue;
-            all.push_back(run.result.Mhz);
-            if (run.flagged())
-                ++one.flaggedRuns;
-            else
-                unflagged.push_back(run.result.Mhz);
-        }
-        one.runs = all.size();
-        if (!all.empty())
-            one.statistics = statisticsOf(all);
-        if (!unflagged.empty())
-            one.medianUnflaggedMhz = statisticsOf(unflagged).medianMhz;
+        one.runs = mhzOfRuns(runs, {false, cpu}).size();
+        one.flaggedRuns = one.runs - mhzOfRuns(runs, {true, cpu}).size();
+        one.statistics = statisticsOfRuns(runs, {false, cpu});
+        if (const auto unflagged = statisticsOfRuns(runs, {true, cpu}))
+            one.medianUnflaggedMhz = unflagged->medianMhz;
         series.push_back(one);
     }
 

@@ -1,14 +1,8 @@
 #include "cli/report/report_assembly.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
-#include <ctime>
 
-#include "cli/measurement/one_run.h"
 #include "cli/measurement/run_flags.h"
-#include "cli/report/warnings.h"
 
 std::size_t Report::flaggedRuns() const
 {
@@ -18,83 +12,69 @@ std::size_t Report::flaggedRuns() const
 
 namespace {
 
-std::optional<RunStatistics> statisticsOfRuns(const std::vector<RunRecord> &runs, bool unflaggedOnly)
+std::vector<Warning> warningsOf(const Report &report)
 {
-    std::vector<std::int64_t> figures;
-    for (const RunRecord &run : runs)
-        if (!unflaggedOnly || !run.flagged())
-            figures.push_back(run.result.Mhz);
-    if (figures.empty())
-        return std::nullopt;
-    return statisticsOf(figures);
+    std::vector<Warning> warnings = conditionWarnings(report.conditions);
+    if (const auto busy = disturbedRunsWarning(report.runs))
+        warnings.push_back(*busy);
+    if (report.plan.eachCpu.empty() && report.statistics) {
+        if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
+                                              report.conditions.pinnedCpu.has_value()))
+            warnings.push_back(*spread);
+    }
+    // Taken on every CPU, the CPUs differ by design: the spread is each
+    // one's own.
+    const CpuSeries *widest = nullptr;
+    for (const CpuSeries &series : report.perCpu)
+        if (series.statistics && series.statistics->cvPercent &&
+            (!widest || *series.statistics->cvPercent > *widest->statistics->cvPercent))
+            widest = &series;
+    if (widest)
+        if (const auto spread = spreadWarning(widest->runs, widest->statistics->cvPercent, true))
+            warnings.push_back(*spread);
+    if (const auto slower = slowerCpusWarning(report.perCpu))
+        warnings.push_back(*slower);
+    return warnings;
 }
 
 }  // namespace
 
-Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted)
+Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
+                      std::time_t endedAt)
 {
     Report report;
+    report.program = header.program;
     report.version = header.version;
     report.host = header.host;
     report.commandLine = header.commandLine;
-    report.startedUtc = header.startedUtc;
-    report.endedUtc = utcIsoTimestamp(std::time(nullptr));
-    report.requestedRuns = header.requestedRuns;
-    report.warmupRuns = header.warmupRuns;
-    report.eachCpu = header.eachCpu;
+    report.startedAt = header.startedAt;
+    report.endedAt = endedAt;
+    report.plan = header.plan;
     report.interrupted = interrupted;
     report.conditions = header.conditions;
 
-    if (report.eachCpu.empty())
+    if (report.plan.eachCpu.empty())
         flagRuns(runs);
     else
         flagRunsOfEachCpu(runs);
     report.runs = std::move(runs);
-    report.statistics = statisticsOfRuns(report.runs, false);
-    report.unflaggedStatistics = statisticsOfRuns(report.runs, true);
-    report.perCpu = perCpuSeries(report.runs, report.eachCpu);
-
-    report.warnings = conditionWarnings(report.conditions);
-    if (const auto busy = disturbedRunsWarning(report.runs))
-        report.warnings.push_back(*busy);
-    if (report.eachCpu.empty() && report.statistics) {
-        if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
-                                              report.conditions.pinnedCpu.has_value()))
-            report.warnings.push_back(*spread);
-    }
-    // Taken on every CPU, the CPUs differ by design: the spread is each
-    // one's own.
-    std::optional<double> widest;
-    std::size_t widestRuns = 0;
-    for (const CpuSeries &series : report.perCpu)
-        if (series.statistics && series.statistics->cvPercent && (!widest || *series.statistics->cvPercent > *widest))
-            widest = series.statistics->cvPercent, widestRuns = series.runs;
-    if (widest)
-        if (const auto spread = spreadWarning(widestRuns, widest, true))
-            report.warnings.push_back(*spread);
-    if (const auto slower = slowerCpusWarning(report.perCpu))
-        report.warnings.push_back(*slower);
+    report.statistics = statisticsOfRuns(report.runs, {});
+    report.unflaggedStatistics = statisticsOfRuns(report.runs, {true, std::nullopt});
+    report.perCpu = perCpuSeries(report.runs, report.plan.eachCpu);
+    report.warnings = warningsOf(report);
     return report;
 }
 
 Report reportOfCpu(const Report &report, int cpu)
 {
     Report part = report;
-    part.eachCpu.clear();
+    part.plan.eachCpu.clear();
     part.perCpu.clear();
     part.runs.clear();
     for (const RunRecord &run : report.runs)
         if (run.evidence.cpu == cpu)
             part.runs.push_back(run);
-    part.statistics = statisticsOfRuns(part.runs, false);
-    part.unflaggedStatistics = statisticsOfRuns(part.runs, true);
+    part.statistics = statisticsOfRuns(part.runs, {});
+    part.unflaggedStatistics = statisticsOfRuns(part.runs, {true, std::nullopt});
     return part;
-}
-
-std::string hostName()
-{
-    char name[HOST_NAME_MAX + 1] = {};
-    if (gethostname(name, sizeof name - 1) != 0)
-        return {};
-    return name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -7,23 +8,20 @@
 
 // What is known of a measurement before its first run.
 struct MeasurementHeader {
+    std::string program;
     std::string version;
     std::string host;
     std::vector<std::string> commandLine;
-    std::string startedUtc;
-    int requestedRuns = 0;
-    int warmupRuns = 0;
-    std::vector<int> eachCpu;
+    std::time_t startedAt = 0;
+    RunPlan plan;
     Conditions conditions;  // read before the first run
 };
 
 // The report of the runs that ended: flags, statistics and the warnings
 // that the runs themselves give, after those of the conditions.
-Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted);
+Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
+                      std::time_t endedAt);
 
 // The part of a measurement on every CPU that one CPU took: its runs and
 // their figures, with the rest of the report as it is.
 Report reportOfCpu(const Report &report, int cpu);
-
-// Hostname of the machine, empty when it has none.
-std::string hostName();

@@ -27,7 +27,6 @@ public:
     ReportDestination &operator=(const ReportDestination &) = delete;
 
     bool isStandardOutput() const { return path.empty(); }
-    const std::string &name() const { return shownName; }
 
     // For a file: writes the document and renames it into place. Standard
     // output is written through the console, not here.

@@ -1,9 +1,9 @@
 #include "cli/report/report_fields.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "cli/measurement/run_flags.h"
+#include "cli/report/number_text.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ const std::vector<Field<RunRecord>> &runFields()
         {"iterations", "iterations", [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Iterations}); }},
         {"mhz", "equivalent MHz", [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Mhz}); }},
         {"iterations_per_second", "per second", [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
-        {"started", "started", [](const RunRecord &r) { return FieldValue(r.started); }},
+        {"started", "started", [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true},
         {"seconds", "seconds",
          [](const RunRecord &r) {
              return FieldValue(Decimal{r.seconds, 3});
@@ -86,7 +86,8 @@ const std::vector<Field<RunRecord>> &runFields()
              for (RunFlag flag : r.flags)
                  codes.push_back(flagCode(flag));
              return FieldValue(codes);
-         }},
+         },
+         "", "unknown", true},
     };
     return fields;
 }
@@ -121,19 +122,20 @@ namespace {
 
 struct Shown {
     const char *whenMissing;
+    TruthWords truth;
     std::string operator()(std::monostate) const { return whenMissing; }
     std::string operator()(const std::string &text) const { return text; }
     std::string operator()(std::int64_t number) const { return std::to_string(number); }
     std::string operator()(const Decimal &decimal) const
     {
-        char text[64];
-        if (decimal.digits < 0)
-            std::snprintf(text, sizeof text, "%.3g", decimal.value);
-        else
-            std::snprintf(text, sizeof text, "%.*f", decimal.digits, decimal.value);
-        return text;
+        return decimal.digits < 0 ? significantText(decimal.value, 3) : fixedText(decimal.value, decimal.digits);
     }
-    std::string operator()(bool yes) const { return yes ? "yes" : "no"; }
+    std::string operator()(bool yes) const
+    {
+        if (truth == TruthWords::TrueFalse)
+            return yes ? "true" : "false";
+        return yes ? "yes" : "no";
+    }
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
 
@@ -200,7 +202,14 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
     return fields;
 }
 
-std::string fieldText(const FieldValue &value, const char *whenMissing)
+const Field<Report> &interruptedField()
 {
-    return std::visit(Shown{whenMissing}, value);
+    static const Field<Report> field = {"interrupted", "interrupted",
+                                        [](const Report &r) { return FieldValue(r.interrupted); }};
+    return field;
+}
+
+std::string fieldText(const FieldValue &value, const char *whenMissing, TruthWords truth)
+{
+    return std::visit(Shown{whenMissing, truth}, value);
 }

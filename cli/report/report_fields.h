@@ -29,6 +29,7 @@ template <class Source> struct Field {
     FieldValue (*value)(const Source &);
     const char *unit = "";  // after the value in text
     const char *whenMissing = "unknown";
+    bool words = false;  // aligned to the left in a table, as text is
 };
 
 // The conditions of the machine, in report order.
@@ -40,10 +41,20 @@ const std::vector<Field<Report>> &summaryFields();
 // Each CPU's runs of a measurement on every CPU.
 const std::vector<Field<CpuSeries>> &cpuSeriesFields();
 
-// The value as text: the missing text for a missing value, lists joined by
-// blanks, yes/no for a truth value.
-std::string fieldText(const FieldValue &value, const char *whenMissing);
+// Whether the interrupted report it is part of was interrupted: a field of
+// each row of the CSV report.
+const Field<Report> &interruptedField();
 
+// How a truth value reads: yes/no for people, true/false for programs, as
+// in JSON.
+enum class TruthWords { YesNo, TrueFalse };
+
+// The value as text: the missing text for a missing value, lists joined by
+// blanks.
+std::string fieldText(const FieldValue &value, const char *whenMissing, TruthWords truth = TruthWords::YesNo);
+
+// As a report for people gives it: with its unit, or the field's text for
+// a missing value.
 template <class Source> std::string fieldText(const Field<Source> &field, const Source &source)
 {
     const FieldValue value = field.value(source);

@@ -1,16 +1,10 @@
 #include "cli/report/warnings.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "cli/report/number_text.h"
 
 namespace {
-
-std::string formatted(const char *format, double value, double other = 0)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value, other);
-    return text;
-}
 
 bool disturbed(const RunRecord &run)
 {
@@ -51,8 +45,8 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
 {
     if (runs < 2 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
         return std::nullopt;
-    return Warning{"spread", "the runs vary by " +
-                                 formatted("%.2f %% (more than %.0f %%)", *cvPercent, PromisedSpreadPercent) +
+    return Warning{"spread", "the runs vary by " + fixedText(*cvPercent, 2) + " % (more than " +
+                                 fixedText(PromisedSpreadPercent, 0) + " %)" +
                                  (pinned ? ": stop other work on the machine and measure again"
                                          : ": pin to one idle CPU with --cpu and measure again")};
 }

@@ -89,7 +89,6 @@ MannWhitneyResult mannWhitneyU(const std::vector<double> &first, const std::vect
     const Ranking ranking = rank(first, second);
     MannWhitneyResult result;
     result.u = ranking.u;
-    result.tied = ranking.tied;
     result.method = mannWhitneyMethod(first.size(), second.size(), ranking.tied);
     result.pValue = result.method == TestMethod::Exact
                         ? exactPValue(ranking.u, first.size(), second.size())

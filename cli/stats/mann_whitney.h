@@ -17,8 +17,6 @@ struct MannWhitneyResult {
     // Two-sided.
     double pValue = 1;
     TestMethod method = TestMethod::Exact;
-    // Some value occurs more than once across both samples.
-    bool tied = false;
 };
 
 // The two-sided Mann–Whitney U test as SciPy 1.10's

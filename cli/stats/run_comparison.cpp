@@ -53,17 +53,37 @@ Comparison compareRuns(const std::vector<double> &base, const std::vector<double
     return comparison;
 }
 
+namespace {
+
+struct VerdictName {
+    Verdict verdict;
+    const char *code;
+    const char *words;
+};
+
+const VerdictName VerdictNames[] = {
+    {Verdict::Faster, "faster", "faster"},
+    {Verdict::Slower, "slower", "slower"},
+    {Verdict::NoSignificantDifference, "no_significant_difference", "no significant difference"},
+    {Verdict::TooFewRuns, "too_few_runs", "too few runs to decide"},
+};
+
+const VerdictName &nameOf(Verdict verdict)
+{
+    for (const VerdictName &name : VerdictNames)
+        if (name.verdict == verdict)
+            return name;
+    throw std::invalid_argument("not a verdict");
+}
+
+}  // namespace
+
 const char *verdictCode(Verdict verdict)
 {
-    switch (verdict) {
-    case Verdict::Faster:
-        return "faster";
-    case Verdict::Slower:
-        return "slower";
-    case Verdict::NoSignificantDifference:
-        return "no_significant_difference";
-    case Verdict::TooFewRuns:
-        return "too_few_runs";
-    }
-    return "";
+    return nameOf(verdict).code;
+}
+
+const char *verdictWords(Verdict verdict)
+{
+    return nameOf(verdict).words;
 }

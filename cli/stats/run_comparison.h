@@ -12,6 +12,9 @@ enum class Verdict { Faster, Slower, NoSignificantDifference, TooFewRuns };
 // "faster", "slower", "no_significant_difference", "too_few_runs": the
 // codes the reports give.
 const char *verdictCode(Verdict verdict);
+// "faster", "slower", "no significant difference", "too few runs to
+// decide": the verdict in words.
+const char *verdictWords(Verdict verdict);
 
 // OTHER's runs against BASE's: how large the difference is (the ratio of
 // the geometric means with its interval) and whether it is there at all
@@ -41,6 +44,8 @@ struct Comparison {
     // could decide.
     std::optional<RunsPerSide> runsNeeded;
 
+    // With one run a side the test is not taken.
+    bool tested() const { return runs.base >= 2 || runs.other >= 2; }
     double ratioPercent() const { return 100 * ratio; }
     double changePercent() const { return 100 * (ratio - 1); }
 };

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cmath>
 
+#include "cli/machine/clocks.h"
 #include "cli/terminal/console.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr int BarWidth = 10;
 constexpr int RunSeconds = 10;
 constexpr int RedrawIntervalMilliseconds = 500;
-
-std::int64_t monotonicNanoseconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 int terminalWidth()
 {
@@ -53,7 +47,7 @@ void TerminalProgress::runStarted(const std::string &runLabel, int followingRuns
         std::lock_guard lock(mutex);
         label = runLabel;
         runsAfter = followingRuns;
-        startNanoseconds = monotonicNanoseconds();
+        startSeconds = monotonicSeconds();
     }
     wakeThread();
 }
@@ -109,7 +103,7 @@ void TerminalProgress::redrawUntilStopped()
                 return;
             if (!label.empty())
                 console.showProgress(
-                    line(label, runsAfter, (monotonicNanoseconds() - startNanoseconds) / 1'000'000, terminalWidth()));
+                    line(label, runsAfter, std::llround((monotonicSeconds() - startSeconds) * 1000), terminalWidth()));
         }
         pollfd wake{wakeFd, POLLIN, 0};
         if (poll(&wake, 1, RedrawIntervalMilliseconds) > 0) {

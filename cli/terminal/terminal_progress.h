@@ -37,7 +37,7 @@ private:
     std::mutex mutex;
     std::string label;  // empty between runs
     int runsAfter = 0;
-    std::int64_t startNanoseconds = 0;
+    double startSeconds = 0;
     bool stopping = false;
     std::thread thread;
 };

@@ -1,5 +1,6 @@
-#include "cli/report/formats/csv_report.h"
-
+// One row a counted run, as RFC 4180 has it, for spreadsheets and scripts.
+#include "cli/report/formats/report_format.h"
+#include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 
 namespace {
@@ -22,22 +23,40 @@ std::string row(const std::vector<std::string> &fields)
     return text + "\r\n";
 }
 
+// A field as a program reads it: a missing value empty, truth values as
+// in JSON.
+template <class Source> std::string cellOf(const Field<Source> &field, const Source &source)
+{
+    return fieldText(field.value(source), "", TruthWords::TrueFalse);
+}
+
+class CsvFormat final : public ReportFormat {
+public:
+    const char *name() const override { return "csv"; }
+
+    // The run's fields, then whether the measurement was interrupted.
+    std::string document(const Report &report) const override
+    {
+        std::vector<std::string> header;
+        for (const Field<RunRecord> &field : runFields())
+            header.push_back(field.key);
+        header.push_back(interruptedField().key);
+        std::string text = row(header);
+        for (const RunRecord &run : report.runs) {
+            std::vector<std::string> cells;
+            for (const Field<RunRecord> &field : runFields())
+                cells.push_back(cellOf(field, run));
+            cells.push_back(cellOf(interruptedField(), report));
+            text += row(cells);
+        }
+        return text;
+    }
+};
+
 }  // namespace
 
-std::string csvReport(const Report &report)
+const ReportFormat &csvReportFormat()
 {
-    std::vector<std::string> header;
-    for (const Field<RunRecord> &field : runFields())
-        header.push_back(field.key);
-    header.push_back("interrupted");
-    std::string text = row(header);
-
-    for (const RunRecord &run : report.runs) {
-        std::vector<std::string> fields;
-        for (const Field<RunRecord> &field : runFields())
-            fields.push_back(fieldText(field.value(run), ""));
-        fields.push_back(report.interrupted ? "true" : "false");
-        text += row(fields);
-    }
-    return text;
+    static const CsvFormat format;
+    return format;
 }

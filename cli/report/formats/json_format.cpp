@@ -1,9 +1,14 @@
-#include "cli/report/formats/json_report.h"
+// The one JSON document of a measurement, described key by key in the
+// manual page and by its JSON Schema.
+#include "cli/report/formats/json_format.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/timestamps.h"
+#include "cli/report/formats/report_format.h"
+#include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 #include "core/score.h"
 
@@ -48,16 +53,14 @@ QJsonArray stringsOf(const std::vector<std::string> &texts)
     return array;
 }
 
-}  // namespace
-
-QByteArray jsonReport(const Report &report)
+QJsonDocument jsonReport(const Report &report)
 {
     QJsonArray runs, perCpu, eachCpu;
     for (const RunRecord &run : report.runs)
         runs.append(objectOf(runFields(), run));
     for (const CpuSeries &series : report.perCpu)
         perCpu.append(objectOf(cpuSeriesFields(), series));
-    for (int cpu : report.eachCpu)
+    for (int cpu : report.plan.eachCpu)
         eachCpu.append(cpu);
     std::vector<std::string> warnings, codes;
     for (const Warning &warning : report.warnings) {
@@ -65,16 +68,16 @@ QByteArray jsonReport(const Report &report)
         codes.push_back(warning.code);
     }
     const QJsonObject document{
-        {QStringLiteral("format"), JsonReportFormat},
+        {QStringLiteral("format"), JsonReportLayout},
         {QStringLiteral("version"), QString::fromStdString(report.version)},
         {QStringLiteral("host"), QString::fromStdString(report.host)},
         {QStringLiteral("command_line"), stringsOf(report.commandLine)},
-        {QStringLiteral("started_utc"), QString::fromStdString(report.startedUtc)},
-        {QStringLiteral("ended_utc"), QString::fromStdString(report.endedUtc)},
+        {QStringLiteral("started_utc"), QString::fromStdString(utcIsoTimestamp(report.startedAt))},
+        {QStringLiteral("ended_utc"), QString::fromStdString(utcIsoTimestamp(report.endedAt))},
         {QStringLiteral("reference"),
          QJsonObject{{QStringLiteral("iterations"), ReferenceCount}, {QStringLiteral("mhz"), ReferenceMhz}}},
-        {QStringLiteral("requested_runs"), report.requestedRuns},
-        {QStringLiteral("warmup_runs"), report.warmupRuns},
+        {QStringLiteral("requested_runs"), report.plan.requestedRuns},
+        {QStringLiteral("warmup_runs"), report.plan.warmupRuns},
         {QStringLiteral("each_cpu"), eachCpu},
         {QStringLiteral("per_cpu"), perCpu},
         {QStringLiteral("interrupted"), report.interrupted},
@@ -84,5 +87,22 @@ QByteArray jsonReport(const Report &report)
         {QStringLiteral("warnings"), stringsOf(warnings)},
         {QStringLiteral("warning_codes"), stringsOf(codes)},
     };
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return QJsonDocument(document);
+}
+
+class JsonFormat final : public ReportFormat {
+public:
+    const char *name() const override { return "json"; }
+    std::string document(const Report &report) const override
+    {
+        return jsonReport(report).toJson(QJsonDocument::Indented).toStdString();
+    }
+};
+
+}  // namespace
+
+const ReportFormat &jsonReportFormat()
+{
+    static const JsonFormat format;
+    return format;
 }

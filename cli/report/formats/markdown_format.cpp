@@ -1,6 +1,8 @@
-#include "cli/report/formats/markdown_report.h"
-
-#include "cli/command_line/program_name.h"
+// Tables ready to paste into an issue tracker: the runs, the figures of
+// each CPU, the summary, the conditions and the warnings.
+#include "cli/measurement/timestamps.h"
+#include "cli/report/formats/report_format.h"
+#include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 
 namespace {
@@ -37,60 +39,77 @@ std::string twoColumnTable(const char *left, const char *right,
     return text;
 }
 
-}  // namespace
-
-std::string markdownReport(const Report &report)
+// A table of the sources, a row each, a column a field: numbers to the
+// right, words to the left.
+template <class Source>
+std::string fieldTable(const std::vector<Field<Source>> &fields, const std::vector<Source> &sources,
+                       bool withUnits)
 {
-    std::string text = "### " + std::string(ProgramName) + " " + report.version + " on " + cell(report.host) + "\n\n";
-    text += "Measured from " + report.startedUtc + " to " + report.endedUtc + ": " +
-            std::to_string(report.runs.size()) + " of " + std::to_string(report.totalRuns()) + " runs of 10 s";
-    if (report.warmupRuns > 0)
-        text += ", after " + std::to_string(report.warmupRuns) + " warm-up runs not counted";
+    std::vector<std::string> headings, alignment;
+    for (const Field<Source> &field : fields) {
+        headings.push_back(field.label);
+        alignment.push_back(field.words ? ":---" : "---:");
+    }
+    std::string text = tableRow(headings) + tableRow(alignment);
+    for (const Source &source : sources) {
+        std::vector<std::string> cells;
+        for (const Field<Source> &field : fields)
+            cells.push_back(withUnits ? fieldText(field, source) : fieldText(field.value(source), ""));
+        text += tableRow(cells);
+    }
+    return text;
+}
+
+// A table of name and value, a field a row.
+template <class Source>
+std::string namedValues(const char *left, const std::vector<Field<Source>> &fields, const Source &source)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Field<Source> &field : fields)
+        rows.emplace_back(field.label, fieldText(field, source));
+    return twoColumnTable(left, "value", rows);
+}
+
+std::string heading(const Report &report)
+{
+    std::string text = "### " + report.program + " " + report.version + " on " + cell(report.host) + "\n\n";
+    text += "Measured from " + utcIsoTimestamp(report.startedAt) + " to " + utcIsoTimestamp(report.endedAt) + ": " +
+            std::to_string(report.runs.size()) + " of " + std::to_string(report.plan.countedRuns()) + " runs of 10 s";
+    if (report.plan.warmupRuns > 0)
+        text += ", after " + std::to_string(report.plan.warmupRuns) + " warm-up runs not counted";
     text += ".\n\n";
     if (report.interrupted)
         text += "**Interrupted** after " + std::to_string(report.runs.size()) + " of " +
-                std::to_string(report.totalRuns()) + " runs.\n\n";
-
-    std::vector<std::string> headings, alignment;
-    for (const Field<RunRecord> &field : runFields()) {
-        headings.push_back(field.label);
-        alignment.push_back(std::string(field.key) == "started" || std::string(field.key) == "flags" ? ":---" : "---:");
-    }
-    text += tableRow(headings) + tableRow(alignment);
-    for (const RunRecord &run : report.runs) {
-        std::vector<std::string> cells;
-        for (const Field<RunRecord> &field : runFields())
-            cells.push_back(fieldText(field.value(run), ""));
-        text += tableRow(cells);
-    }
-
-    if (!report.perCpu.empty()) {
-        std::vector<std::string> cpuHeadings, cpuAlignment;
-        for (const Field<CpuSeries> &field : cpuSeriesFields()) {
-            cpuHeadings.push_back(field.label);
-            cpuAlignment.push_back("---:");
-        }
-        text += "\n" + tableRow(cpuHeadings) + tableRow(cpuAlignment);
-        for (const CpuSeries &series : report.perCpu) {
-            std::vector<std::string> cells;
-            for (const Field<CpuSeries> &field : cpuSeriesFields())
-                cells.push_back(fieldText(field, series));
-            text += tableRow(cells);
-        }
-    }
-
-    std::vector<std::pair<std::string, std::string>> summary, conditions, warnings;
-    for (const Field<Report> &field : summaryFields())
-        summary.emplace_back(field.label, fieldText(field, report));
-    for (const Field<Conditions> &field : conditionFields())
-        conditions.emplace_back(field.label, fieldText(field, report.conditions));
-    for (const Warning &warning : report.warnings)
-        warnings.emplace_back(warning.code, warning.text);
-    text += "\n" + twoColumnTable("figure", "value", summary);
-    text += "\n" + twoColumnTable("condition", "value", conditions);
-    if (warnings.empty())
-        text += "\nNo warnings.\n";
-    else
-        text += "\n" + twoColumnTable("warning", "what spoils the figure, and what to do", warnings);
+                std::to_string(report.plan.countedRuns()) + " runs.\n\n";
     return text;
+}
+
+class MarkdownFormat final : public ReportFormat {
+public:
+    const char *name() const override { return "markdown"; }
+
+    std::string document(const Report &report) const override
+    {
+        std::string text = heading(report) + fieldTable(runFields(), report.runs, false);
+        if (!report.perCpu.empty())
+            text += "\n" + fieldTable(cpuSeriesFields(), report.perCpu, true);
+        text += "\n" + namedValues("figure", summaryFields(), report);
+        text += "\n" + namedValues("condition", conditionFields(), report.conditions);
+        std::vector<std::pair<std::string, std::string>> warnings;
+        for (const Warning &warning : report.warnings)
+            warnings.emplace_back(warning.code, warning.text);
+        if (warnings.empty())
+            text += "\nNo warnings.\n";
+        else
+            text += "\n" + twoColumnTable("warning", "what spoils the figure, and what to do", warnings);
+        return text;
+    }
+};
+
+}  // namespace
+
+const ReportFormat &markdownReportFormat()
+{
+    static const MarkdownFormat format;
+    return format;
 }

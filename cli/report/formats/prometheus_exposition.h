@@ -19,6 +19,3 @@ struct LabelledSeries {
 // line, then its samples of every series. No sample carries a timestamp,
 // since the textfile collector refuses a file with one.
 std::string prometheusExposition(const std::vector<LabelledSeries> &series);
-
-// The report as its only series, without labels of its own.
-std::string openMetricsReport(const Report &report);

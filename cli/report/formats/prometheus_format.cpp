@@ -1,10 +1,14 @@
-#include "cli/report/formats/prometheus_report.h"
-
-#include "cli/report/report_assembly.h"
+// The figures for Prometheus, in its text exposition format 0.0.4: every
+// metric of prometheus_metrics.h, a series a CPU when the runs were taken
+// on every CPU.
+#include "cli/report/formats/prometheus_exposition.h"
 
 #include <charconv>
 
 #include <QString>
+
+#include "cli/report/formats/report_format.h"
+#include "cli/report/report_assembly.h"
 
 namespace {
 
@@ -68,16 +72,32 @@ std::string prometheusExposition(const std::vector<LabelledSeries> &series)
     return text;
 }
 
-std::string openMetricsReport(const Report &report)
+namespace {
+
+class PrometheusFormat final : public ReportFormat {
+public:
+    const char *name() const override { return "openmetrics"; }
+
+    std::string document(const Report &report) const override
+    {
+        const std::vector<int> &cpus = report.plan.eachCpu;
+        if (cpus.empty())
+            return prometheusExposition({{report, {}}});
+        // Taken on every CPU: one series a CPU, told apart by a cpu label.
+        std::vector<Report> parts;
+        for (int cpu : cpus)
+            parts.push_back(reportOfCpu(report, cpu));
+        std::vector<LabelledSeries> series;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            series.push_back({parts[i], {{"cpu", std::to_string(cpus[i])}}});
+        return prometheusExposition(series);
+    }
+};
+
+}  // namespace
+
+const ReportFormat &prometheusReportFormat()
 {
-    if (report.eachCpu.empty())
-        return prometheusExposition({{report, {}}});
-    // Taken on every CPU: one series a CPU, told apart by a cpu label.
-    std::vector<Report> parts;
-    for (int cpu : report.eachCpu)
-        parts.push_back(reportOfCpu(report, cpu));
-    std::vector<LabelledSeries> series;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        series.push_back({parts[i], {{"cpu", std::to_string(report.eachCpu[i])}}});
-    return prometheusExposition(series);
+    static const PrometheusFormat format;
+    return format;
 }

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include <QDateTime>
-#include <QString>
 
 namespace {
 
@@ -74,10 +72,9 @@ std::vector<MetricSample> measurementInfo(const Report &report)
 
 std::optional<double> endedUnixTime(const Report &report)
 {
-    const QDateTime ended = QDateTime::fromString(QString::fromStdString(report.endedUtc), Qt::ISODate);
-    if (!ended.isValid())
+    if (report.endedAt <= 0)
         return std::nullopt;
-    return static_cast<double>(ended.toSecsSinceEpoch());
+    return static_cast<double>(report.endedAt);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
          [](const Report &r) { return r.runs.empty() ? std::vector<MetricSample>{} : one(r.runs.back().seconds); }},
         {"skoroschet_runs", "Counted runs that ended.",
          [](const Report &r) { return one(static_cast<double>(r.runs.size())); }},
-        {"skoroschet_requested_runs", "Counted runs asked for.", [](const Report &r) { return one(r.requestedRuns); }},
+        {"skoroschet_requested_runs", "Counted runs asked for.", [](const Report &r) { return one(r.plan.requestedRuns); }},
         {"skoroschet_flagged_runs", "Runs flagged as disturbed or as outliers.",
          [](const Report &r) { return one(static_cast<double>(r.flaggedRuns())); }},
         {"skoroschet_warnings", "Warnings of conditions or runs that spoil the measurement.",

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "cli/report/report.h"
+struct Report;
+struct RunPlan;
+struct RunRecord;
 
-enum class ReportFormat { Text, Json, Csv, Markdown, OpenMetrics };
+// One way to write a report: text for a terminal, JSON, CSV, Markdown,
+// the Prometheus exposition. A format reads the report through its field
+// tables (report_fields.h), so that every format gives the same figures
+// under the same names.
+class ReportFormat {
+public:
+    virtual ~ReportFormat() = default;
 
-// The formats by the names --format takes, "text|json|csv|markdown|openmetrics".
-std::optional<ReportFormat> reportFormatNamed(const std::string &name);
-std::string reportFormatNames();
+    // The name --format takes: "json".
+    virtual const char *name() const = 0;
+    // The whole document.
+    virtual std::string document(const Report &report) const = 0;
 
-// The whole document of the report in the format.
-std::string renderedReport(ReportFormat format, const Report &report);
+    // A format that shows each run on standard output as it ends gives its
+    // line, and the document that follows the lines at the end.
+    virtual bool showsRunsAsTheyEnd() const { return false; }
+    virtual std::string runLine(const RunRecord &run, const RunPlan &plan) const;
+    virtual std::string documentAfterRunLines(const Report &report) const;
+};

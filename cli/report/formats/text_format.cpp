@@ -1,19 +1,15 @@
-#include "cli/report/formats/text_report.h"
-
+// The report for people on a terminal: a line a run as it ends, then the
+// summary, the flagged runs, the figures of each CPU, the conditions and
+// the warnings.
 #include <algorithm>
 
+#include "cli/report/flag_reasons.h"
+#include "cli/report/formats/report_format.h"
+#include "cli/report/number_text.h"
+#include "cli/report/report.h"
 #include "cli/report/report_fields.h"
-#include "cli/measurement/run_flags.h"
 
 namespace {
-
-std::string reasons(const RunRecord &run, double medianMhz)
-{
-    std::string text;
-    for (RunFlag flag : run.flags)
-        text += (text.empty() ? "" : "; ") + flagReason(run, flag, medianMhz);
-    return text;
-}
 
 // Columns of blank-separated cells, each right-aligned to its widest.
 std::string alignedTable(const std::vector<std::vector<std::string>> &rows, const std::string &indent)
@@ -47,51 +43,66 @@ std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
     return "per CPU (equivalent MHz):\n" + alignedTable(rows, "  ");
 }
 
-}  // namespace
-
-std::string runLine(const RunRecord &run, int totalRuns, double medianMhz)
+// "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
+// 99.9 %", and the reasons known so far when it is flagged.
+std::string runText(const RunRecord &run, const RunPlan &plan, double medianMhz)
 {
-    std::string line = "run " + std::to_string(run.number) + "/" + std::to_string(totalRuns) + ": " +
-                       std::to_string(run.result.Iterations) + " iterations, " + std::to_string(run.result.Mhz) +
-                       " equivalent MHz, CPU " + std::to_string(run.evidence.cpu) + ", CPU share " +
-                       fieldText(Decimal{run.evidence.cpuShare * 100, 1}, "") + " %";
+    std::string line = plan.countedRunName(run.number) + ": " + std::to_string(run.result.Iterations) +
+                       " iterations, " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
+                       std::to_string(run.evidence.cpu) + ", CPU share " + percentText(run.evidence.cpuShare, 1);
     if (run.flagged())
-        line += " (flagged: " + reasons(run, medianMhz) + ")";
+        line += " (flagged: " + flagReasons(run, medianMhz) + ")";
     return line;
 }
 
-std::string textReportTail(const Report &report)
+class TextFormat final : public ReportFormat {
+public:
+    const char *name() const override { return "text"; }
+
+    std::string document(const Report &report) const override
+    {
+        std::string text;
+        for (const RunRecord &run : report.runs)
+            text += runText(run, report.plan, report.medianMhz()) + "\n";
+        return text + documentAfterRunLines(report);
+    }
+
+    bool showsRunsAsTheyEnd() const override { return true; }
+
+    // As the run ends, only its own evidence can flag it.
+    std::string runLine(const RunRecord &run, const RunPlan &plan) const override
+    {
+        return runText(run, plan, 0) + "\n";
+    }
+
+    std::string documentAfterRunLines(const Report &report) const override
+    {
+        std::string text;
+        if (report.interrupted)
+            text += "interrupted: after " + std::to_string(report.runs.size()) + " of " +
+                    std::to_string(report.plan.countedRuns()) + " runs\n";
+        for (const Field<Report> &field : summaryFields())
+            text += std::string(field.label) + ": " + fieldText(field, report) + "\n";
+        for (const RunRecord &run : report.runs)
+            if (run.flagged())
+                text += "flagged: run " + std::to_string(run.number) + ": " + flagReasons(run, report.medianMhz()) +
+                        "\n";
+        if (!report.perCpu.empty())
+            text += perCpuTable(report.perCpu);
+        for (const Field<Conditions> &field : conditionFields())
+            text += std::string(field.key) + ": " + fieldText(field, report.conditions) + "\n";
+        text += "warnings:";
+        text += report.warnings.empty() ? " none\n" : "\n";
+        for (const Warning &warning : report.warnings)
+            text += "  " + warning.text + "\n";
+        return text;
+    }
+};
+
+}  // namespace
+
+const ReportFormat &textReportFormat()
 {
-    std::string text;
-    if (report.interrupted)
-        text += "interrupted: after " + std::to_string(report.runs.size()) + " of " +
-                std::to_string(report.totalRuns()) + " runs\n";
-    for (const Field<Report> &field : summaryFields())
-        text += std::string(field.label) + ": " + fieldText(field, report) + "\n";
-
-    const double median = report.statistics ? static_cast<double>(report.statistics->medianMhz) : 0;
-    for (const RunRecord &run : report.runs)
-        if (run.flagged())
-            text += "flagged: run " + std::to_string(run.number) + ": " + reasons(run, median) + "\n";
-
-    if (!report.perCpu.empty())
-        text += perCpuTable(report.perCpu);
-
-    for (const Field<Conditions> &field : conditionFields())
-        text += std::string(field.key) + ": " + fieldText(field, report.conditions) + "\n";
-
-    text += "warnings:";
-    text += report.warnings.empty() ? " none\n" : "\n";
-    for (const Warning &warning : report.warnings)
-        text += "  " + warning.text + "\n";
-    return text;
-}
-
-std::string textReport(const Report &report)
-{
-    const double median = report.statistics ? static_cast<double>(report.statistics->medianMhz) : 0;
-    std::string text;
-    for (const RunRecord &run : report.runs)
-        text += runLine(run, report.totalRuns(), median) + "\n";
-    return text + textReportTail(report);
+    static const TextFormat format;
+    return format;
 }

@@ -4,12 +4,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/compare/comparison_report.h"
-#include "cli/report/formats/json_report.h"
+#include "cli/compare/compared_pair.h"
+#include "cli/compare/formats/comparison_format.h"
+#include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/compare/report_reader.h"
 
 namespace {
+
+// 2026-12-16T02:50:13Z
+constexpr std::time_t EndedAt = 1797389413;
+
+// The whole document of the report in the named format.
+std::string rendered(const char *format, const Report &report)
+{
+    return reportFormatNamed(format)->document(report);
+}
 
 // A real report of the program's own making, as JSON.
 QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87", std::optional<int> pinned = 1)
@@ -17,7 +27,7 @@ QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87"
     MeasurementHeader header;
     header.version = "1.0.0";
     header.host = "bench";
-    header.requestedRuns = static_cast<int>(mhz.size());
+    header.plan.requestedRuns = static_cast<int>(mhz.size());
     header.conditions.arithmetic = arithmetic;
     header.conditions.pinnedCpu = pinned;
     std::vector<RunRecord> runs;
@@ -29,7 +39,8 @@ QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87"
         run.evidence.cpuShare = 1;
         runs.push_back(run);
     }
-    return QJsonDocument::fromJson(jsonReport(assembleReport(header, runs, false))).object();
+    const Report assembled = assembleReport(header, runs, false, EndedAt);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(rendered("json", assembled))).object();
 }
 
 QByteArray text(const QJsonObject &object)
@@ -60,6 +71,10 @@ TEST(ReportReader, RefusesWhatIsNotAReport)
     noGovernor.insert(QLatin1String("conditions"), conditions);
     QJsonObject halfRun = good.value(QLatin1String("runs")).toArray()[0].toObject();
     halfRun.insert(QLatin1String("mhz"), 1000.5);
+    QJsonObject hugeRun = halfRun;
+    hugeRun.insert(QLatin1String("mhz"), 1e19);
+    QJsonObject strangeFlag = good.value(QLatin1String("runs")).toArray()[0].toObject();
+    strangeFlag.insert(QLatin1String("flags"), QJsonArray{QStringLiteral("busy")});
 
     struct Case {
         const char *what;
@@ -73,7 +88,10 @@ TEST(ReportReader, RefusesWhatIsNotAReport)
         {"no format", without("format"), "not a report: format is missing"},
         {"no runs key", without("runs"), "not a report: runs is missing"},
         {"a run not an object", withRun(7), "not a report: runs[0] is not an object"},
-        {"a figure with a fraction", withRun(halfRun), "not a report: runs[0].mhz is not a whole number of 1 or more"},
+        {"a figure with a fraction", withRun(halfRun),
+         "not a report: runs[0].mhz is not a whole number from 1 to 2147483647"},
+        {"a figure no run can give", withRun(hugeRun), "not a report: runs[0].mhz is not a whole number from 1 to"},
+        {"a flag of no known code", withRun(strangeFlag), "not a report: runs[0].flags[] holds 'busy'"},
         {"a condition missing", text(noGovernor), "not a report: conditions.governor is missing"},
         {"no run at all", withRun(QJsonValue()).replace("[\n        null\n    ]", "[]"), "a report with no runs"},
     };
@@ -105,7 +123,7 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
     };
     EXPECT_EQ(pair.caveats, expected);
     EXPECT_EQ(pair.comparison.verdict, Verdict::Faster);
-    const std::string shown = comparisonText({pair});
+    const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("base:  bench, 4 runs, median 1000 equivalent MHz (base.json)"), std::string::npos) << shown;
 }

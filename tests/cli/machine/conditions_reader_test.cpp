@@ -29,7 +29,7 @@ const Files DesktopOnBattery = {
 TEST(ConditionsReader, ReadsEachConditionFromProcAndSys)
 {
     const FakeRoot fake(DesktopOnBattery);
-    const Conditions conditions = ConditionsReader(fake.root()).read(6, 0);
+    const Conditions conditions = ConditionsReader(fake.files()).read(6, 0);
     EXPECT_EQ(conditions.cpuModel, "Test CPU @ 2.0GHz");
     EXPECT_EQ(conditions.logicalCpus, 7);
     EXPECT_EQ(conditions.pinnedCpu, 6);
@@ -42,14 +42,14 @@ TEST(ConditionsReader, ReadsEachConditionFromProcAndSys)
     EXPECT_EQ(conditions.kernel, "Linux 6.1.0-test");
     EXPECT_EQ(conditions.arch, "x86_64");
 
-    EXPECT_EQ(ConditionsReader(fake.root()).read(std::nullopt, 2).governor, "performance")
+    EXPECT_EQ(ConditionsReader(fake.files()).read(std::nullopt, 2).governor, "performance")
         << "unpinned: the first CPU the process may use";
 }
 
 TEST(ConditionsReader, WhatCannotBeReadIsEmpty)
 {
     const FakeRoot fake(Files{{"proc/loadavg", "garbage\n"}, {"sys/devices/system/cpu/online", "0-x\n"}});
-    const Conditions conditions = ConditionsReader(fake.root()).read(std::nullopt, 0);
+    const Conditions conditions = ConditionsReader(fake.files()).read(std::nullopt, 0);
     EXPECT_FALSE(conditions.cpuModel);
     EXPECT_FALSE(conditions.logicalCpus);
     EXPECT_FALSE(conditions.pinnedCpu);
@@ -114,16 +114,16 @@ TEST(ConditionsReader, PowerSupplies)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const FakeRoot fake(c.files);
-        EXPECT_EQ(ConditionsReader(fake.root()).read(std::nullopt, 0).onBattery, c.onBattery);
+        EXPECT_EQ(ConditionsReader(fake.files()).read(std::nullopt, 0).onBattery, c.onBattery);
     }
 }
 
 TEST(ConditionsReader, HypervisorFromTheProcessorFlags)
 {
     const FakeRoot guest(Files{{"proc/cpuinfo", "flags\t\t: fpu sse2 hypervisor\n"}});
-    const auto name = ConditionsReader(guest.root()).read(std::nullopt, 0).hypervisor;
+    const auto name = ConditionsReader(guest.files()).read(std::nullopt, 0).hypervisor;
     ASSERT_TRUE(name);
     EXPECT_NE(*name, "none");
     const FakeRoot xen(Files{{"sys/hypervisor/type", "xen\n"}});
-    EXPECT_EQ(ConditionsReader(xen.root()).read(std::nullopt, 0).hypervisor, "xen");
+    EXPECT_EQ(ConditionsReader(xen.files()).read(std::nullopt, 0).hypervisor, "xen");
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "cli/machine/system_files.h"
+
 // A folder laid out like /proc and /sys with the given files.
 class FakeRoot {
 public:
@@ -26,6 +28,7 @@ public:
     FakeRoot &operator=(const FakeRoot &) = delete;
 
     std::string root() const { return folder.string() + "/"; }
+    SystemFiles files() const { return SystemFiles(root()); }
 
 private:
     std::filesystem::path folder;

@@ -26,18 +26,18 @@ TEST(RunEvidence, StealOfTheCpusTheRunWasSeenOn)
     const long ticks = sysconf(_SC_CLK_TCK);
     const FakeRoot before(FakeRoot::Files{{"proc/stat", stat(10, 20)}});
     const FakeRoot after(FakeRoot::Files{{"proc/stat", stat(10 + ticks / 2, 20 + ticks)}});
-    EvidenceReader::Mark start = EvidenceReader(before.root()).mark();
-    EvidenceReader::Mark end = EvidenceReader(after.root()).mark();
+    EvidenceReader::Mark start = EvidenceReader(before.files()).mark();
+    EvidenceReader::Mark end = EvidenceReader(after.files()).mark();
     ASSERT_EQ(start.stealTicks.size(), 2u) << "the total line is not a CPU";
     EXPECT_EQ(start.stealTicks.at(1), 20);
 
     start.cpu = end.cpu = 1;
-    EXPECT_DOUBLE_EQ(*EvidenceReader(after.root()).between(start, end).stealSeconds, 1.0);
+    EXPECT_DOUBLE_EQ(*EvidenceReader(after.files()).between(start, end).stealSeconds, 1.0);
     start.cpu = 0;
-    EXPECT_DOUBLE_EQ(*EvidenceReader(after.root()).between(start, end).stealSeconds, 1.5) << "moved: both CPUs";
+    EXPECT_DOUBLE_EQ(*EvidenceReader(after.files()).between(start, end).stealSeconds, 1.5) << "moved: both CPUs";
 
     const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
-    const EvidenceReader unknown(none.root());
+    const EvidenceReader unknown(none.files());
     EXPECT_FALSE(unknown.between(unknown.mark(), unknown.mark()).stealSeconds);
 }
 
@@ -51,7 +51,7 @@ TEST(RunEvidence, ShareOfTheWallTime)
     start.involuntarySwitches = 3;
     end.involuntarySwitches = 45;
     const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
-    const RunEvidence evidence = EvidenceReader(none.root()).between(start, end);
+    const RunEvidence evidence = EvidenceReader(none.files()).between(start, end);
     EXPECT_DOUBLE_EQ(evidence.cpuShare, 0.95);
     EXPECT_EQ(evidence.involuntarySwitches, 42);
 }
@@ -62,7 +62,7 @@ TEST(RunEvidence, FrequencyFromCpufreqOrElseCpuinfo)
         {"proc/cpuinfo", "processor\t: 0\ncpu MHz\t\t: 2600.000\n\nprocessor\t: 1\ncpu MHz\t\t: 1200.125\n"},
         {"sys/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq", "3400000\n"},
     });
-    const EvidenceReader reader(machine.root());
+    const EvidenceReader reader(machine.files());
     EvidenceReader::Mark start, end;
     end.cpu = 0;
     EXPECT_EQ(reader.between(start, end).cpuMhz, 3400.0) << "the kernel's current frequency";

@@ -1,47 +1,59 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "cli/command_line/arguments.h"
-#include "cli/measure/measure_options.h"
+#include "cli/command_line/bad_input.h"
+#include "cli/command_line/command_dispatch.h"
+#include "cli/measure/measure_command.h"
+#include "cli/report/formats/report_formats.h"
 
 namespace {
 
-ParsedCommandLine parsed(const std::vector<std::string> &arguments)
+// The measurement's options as the arguments give them, on a machine of
+// four CPUs; throws BadInput as the program would refuse them.
+MeasureOptions parsed(const std::vector<std::string> &arguments)
 {
     std::vector<std::string> all{"skoroschet-cli"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return parseCommandLine(argumentsFromBytes(all), {0, 1, 2, 3});
+    MeasureEnvironment fourCpus;
+    fourCpus.allowedCpus = [] { return std::vector<int>{0, 1, 2, 3}; };
+    sigset_t none;
+    sigemptyset(&none);
+    MeasureCommand measure(fourCpus, none);
+    measure.readOptions(parseCommandLine(measure, argumentsFromBytes(all)));
+    return measure.measureOptions();
 }
 
 }  // namespace
 
-TEST(Options, AcceptedAtTheBounds)
+TEST(MeasureOptions, AcceptedAtTheBounds)
 {
     struct Case {
         std::vector<std::string> arguments;
         int runs, warmup;
-        ReportFormat format;
+        const char *format;
     };
     const Case cases[] = {
-        {{}, 1, 0, ReportFormat::Text},
-        {{"--runs", "1000"}, 1000, 0, ReportFormat::Text},
-        {{"-n", "1", "--warmup", "0"}, 1, 0, ReportFormat::Text},
-        {{"--warmup", "1000"}, 1, 1000, ReportFormat::Text},
-        {{"--json"}, 1, 0, ReportFormat::Json},
-        {{"--json", "--format", "json"}, 1, 0, ReportFormat::Json},
-        {{"--format", "csv"}, 1, 0, ReportFormat::Csv},
-        {{"--format=markdown"}, 1, 0, ReportFormat::Markdown},
+        {{}, 1, 0, "text"},
+        {{"--runs", "1000"}, 1000, 0, "text"},
+        {{"-n", "1", "--warmup", "0"}, 1, 0, "text"},
+        {{"--warmup", "1000"}, 1, 1000, "text"},
+        {{"--json"}, 1, 0, "json"},
+        {{"--json", "--format", "json"}, 1, 0, "json"},
+        {{"--format", "csv"}, 1, 0, "csv"},
+        {{"--format=markdown"}, 1, 0, "markdown"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const ParsedCommandLine command = parsed(c.arguments);
-        ASSERT_EQ(command.outcome, ParsedCommandLine::Measure) << command.text.toStdString();
-        EXPECT_EQ(command.options.runs, c.runs);
-        EXPECT_EQ(command.options.warmupRuns, c.warmup);
-        EXPECT_EQ(command.options.format, c.format);
+        const MeasureOptions options = parsed(c.arguments);
+        EXPECT_EQ(options.runs, c.runs);
+        EXPECT_EQ(options.warmupRuns, c.warmup);
+        EXPECT_STREQ(options.format->name(), c.format);
     }
 }
 
-TEST(Options, ErrorsNameWhatWentWrong)
+TEST(MeasureOptions, ErrorsNameWhatWentWrong)
 {
     const std::string huge(100'000, 'x');
     struct Case {
@@ -59,24 +71,17 @@ TEST(Options, ErrorsNameWhatWentWrong)
         {{"--" + huge}, "unknown option 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)'"},
         {{"--runs", "1\xff\xfe"}, "--runs '1\\xFF\\xFE'"},
         {{"--cpu", "7"}, "--cpu '7': allowed is a CPU this process may use: 0-3"},
+        {{"--frobnicate"}, "Allowed options: -n/--runs N (1 to 1000), --warmup N (0 to 1000)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments).substr(0, 80));
-        const ParsedCommandLine command = parsed(c.arguments);
-        ASSERT_EQ(command.outcome, ParsedCommandLine::UsageError);
-        const std::string text = command.text.toStdString();
-        EXPECT_NE(text.find(c.says), std::string::npos) << text;
-        EXPECT_LT(text.size(), 400u) << "one readable line";
-        EXPECT_EQ(text.find('\n'), std::string::npos);
+        try {
+            parsed(c.arguments);
+            ADD_FAILURE() << "taken";
+        } catch (const BadInput &bad) {
+            const std::string text = bad.what();
+            EXPECT_NE(text.find(c.says), std::string::npos) << text;
+            EXPECT_LT(text.size(), 600u) << "one readable line";
+        }
     }
-}
-
-TEST(Arguments, BytesThatAreNotUtf8SurviveTheRoundTrip)
-{
-    for (const std::string bytes : {"plain", "отчёт.json", "bad\xff\xc3(\x80name", "\xed\xa0\x80 surrogate"}) {
-        SCOPED_TRACE(bytes);
-        EXPECT_EQ(bytesFromArgument(argumentFromBytes(bytes)), bytes);
-    }
-    EXPECT_EQ(printableArgument(argumentFromBytes("a\xff\tb")), "a\\xFF\\x09b");
-    EXPECT_EQ(printableArgument(argumentFromBytes("отчёт")), "отчёт");
 }

@@ -70,13 +70,12 @@ TEST(RunFlags, OutliersByTheMedianAbsoluteDeviation)
     }
 }
 
-TEST(RunFlags, ReasonsNameTheFigure)
+TEST(RunFlags, CodesReadBack)
 {
-    const RunRecord low = run(810, 0.912, 0.35);
-    EXPECT_EQ(flagReason(low, RunFlag::LowCpuShare, 1000), "CPU share 91.2 % (below 98 %)");
-    EXPECT_EQ(flagReason(low, RunFlag::StolenTime, 1000), "steal 0.35 s (3.5 % of the run)");
-    EXPECT_EQ(flagReason(low, RunFlag::Outlier, 1000), "outlier (19.0 % below the median)");
+    for (RunFlag flag : {RunFlag::LowCpuShare, RunFlag::StolenTime, RunFlag::Outlier})
+        EXPECT_EQ(flagNamed(flagCode(flag)), flag);
     EXPECT_STREQ(flagCode(RunFlag::LowCpuShare), "cpu_share");
     EXPECT_STREQ(flagCode(RunFlag::StolenTime), "steal");
     EXPECT_STREQ(flagCode(RunFlag::Outlier), "outlier");
+    EXPECT_EQ(flagNamed("busy"), std::nullopt);
 }

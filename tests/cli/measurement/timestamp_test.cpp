@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "cli/measurement/one_run.h"
+#include "cli/measurement/timestamps.h"
 
 namespace {
 

@@ -497,7 +497,8 @@ PYTHON
         fail "--each-cpu: no median of CPU 1: $(grep 'statistic="median"' "$work/each.prom")"
     check "--each-cpu: every sample has a cpu label" "$(grep -v '^#' "$work/each.prom" | grep -vc 'cpu="')" 0
     FAKE_RUN_MILLISECONDS=300 script -qfec "$FAKE_MACHINE -n 1 --each-cpu >/dev/null" /dev/null >"$work/tty" 2>&1
-    grep -qa $'\rCPU 1 run 1/1 \\[' "$work/tty" || fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
+    # Numbered among all the runs, as the report numbers them.
+    grep -qa $'\rCPU 1 run 2/'"$count"' \[' "$work/tty" || fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
     echo "CPUs: $cpus"
     finish "a run on every CPU finds the slower ones"
 }

@@ -100,10 +100,10 @@ private:
 
 int main(int argc, char **argv)
 {
-    ProgramEnvironment fake;
-    fake.root = environment("FAKE_ROOT", "/");
+    MeasureEnvironment fake;
+    fake.files = SystemFiles(environment("FAKE_ROOT", "/"));
     fake.makeClock = [] { return std::make_unique<FakeRunClock>(); };
-    fake.makeEvidence = [](const std::string &root) { return std::make_unique<FakeEvidence>(root); };
+    fake.makeEvidence = [](const SystemFiles &files) { return std::make_unique<FakeEvidence>(files); };
     if (const char *host = std::getenv("FAKE_HOST"))
         fake.hostName = [name = std::string(host)] { return name; };
     return programMain(argc, argv, fake);

@@ -3,10 +3,20 @@
 #include <map>
 #include <sstream>
 
-#include "cli/report/formats/prometheus_report.h"
+#include "cli/report/formats/prometheus_exposition.h"
+#include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 
 namespace {
+
+// 2026-12-16T02:50:13Z
+constexpr std::time_t EndedAt = 1797389413;
+
+// The whole document of the report in the named format.
+std::string rendered(const char *format, const Report &report)
+{
+    return reportFormatNamed(format)->document(report);
+}
 
 RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
 {
@@ -23,14 +33,13 @@ Report report(std::vector<RunRecord> runs, int requestedRuns = 3)
     MeasurementHeader header;
     header.version = "1.0.0";
     header.host = "bench";
-    header.requestedRuns = requestedRuns;
+    header.plan.requestedRuns = requestedRuns;
     header.conditions.cpuModel = "Model";
     header.conditions.hypervisor = "none";
     header.conditions.governor = "performance";
     header.conditions.arithmetic = "x87";
-    Report assembled = assembleReport(header, std::move(runs), false);
-    assembled.endedUtc = "2026-12-16T02:50:13Z";
-    return assembled;
+    Report assembled = assembleReport(header, std::move(runs), false, EndedAt);
+        return assembled;
 }
 
 // The samples by their name and labels as written, to their value.
@@ -55,7 +64,7 @@ std::string infoLine(const std::string &exposition)
 TEST(OpenMetricsReport, FiguresInBaseUnits)
 {
     const std::map<std::string, std::string> written =
-        samples(openMetricsReport(report({run(1, 1000), run(2, 1010), run(3, 1020)})));
+        samples(rendered("openmetrics", report({run(1, 1000), run(2, 1010), run(3, 1020)})));
     const std::map<std::string, std::string> expected = {
         {"skoroschet_equivalent_mhz{statistic=\"median\"}", "1010"},
         {"skoroschet_equivalent_mhz{statistic=\"min\"}", "1000"},
@@ -90,7 +99,7 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
     };
     Report unreadable = report({run(1, 1000)}, 1);
     unreadable.conditions.governor.reset();
-    unreadable.endedUtc.clear();
+    unreadable.endedAt = 0;
     const Case cases[] = {
         {"no run ended",
          report({}),
@@ -108,7 +117,7 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
         {"no governor and no end time", unreadable, {"skoroschet_measurement_end_timestamp_seconds"}, {}},
     };
     for (const Case &c : cases) {
-        const std::string exposition = openMetricsReport(c.report);
+        const std::string exposition = rendered("openmetrics", c.report);
         const std::map<std::string, std::string> written = samples(exposition);
         for (const std::string &name : c.absent)
             EXPECT_EQ(written.count(name), 0u) << c.what << ": " << name;
@@ -117,9 +126,9 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
         EXPECT_EQ(exposition.find("NaN"), std::string::npos) << c.what;
         EXPECT_EQ(exposition.find("=\"\""), std::string::npos) << c.what << ": an empty label";
     }
-    EXPECT_EQ(infoLine(openMetricsReport(unreadable)).find("governor"), std::string::npos)
+    EXPECT_EQ(infoLine(rendered("openmetrics", unreadable)).find("governor"), std::string::npos)
         << "an unreadable condition leaves its label out";
-    EXPECT_EQ(samples(openMetricsReport(report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
+    EXPECT_EQ(samples(rendered("openmetrics", report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
               "2");
 }
 
@@ -136,7 +145,7 @@ TEST(OpenMetricsReport, LabelValuesAreEscaped)
     for (const auto &[model, written] : models) {
         Report machine = report({run(1, 1000)}, 1);
         machine.conditions.cpuModel = model;
-        const std::string line = infoLine(openMetricsReport(machine));
+        const std::string line = infoLine(rendered("openmetrics", machine));
         EXPECT_NE(line.find(",cpu_model=\"" + written + "\","), std::string::npos) << line;
     }
 }

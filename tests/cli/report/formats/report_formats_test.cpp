@@ -4,15 +4,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/report/formats/csv_report.h"
-#include "cli/report/formats/json_report.h"
-#include "cli/report/formats/markdown_report.h"
+#include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/report/report_fields.h"
-#include "cli/report/formats/text_report.h"
 #include "../../machine/fake_root.h"
 
 namespace {
+
+// 2026-12-16T02:50:13Z
+constexpr std::time_t EndedAt = 1797389413;
+
+// The whole document of the report in the named format.
+std::string rendered(const char *format, const Report &report)
+{
+    return reportFormatNamed(format)->document(report);
+}
 
 RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
 {
@@ -34,8 +40,8 @@ MeasurementHeader header(int requestedRuns)
     header.version = "1.0.0";
     header.host = "bench|host";
     header.commandLine = {"skoroschet-cli", "-n", std::to_string(requestedRuns)};
-    header.startedUtc = "2026-12-16T02:50:13Z";
-    header.requestedRuns = requestedRuns;
+    header.startedAt = EndedAt;
+    header.plan.requestedRuns = requestedRuns;
     header.conditions.hypervisor = "KVM";
     header.conditions.arithmetic = "x87";
     return header;
@@ -43,7 +49,7 @@ MeasurementHeader header(int requestedRuns)
 
 QJsonObject json(const Report &report)
 {
-    return QJsonDocument::fromJson(jsonReport(report)).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(rendered("json", report))).object();
 }
 
 std::vector<std::string> lines(const std::string &text, const std::string &end)
@@ -58,24 +64,24 @@ std::vector<std::string> lines(const std::string &text, const std::string &end)
 
 TEST(ReportFormats, EveryFormatMarksAnInterruptedSeries)
 {
-    const Report report = assembleReport(header(5), {run(1, 1000), run(2, 1002)}, true);
+    const Report report = assembleReport(header(5), {run(1, 1000), run(2, 1002)}, true, EndedAt);
     EXPECT_EQ(json(report).value(QLatin1String("interrupted")).toBool(), true);
-    EXPECT_NE(textReport(report).find("interrupted: after 2 of 5 runs\n"), std::string::npos);
-    EXPECT_NE(markdownReport(report).find("**Interrupted** after 2 of 5 runs."), std::string::npos);
-    for (const std::string &row : lines(csvReport(report), "\r\n"))
+    EXPECT_NE(rendered("text", report).find("interrupted: after 2 of 5 runs\n"), std::string::npos);
+    EXPECT_NE(rendered("markdown", report).find("**Interrupted** after 2 of 5 runs."), std::string::npos);
+    for (const std::string &row : lines(rendered("csv", report), "\r\n"))
         EXPECT_EQ(row.substr(row.rfind(',') + 1), row.rfind("run,", 0) == 0 ? "interrupted" : "true");
 
-    const Report none = assembleReport(header(5), {}, true);
+    const Report none = assembleReport(header(5), {}, true, EndedAt);
     const QJsonObject summary = json(none).value(QLatin1String("summary")).toObject();
     EXPECT_TRUE(summary.value(QLatin1String("median_mhz")).isNull()) << "no runs: no figures";
     EXPECT_EQ(summary.value(QLatin1String("runs")).toInt(), 0);
-    EXPECT_NE(textReport(none).find("median: none\n"), std::string::npos);
+    EXPECT_NE(rendered("text", none).find("median: none\n"), std::string::npos);
 }
 
 TEST(ReportFormats, CsvRowsAreRfc4180)
 {
-    const Report report = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.5), run(3, 999)}, false);
-    const std::string csv = csvReport(report);
+    const Report report = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.5), run(3, 999)}, false, EndedAt);
+    const std::string csv = rendered("csv", report);
     ASSERT_EQ(csv.substr(csv.size() - 2), "\r\n");
     const std::vector<std::string> rows = lines(csv, "\r\n");
     ASSERT_EQ(rows.size(), 4u) << "a header and a row per run";
@@ -92,8 +98,8 @@ TEST(ReportFormats, CsvRowsAreRfc4180)
 
 TEST(ReportFormats, MarkdownTablesKeepTheirColumns)
 {
-    const Report report = assembleReport(header(2), {run(1, 1000), run(2, 1002)}, false);
-    const std::string markdown = markdownReport(report);
+    const Report report = assembleReport(header(2), {run(1, 1000), run(2, 1002)}, false, EndedAt);
+    const std::string markdown = rendered("markdown", report);
     EXPECT_NE(markdown.find("on bench\\|host"), std::string::npos) << "a bar in a value is escaped";
     EXPECT_NE(markdown.find("| hypervisor | running under a hypervisor (KVM)"), std::string::npos)
         << "warnings are rows";
@@ -108,14 +114,14 @@ TEST(ReportFormats, MarkdownTablesKeepTheirColumns)
 
 TEST(ReportFormats, TextAndJsonSayTheSame)
 {
-    const Report one = assembleReport(header(1), {run(1, 1000)}, false);
-    EXPECT_NE(textReport(one).find("cv: none\n"), std::string::npos) << "a single run has no spread";
-    EXPECT_NE(textReport(one).find("run 1/1: 12400000 iterations, 1000 equivalent MHz"), std::string::npos);
+    const Report one = assembleReport(header(1), {run(1, 1000)}, false, EndedAt);
+    EXPECT_NE(rendered("text", one).find("cv: none\n"), std::string::npos) << "a single run has no spread";
+    EXPECT_NE(rendered("text", one).find("run 1/1: 12400000 iterations, 1000 equivalent MHz"), std::string::npos);
     EXPECT_TRUE(json(one).value(QLatin1String("summary")).toObject().value(QLatin1String("cv_percent")).isNull());
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(textReport(loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    EXPECT_NE(rendered("text", loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
     const QJsonArray load = json(loaded)
                                 .value(QLatin1String("conditions"))
                                 .toObject()
@@ -123,12 +129,12 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
                                 .toArray();
     EXPECT_EQ(load, (QJsonArray{0.5, 1.25, 2.0}));
 
-    const Report flagged = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.9), run(3, 1001)}, false);
+    const Report flagged = assembleReport(header(3), {run(1, 1000), run(2, 1002, 0.9), run(3, 1001)}, false, EndedAt);
     const QJsonObject summary = json(flagged).value(QLatin1String("summary")).toObject();
     EXPECT_EQ(summary.value(QLatin1String("flagged_runs")).toInt(), 1);
     EXPECT_EQ(summary.value(QLatin1String("median_mhz")).toInt(), 1001);
     EXPECT_EQ(summary.value(QLatin1String("median_unflagged_mhz")).toInt(), 1000) << "1000 and 1001, to even";
-    EXPECT_NE(textReport(flagged).find("flagged: run 2: CPU share 90.0 % (below 98 %)\n"), std::string::npos);
+    EXPECT_NE(rendered("text", flagged).find("flagged: run 2: CPU share 90.0 % (below 98 %)\n"), std::string::npos);
     const QJsonArray codes = json(flagged).value(QLatin1String("warning_codes")).toArray();
     EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy")}));
 }
@@ -147,9 +153,9 @@ TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
         {"sys/hypervisor/type", "\n"},
     });
     MeasurementHeader known = header(1);
-    known.conditions = ConditionsReader(blank.root()).read(std::nullopt, 0);
+    known.conditions = ConditionsReader(blank.files()).read(std::nullopt, 0);
     const QJsonObject conditions =
-        json(assembleReport(known, {run(1, 1000)}, false)).value(QLatin1String("conditions")).toObject();
+        json(assembleReport(known, {run(1, 1000)}, false, EndedAt)).value(QLatin1String("conditions")).toObject();
     for (const char *key : {"governor", "clocksource", "kernel", "arch", "load_average_before"})
         EXPECT_TRUE(conditions.value(QLatin1String(key)).isNull()) << key;
     EXPECT_TRUE(conditions.value(QLatin1String("cpu_model")).isNull()) << "an empty model name is none";

@@ -1,0 +1,124 @@
+#include "cli/command_line/command_dispatch.h"
+
+#include <memory>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "cli/command_line/arguments.h"
+#include "cli/command_line/bad_input.h"
+#include "cli/command_line/command_line.h"
+#include "cli/command_line/subcommand.h"
+#include "cli/terminal/console.h"
+#include "cli/terminal/messages.h"
+
+namespace {
+
+Subcommand *chosen(const QStringList &arguments, const std::vector<Subcommand *> &subcommands)
+{
+    Subcommand *unnamed = nullptr;
+    for (Subcommand *subcommand : subcommands) {
+        if (subcommand->name().isEmpty())
+            unnamed = subcommand;
+        else if (arguments.size() > 1 && arguments[1] == subcommand->name())
+            return subcommand;
+    }
+    return unnamed;
+}
+
+// "skoroschet-cli: compare: …", on one line.
+std::string errorLine(const Subcommand &subcommand, const std::string &message)
+{
+    std::string line = messageLine((subcommand.name().isEmpty() ? "" : subcommand.name().toStdString() + ": ") +
+                                   message);
+    for (char &c : line)
+        if (c == '\n')
+            c = ' ';
+    return line;
+}
+
+// The subcommand's options, then the help, and the version of the
+// program's own command.
+std::vector<OptionSpec> allOptionsOf(const Subcommand &subcommand)
+{
+    std::vector<OptionSpec> options = subcommand.options();
+    options.push_back({{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, {}});
+    if (subcommand.name().isEmpty())
+        options.push_back({{QStringLiteral("v"), QStringLiteral("version")}, {}, {}, {}});
+    return options;
+}
+
+std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand)
+{
+    auto parser = std::make_shared<QCommandLineParser>();
+    parser->setApplicationDescription(subcommand.summary());
+    parser->addHelpOption();
+    if (subcommand.name().isEmpty())
+        parser->addVersionOption();
+    for (const OptionSpec &option : subcommand.options())
+        parser->addOption(QCommandLineOption(option.names, option.description, option.valueName));
+    for (const PositionalSpec &positional : subcommand.positionals())
+        parser->addPositionalArgument(positional.name, positional.description, positional.syntax);
+    return parser;
+}
+
+// Parses, answers the help and the version, and runs the subcommand.
+int dispatched(Subcommand &subcommand, const QStringList &arguments, Console &console)
+{
+    const CommandLine command = parseCommandLine(subcommand, arguments);
+    // Core has no options of Qt's own to add to the help.
+    if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
+        return printToStandardOutput(console, command.helpText().toStdString() + "\n");
+    if (subcommand.name().isEmpty() && command.isSet(QStringLiteral("version")))
+        return printToStandardOutput(
+            console, std::string(ProgramName) + " " + QCoreApplication::applicationVersion().toStdString() + "\n");
+
+    subcommand.readOptions(command);
+    // The values are judged first: a stray argument is often the remains
+    // of a value that went to the wrong option.
+    if (subcommand.positionals().empty() && !command.positionalArguments().isEmpty())
+        throw BadInput("unexpected argument '" + shownArgument(command.positionalArguments().first()) +
+                       "'. Allowed options: " + command.allowedOptions().toStdString());
+    return subcommand.run(console);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    if (!subcommand.name().isEmpty())
+        rest.removeAt(1);
+    const std::shared_ptr<QCommandLineParser> parser = parserFor(subcommand);
+    const bool parsed = parser->parse(rest);
+    const CommandLine command(parser, arguments, allOptionsOf(subcommand));
+    if (!parsed) {
+        // Qt's own text would echo an unknown option whole, however long.
+        const QStringList unknown = parser->unknownOptionNames();
+        const std::string error = unknown.isEmpty()
+                                      ? parser->errorText().toStdString()
+                                      : "unknown option '" + shownArgument(unknown.first()) + "'.";
+        throw BadInput(error + " Allowed options: " + command.allowedOptions().toStdString());
+    }
+    return command;
+}
+
+int dispatchCommand(const QStringList &arguments, const std::vector<Subcommand *> &subcommands, Console &console)
+{
+    Subcommand *subcommand = chosen(arguments, subcommands);
+    try {
+        return dispatched(*subcommand, arguments, console);
+    } catch (const BadInput &bad) {
+        console.warn(errorLine(*subcommand, bad.what()));
+        return 2;
+    }
+}
+
+int printToStandardOutput(Console &console, const std::string &document)
+{
+    console.printDocument(document);
+    if (!console.outputFailed())
+        return 0;
+    console.warn(messageLine("cannot write to standard output"));
+    return 1;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+#include "cli/command_line/command_line.h"
+
+class Console;
+class Subcommand;
+
+// The subcommand's options parsed from the arguments, its word left out.
+// Throws BadInput for an unknown option or a missing value.
+CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &arguments);
+
+// The one path of every command: picks the subcommand by the word after
+// the program's name (the unnamed one without a word), parses its options,
+// answers --help and --version, and runs it; a usage error or BadInput
+// gives one line and exit 2. arguments: as argumentsFromBytes gives them.
+int dispatchCommand(const QStringList &arguments, const std::vector<Subcommand *> &subcommands, Console &console);
+
+// Writes a document to standard output: 0, or 1 with a message when it
+// cannot be written.
+int printToStandardOutput(Console &console, const std::string &document);

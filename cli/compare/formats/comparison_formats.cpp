@@ -1,0 +1,19 @@
+#include "cli/compare/formats/comparison_format.h"
+
+// Each format's file gives its one instance; a format is added here.
+const ComparisonFormat &comparisonTextFormat();
+const ComparisonFormat &comparisonJsonFormat();
+
+const std::vector<const ComparisonFormat *> &comparisonFormats()
+{
+    static const std::vector<const ComparisonFormat *> formats = {&comparisonTextFormat(), &comparisonJsonFormat()};
+    return formats;
+}
+
+const ComparisonFormat *comparisonFormatNamed(const std::string &name)
+{
+    for (const ComparisonFormat *format : comparisonFormats())
+        if (name == format->name())
+            return format;
+    return nullptr;
+}

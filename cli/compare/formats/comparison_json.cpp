@@ -1,0 +1,84 @@
+// The result of compare as one JSON document, described in the manual
+// page.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/compare/compared_pair.h"
+#include "cli/compare/formats/comparison_format.h"
+
+namespace {
+
+// The version of the document's layout: keys may be added, one is never
+// given another meaning.
+constexpr int ComparisonJsonLayout = 1;
+
+QJsonObject sideJson(const ComparedSide &side)
+{
+    return QJsonObject{
+        {QStringLiteral("file"), QString::fromStdString(side.report->name)},
+        {QStringLiteral("host"), QString::fromStdString(side.report->host)},
+        {QStringLiteral("runs"), static_cast<qint64>(side.mhz.size())},
+        {QStringLiteral("left_out"), static_cast<qint64>(side.leftOut)},
+        {QStringLiteral("median_mhz"), static_cast<qint64>(side.medianMhz)},
+    };
+}
+
+QJsonDocument comparisonJson(const ComparisonResult &result)
+{
+    QJsonArray comparisons;
+    for (const ComparedPair &pair : result.pairs) {
+        const Comparison &c = pair.comparison;
+        QJsonArray caveats;
+        for (const std::string &caveat : pair.caveats)
+            caveats.append(QString::fromStdString(caveat));
+        const bool tested = c.tested();
+        comparisons.append(QJsonObject{
+            {QStringLiteral("base"), sideJson(pair.base)},
+            {QStringLiteral("other"), sideJson(pair.other)},
+            {QStringLiteral("ratio"), c.ratio},
+            {QStringLiteral("change_percent"), c.changePercent()},
+            {QStringLiteral("interval"), c.interval
+                                             ? QJsonValue(QJsonObject{{QStringLiteral("low"), c.interval->low},
+                                                                      {QStringLiteral("high"), c.interval->high},
+                                                                      {QStringLiteral("confidence"), 1 - c.alpha}})
+                                             : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("u"), tested ? QJsonValue(c.u) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("p_value"), tested ? QJsonValue(c.pValue) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("method"),
+             tested ? QJsonValue(c.method == TestMethod::Exact ? QStringLiteral("exact") : QStringLiteral("asymptotic"))
+                    : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("alpha"), c.alpha},
+            {QStringLiteral("verdict"), QLatin1String(verdictCode(c.verdict))},
+            {QStringLiteral("test_and_interval_disagree"), c.testAndIntervalDisagree},
+            {QStringLiteral("runs_needed"),
+             c.runsNeeded ? QJsonValue(QJsonObject{{QStringLiteral("base"), static_cast<qint64>(c.runsNeeded->base)},
+                                                   {QStringLiteral("other"), static_cast<qint64>(c.runsNeeded->other)}})
+                          : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("caveats"), caveats},
+        });
+    }
+    const QJsonObject document{
+        {QStringLiteral("format"), ComparisonJsonLayout},
+        {QStringLiteral("all_runs"), result.allRuns},
+        {QStringLiteral("comparisons"), comparisons},
+    };
+    return QJsonDocument(document);
+}
+
+class ComparisonJson final : public ComparisonFormat {
+public:
+    const char *name() const override { return "json"; }
+    std::string document(const ComparisonResult &result) const override
+    {
+        return comparisonJson(result).toJson(QJsonDocument::Indented).toStdString();
+    }
+};
+
+}  // namespace
+
+const ComparisonFormat &comparisonJsonFormat()
+{
+    static const ComparisonJson format;
+    return format;
+}

@@ -1,0 +1,151 @@
+#include "cli/measure/measure_command.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "cli/command_line/arguments.h"
+#include "cli/command_line/command_line.h"
+#include "cli/machine/cpu_affinity.h"
+#include "cli/measure/measurement_session.h"
+#include "cli/measurement/run_series.h"
+#include "cli/terminal/console.h"
+#include "cli/terminal/messages.h"
+#include "cli/terminal/program_signals.h"
+#include "cli/terminal/terminal_progress.h"
+
+namespace {
+
+// The report's destinations, checked before the first run; none, with the
+// reason, when one cannot be written.
+struct Destinations {
+    std::unique_ptr<ReportDestination> report;
+    std::unique_ptr<ReportDestination> jsonFile;
+};
+
+std::optional<Destinations> openDestinations(const MeasureOptions &options, bool standardOutputClosed,
+                                             std::string &error)
+{
+    Destinations destinations;
+    destinations.report = options.output ? ReportDestination::file(*options.output, error)
+                                         : ReportDestination::standardOutput(standardOutputClosed, error);
+    if (destinations.report && options.jsonFile)
+        destinations.jsonFile = ReportDestination::file(*options.jsonFile, error);
+    if (!destinations.report || (options.jsonFile && !destinations.jsonFile))
+        return std::nullopt;
+    return destinations;
+}
+
+// The runs as they are taken: the progress line, and each counted run into
+// the session.
+class SessionObserver final : public RunObserver {
+public:
+    SessionObserver(MeasurementSession &session, TerminalProgress *progress) : session(session), progress(progress)
+    {
+    }
+
+    void runStarting(const std::string &label, int runsAfter) override
+    {
+        if (progress)
+            progress->runStarted(label, runsAfter);
+    }
+    void runFinished() override
+    {
+        if (progress)
+            progress->runEnded();
+    }
+    void countedRunEnded(RunRecord run) override { session.runEnded(std::move(run)); }
+
+private:
+    MeasurementSession &session;
+    TerminalProgress *progress;
+};
+
+}  // namespace
+
+MeasureCommand::MeasureCommand(MeasureEnvironment environment, const sigset_t &blockedSignals)
+    : environment(std::move(environment)), blockedSignals(blockedSignals), cpus(this->environment.allowedCpus())
+{
+}
+
+QString MeasureCommand::summary() const
+{
+    return QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
+                          "10 seconds and turns the count into an equivalent MHz figure.\n"
+                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).");
+}
+
+std::vector<OptionSpec> MeasureCommand::options() const
+{
+    return measureOptionSpecs(cpus);
+}
+
+void MeasureCommand::readOptions(const CommandLine &command)
+{
+    asked = readMeasureOptions(command, cpus);
+    commandLine.clear();
+    for (const QString &argument : command.arguments())
+        commandLine.push_back(printableArgument(argument));
+}
+
+int MeasureCommand::run(Console &console)
+{
+    std::string error;
+    std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
+    if (!destinations) {
+        console.warn(messageLine(error));
+        return 1;
+    }
+
+    MeasurementHeader header;
+    header.program = ProgramName;
+    header.version = QCoreApplication::applicationVersion().toStdString();
+    header.host = environment.hostName();
+    header.commandLine = commandLine;
+    header.plan.requestedRuns = asked.runs;
+    header.plan.warmupRuns = asked.warmupRuns;
+    if (asked.eachCpu)
+        header.plan.eachCpu = cpus;
+
+    // The helper threads start before the pinning, so they keep the other
+    // CPUs and never take time from the counting one. The signal thread
+    // keeps the session to the end: it may report at any moment.
+    std::shared_ptr<TerminalProgress> progress;
+    if (!asked.quiet && isatty(STDERR_FILENO))
+        progress = std::make_shared<TerminalProgress>(console);
+    const ConditionsReader reader(environment.files);
+    auto session = std::make_shared<MeasurementSession>(console, asked, header, std::move(destinations->report),
+                                                        std::move(destinations->jsonFile), reader);
+    watchProgramSignals(
+        blockedSignals,
+        [session, &console](int signal) {
+            session->report(true);
+            console.exitNow(128 + signal);
+        },
+        [weak = std::weak_ptr<TerminalProgress>(progress)] {
+            if (const auto shown = weak.lock())
+                shown->redrawNow();
+        });
+
+    std::optional<std::string> failure;
+    if (asked.cpu && !pinCallingThreadTo(*asked.cpu))
+        failure = "cannot pin to CPU " + std::to_string(*asked.cpu);
+    if (!failure) {
+        // The rest of the header is read now, pinned, before the first run.
+        header.startedAt = std::time(nullptr);
+        header.conditions = reader.read(asked.cpu, cpus.empty() ? 0 : cpus.front());
+        session->setHeader(header);
+        session->warnBeforeTheRuns();
+        const std::unique_ptr<RunClock> clock = environment.makeClock();
+        const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files);
+        SessionObserver observer(*session, progress.get());
+        failure = takeRuns(header.plan, *clock, *evidence, observer);
+    }
+    progress.reset();
+    if (failure) {
+        session->abandon();
+        console.warn(messageLine(*failure));
+        return 1;
+    }
+    return session->report(false);
+}

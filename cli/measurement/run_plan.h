@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The runs a measurement takes: the warm-up runs, then the counted ones,
+// on each CPU in turn when it is taken on every CPU.
+struct RunPlan {
+    int requestedRuns = 1;  // counted, on each CPU
+    int warmupRuns = 0;     // not reported, before the counted ones on each CPU
+    // The CPUs measured one after another; empty for one series wherever
+    // the scheduler or the pinning puts it.
+    std::vector<int> eachCpu;
+
+    int series() const { return eachCpu.empty() ? 1 : static_cast<int>(eachCpu.size()); }
+    int countedRuns() const { return requestedRuns * series(); }
+    int runsInAll() const { return (warmupRuns + requestedRuns) * series(); }
+
+    // "run 5/8": a counted run by its number among all the counted runs.
+    std::string countedRunName(int number) const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/machine/run_evidence.h"
+#include "cli/measurement/run_plan.h"
+#include "cli/measurement/run_record.h"
+#include "core/run_clock.h"
+
+// Hears of every run of a series as it is taken.
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    // Before the run counts: "CPU 1 run 5/8" or "warm-up 1/2", and how
+    // many runs, warm-up runs included, follow it.
+    virtual void runStarting(const std::string &label, int runsAfter) = 0;
+    // After every run, warm-up runs included.
+    virtual void runFinished() = 0;
+    // A counted run, numbered and flagged by its own evidence.
+    virtual void countedRunEnded(RunRecord run) = 0;
+};
+
+// Takes every run of the plan, pinned to each of its CPUs in turn. Returns
+// why it could not go on, or nothing.
+std::optional<std::string> takeRuns(const RunPlan &plan, RunClock &clock, const EvidenceReader &evidence,
+                                    RunObserver &observer);

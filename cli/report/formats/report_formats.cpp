@@ -1,0 +1,44 @@
+#include "cli/report/formats/report_formats.h"
+
+#include "cli/report/report.h"
+
+// Each format's file gives its one instance; a format is added here.
+const ReportFormat &textReportFormat();
+const ReportFormat &jsonReportFormat();
+const ReportFormat &csvReportFormat();
+const ReportFormat &markdownReportFormat();
+const ReportFormat &prometheusReportFormat();
+
+const std::vector<const ReportFormat *> &reportFormats()
+{
+    static const std::vector<const ReportFormat *> formats = {
+        &textReportFormat(), &jsonReportFormat(), &csvReportFormat(), &markdownReportFormat(), &prometheusReportFormat(),
+    };
+    return formats;
+}
+
+const ReportFormat *reportFormatNamed(const std::string &name)
+{
+    for (const ReportFormat *format : reportFormats())
+        if (name == format->name())
+            return format;
+    return nullptr;
+}
+
+std::string reportFormatNames()
+{
+    std::string names;
+    for (const ReportFormat *format : reportFormats())
+        names += (names.empty() ? "" : "|") + std::string(format->name());
+    return names;
+}
+
+std::string ReportFormat::runLine(const RunRecord &, const RunPlan &) const
+{
+    return {};
+}
+
+std::string ReportFormat::documentAfterRunLines(const Report &report) const
+{
+    return document(report);
+}

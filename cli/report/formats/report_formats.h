@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/report/formats/report_format.h"
+
+// Every format, in the order the help lists them.
+const std::vector<const ReportFormat *> &reportFormats();
+
+// The format by its name, or none.
+const ReportFormat *reportFormatNamed(const std::string &name);
+// "text|json|csv|markdown|openmetrics"
+std::string reportFormatNames();
+
+// The JSON format, which --json-file writes beside any other.
+const ReportFormat &jsonReportFormat();

@@ -1,0 +1,34 @@
+#include "cli/report/number_text.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string printed(const char *format, int precision, double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, format, precision, value);
+    return text;
+}
+
+}  // namespace
+
+std::string fixedText(double value, int decimals)
+{
+    return printed("%.*f", decimals, value);
+}
+
+std::string signedFixedText(double value, int decimals)
+{
+    return printed("%+.*f", decimals, value);
+}
+
+std::string significantText(double value, int digits)
+{
+    return printed("%.*g", digits, value);
+}
+
+std::string percentText(double share, int decimals)
+{
+    return fixedText(share * 100.0, decimals) + " %";
+}

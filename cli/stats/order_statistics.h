@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+// The middle of the values: the middle one, or the mean of the two middle
+// ones. The values must not be empty.
+double median(std::vector<double> values);
+
+// The median of the distances of the values from the centre. The values
+// must not be empty.
+double medianAbsoluteDeviation(const std::vector<double> &values, double centre);
