@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "cli/command_line/subcommand.h"
-
-class ComparisonFormat;
+#include "cli/compare/formats/comparison_format.h"
 
 // skoroschet-cli compare BASE.json OTHER.json [MORE.json …]: each OTHER
 // against BASE. Exits 0 whatever the verdict, 2 for bad input, 3 when

@@ -32,3 +32,11 @@ std::string percentText(double share, int decimals)
 {
     return fixedText(share * 100.0, decimals) + " %";
 }
+
+std::string headedList(const std::string &heading, const std::vector<std::string> &items)
+{
+    std::string text = heading + (items.empty() ? " none\n" : "\n");
+    for (const std::string &item : items)
+        text += "  " + item + "\n";
+    return text;
+}

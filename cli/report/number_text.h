@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Figures as the reports write them, with a point as the decimal separator
+// Figures and lists as the text reports write them, with a point as the decimal separator
 // whatever the locale.
 std::string fixedText(double value, int decimals);        // "3.14"
 std::string signedFixedText(double value, int decimals);  // "+3.14", "-0.50"
 std::string significantText(double value, int digits);    // "0.0107", "25"
 // A share as a percentage: 0.912 at 1 decimal is "91.2 %".
 std::string percentText(double share, int decimals);
+
+// "warnings: none", or the heading and an indented line an item.
+std::string headedList(const std::string &heading, const std::vector<std::string> &items);

@@ -150,6 +150,19 @@ struct Shown {
 
 }  // namespace
 
+namespace {
+
+// A bound of the interval of the change against the fastest CPU, in
+// percent.
+template <double RatioInterval::*Bound> FieldValue changeBound(const CpuSeries &series)
+{
+    if (!series.againstFastest || !series.againstFastest->interval)
+        return std::monostate();
+    return Decimal{100 * ((*series.againstFastest->interval).*Bound - 1), 2};
+}
+
+}  // namespace
+
 const std::vector<Field<CpuSeries>> &cpuSeriesFields()
 {
     using Series = CpuSeries;
@@ -173,20 +186,8 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
              return s.againstFastest ? FieldValue(Decimal{s.againstFastest->changePercent(), 2}) : FieldValue();
          },
          "", "-"},
-        {"change_low_percent", "interval from %",
-         [](const Series &s) {
-             return s.againstFastest && s.againstFastest->interval
-                        ? FieldValue(Decimal{100 * (s.againstFastest->interval->low - 1), 2})
-                        : FieldValue();
-         },
-         "", "-"},
-        {"change_high_percent", "to %",
-         [](const Series &s) {
-             return s.againstFastest && s.againstFastest->interval
-                        ? FieldValue(Decimal{100 * (s.againstFastest->interval->high - 1), 2})
-                        : FieldValue();
-         },
-         "", "-"},
+        {"change_low_percent", "interval from %", changeBound<&RatioInterval::low>, "", "-"},
+        {"change_high_percent", "to %", changeBound<&RatioInterval::high>, "", "-"},
         {"p_value", "p",
          [](const Series &s) {
              return s.againstFastest ? FieldValue(Decimal{s.againstFastest->pValue, -1}) : FieldValue();

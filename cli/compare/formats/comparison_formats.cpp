@@ -12,8 +12,5 @@ const std::vector<const ComparisonFormat *> &comparisonFormats()
 
 const ComparisonFormat *comparisonFormatNamed(const std::string &name)
 {
-    for (const ComparisonFormat *format : comparisonFormats())
-        if (name == format->name())
-            return format;
-    return nullptr;
+    return formatNamed(comparisonFormats(), name);
 }

@@ -66,19 +66,10 @@ QJsonDocument comparisonJson(const ComparisonResult &result)
     return QJsonDocument(document);
 }
 
-class ComparisonJson final : public ComparisonFormat {
-public:
-    const char *name() const override { return "json"; }
-    std::string document(const ComparisonResult &result) const override
-    {
-        return comparisonJson(result).toJson(QJsonDocument::Indented).toStdString();
-    }
-};
-
 }  // namespace
 
 const ComparisonFormat &comparisonJsonFormat()
 {
-    static const ComparisonJson format;
+    static const JsonFormat<ComparisonResult, comparisonJson> format;
     return format;
 }

@@ -56,22 +56,19 @@ std::string pairText(const ComparedPair &pair)
             intervalText(c) + "\n";
     text += "test: " + testText(c) + "\n";
     text += "verdict: " + verdictText(c) + "\n";
-    text += "caveats:";
-    text += pair.caveats.empty() ? " none\n" : "\n";
-    for (const std::string &caveat : pair.caveats)
-        text += "  " + caveat + "\n";
-    return text;
+    return text + headedList("caveats:", pair.caveats);
 }
 
 class ComparisonText final : public ComparisonFormat {
 public:
     const char *name() const override { return "text"; }
 
+    // The pairs a blank line apart.
     std::string document(const ComparisonResult &result) const override
     {
         std::string text;
-        for (const ComparedPair &pair : result.pairs)
-            text += (text.empty() ? "" : "\n") + pairText(pair);
+        for (std::size_t i = 0; i < result.pairs.size(); ++i)
+            text += (i == 0 ? "" : "\n") + pairText(result.pairs[i]);
         return text;
     }
 };

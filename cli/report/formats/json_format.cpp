@@ -90,19 +90,10 @@ QJsonDocument jsonReport(const Report &report)
     return QJsonDocument(document);
 }
 
-class JsonFormat final : public ReportFormat {
-public:
-    const char *name() const override { return "json"; }
-    std::string document(const Report &report) const override
-    {
-        return jsonReport(report).toJson(QJsonDocument::Indented).toStdString();
-    }
-};
-
 }  // namespace
 
 const ReportFormat &jsonReportFormat()
 {
-    static const JsonFormat format;
+    static const JsonFormat<Report, jsonReport, ReportFormat> format;
     return format;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/report/formats/format.h"
+
 struct Report;
 struct RunPlan;
 struct RunRecord;
@@ -10,15 +12,8 @@ struct RunRecord;
 // the Prometheus exposition. A format reads the report through its field
 // tables (report_fields.h), so that every format gives the same figures
 // under the same names.
-class ReportFormat {
+class ReportFormat : public DocumentFormat<Report> {
 public:
-    virtual ~ReportFormat() = default;
-
-    // The name --format takes: "json".
-    virtual const char *name() const = 0;
-    // The whole document.
-    virtual std::string document(const Report &report) const = 0;
-
     // A format that shows each run on standard output as it ends gives its
     // line, and the document that follows the lines at the end.
     virtual bool showsRunsAsTheyEnd() const { return false; }

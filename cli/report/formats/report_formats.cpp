@@ -19,18 +19,12 @@ const std::vector<const ReportFormat *> &reportFormats()
 
 const ReportFormat *reportFormatNamed(const std::string &name)
 {
-    for (const ReportFormat *format : reportFormats())
-        if (name == format->name())
-            return format;
-    return nullptr;
+    return formatNamed(reportFormats(), name);
 }
 
 std::string reportFormatNames()
 {
-    std::string names;
-    for (const ReportFormat *format : reportFormats())
-        names += (names.empty() ? "" : "|") + std::string(format->name());
-    return names;
+    return formatNames(reportFormats());
 }
 
 std::string ReportFormat::runLine(const RunRecord &, const RunPlan &) const

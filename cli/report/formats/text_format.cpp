@@ -91,11 +91,10 @@ public:
             text += perCpuTable(report.perCpu);
         for (const Field<Conditions> &field : conditionFields())
             text += std::string(field.key) + ": " + fieldText(field, report.conditions) + "\n";
-        text += "warnings:";
-        text += report.warnings.empty() ? " none\n" : "\n";
+        std::vector<std::string> warnings;
         for (const Warning &warning : report.warnings)
-            text += "  " + warning.text + "\n";
-        return text;
+            warnings.push_back(warning.text);
+        return text + headedList("warnings:", warnings);
     }
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QJsonDocument>
+
+// One way to write a document of the program's results: a measurement's
+// report or compare's result.
+template <class Source> class DocumentFormat {
+public:
+    virtual ~DocumentFormat() = default;
+
+    // The name the format goes by, as --format takes it: "json".
+    virtual const char *name() const = 0;
+    // The whole document.
+    virtual std::string document(const Source &source) const = 0;
+};
+
+// The format of the name among the formats, or none.
+template <class AFormat>
+const AFormat *formatNamed(const std::vector<const AFormat *> &formats, const std::string &name)
+{
+    for (const AFormat *format : formats)
+        if (name == format->name())
+            return format;
+    return nullptr;
+}
+
+// "text|json|csv": the formats' names, as the help gives them.
+template <class AFormat> std::string formatNames(const std::vector<const AFormat *> &formats)
+{
+    std::string names;
+    for (const AFormat *format : formats)
+        names += (names.empty() ? "" : "|") + std::string(format->name());
+    return names;
+}
+
+// A JSON document, indented, made by a function of the source.
+template <class Source, QJsonDocument (*JsonOf)(const Source &), class Base = DocumentFormat<Source>>
+class JsonFormat final : public Base {
+public:
+    const char *name() const override { return "json"; }
+    std::string document(const Source &source) const override
+    {
+        return JsonOf(source).toJson(QJsonDocument::Indented).toStdString();
+    }
+};
