@@ -88,15 +88,8 @@ void MeasureCommand::readOptions(const CommandLine &command)
         commandLine.push_back(printableArgument(argument));
 }
 
-int MeasureCommand::run(Console &console)
+MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
 {
-    std::string error;
-    std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
-    if (!destinations) {
-        console.warn(messageLine(error));
-        return 1;
-    }
-
     MeasurementHeader header;
     header.program = ProgramName;
     header.version = QCoreApplication::applicationVersion().toStdString();
@@ -106,6 +99,33 @@ int MeasureCommand::run(Console &console)
     header.plan.warmupRuns = asked.warmupRuns;
     if (asked.eachCpu)
         header.plan.eachCpu = cpus;
+    return header;
+}
+
+std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &session, MeasurementHeader header,
+                                                       const ConditionsReader &reader, TerminalProgress *progress) const
+{
+    if (asked.cpu && !pinCallingThreadTo(*asked.cpu))
+        return "cannot pin to CPU " + std::to_string(*asked.cpu);
+    // The rest of the header is read now, pinned, before the first run.
+    header.startedAt = std::time(nullptr);
+    header.conditions = reader.read(asked.cpu, cpus.empty() ? 0 : cpus.front());
+    session.setHeader(header);
+    session.warnBeforeTheRuns();
+    const std::unique_ptr<RunClock> clock = environment.makeClock();
+    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files);
+    SessionObserver observer(session, progress);
+    return takeRuns(header.plan, *clock, *evidence, observer);
+}
+
+int MeasureCommand::run(Console &console)
+{
+    std::string error;
+    std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
+    if (!destinations) {
+        console.warn(messageLine(error));
+        return 1;
+    }
 
     // The helper threads start before the pinning, so they keep the other
     // CPUs and never take time from the counting one. The signal thread
@@ -114,6 +134,7 @@ int MeasureCommand::run(Console &console)
     if (!asked.quiet && isatty(STDERR_FILENO))
         progress = std::make_shared<TerminalProgress>(console);
     const ConditionsReader reader(environment.files);
+    const MeasurementHeader header = headerBeforeTheRuns();
     auto session = std::make_shared<MeasurementSession>(console, asked, header, std::move(destinations->report),
                                                         std::move(destinations->jsonFile), reader);
     watchProgramSignals(
@@ -127,20 +148,7 @@ int MeasureCommand::run(Console &console)
                 shown->redrawNow();
         });
 
-    std::optional<std::string> failure;
-    if (asked.cpu && !pinCallingThreadTo(*asked.cpu))
-        failure = "cannot pin to CPU " + std::to_string(*asked.cpu);
-    if (!failure) {
-        // The rest of the header is read now, pinned, before the first run.
-        header.startedAt = std::time(nullptr);
-        header.conditions = reader.read(asked.cpu, cpus.empty() ? 0 : cpus.front());
-        session->setHeader(header);
-        session->warnBeforeTheRuns();
-        const std::unique_ptr<RunClock> clock = environment.makeClock();
-        const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files);
-        SessionObserver observer(*session, progress.get());
-        failure = takeRuns(header.plan, *clock, *evidence, observer);
-    }
+    const std::optional<std::string> failure = takeTheRuns(*session, header, reader, progress.get());
     progress.reset();
     if (failure) {
         session->abandon();

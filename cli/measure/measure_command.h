@@ -2,9 +2,17 @@
 
 #include <csignal>
 
+#include <optional>
+#include <string>
+
 #include "cli/command_line/subcommand.h"
 #include "cli/measure/measure_environment.h"
 #include "cli/measure/measure_options.h"
+#include "cli/report/report_assembly.h"
+
+class ConditionsReader;
+class MeasurementSession;
+class TerminalProgress;
 
 // The program's own command: takes the runs and reports them.
 class MeasureCommand final : public Subcommand {
@@ -22,6 +30,13 @@ public:
     const MeasureOptions &measureOptions() const { return asked; }
 
 private:
+    // What is known before the runs: the program, the machine, the plan.
+    MeasurementHeader headerBeforeTheRuns() const;
+    // Pins, reads the conditions and takes every run into the session;
+    // returns why it could not go on, or nothing.
+    std::optional<std::string> takeTheRuns(MeasurementSession &session, MeasurementHeader header,
+                                           const ConditionsReader &reader, TerminalProgress *progress) const;
+
     const MeasureEnvironment environment;
     const sigset_t blockedSignals;
     const std::vector<int> cpus;  // the process may run on
