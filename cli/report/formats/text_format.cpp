@@ -90,7 +90,7 @@ public:
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);
         for (const Field<Conditions> &field : conditionFields())
-            text += std::string(field.key) + ": " + fieldText(field, report.conditions) + "\n";
+            text += std::string(field.label) + ": " + fieldText(field, report.conditions) + "\n";
         std::vector<std::string> warnings;
         for (const Warning &warning : report.warnings)
             warnings.push_back(warning.text);

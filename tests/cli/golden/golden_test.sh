@@ -13,6 +13,7 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../../scripts/checks.sh"
 expected="$here/expected"
+FAKE_MACHINE=$(readlink -f "$FAKE_MACHINE")
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT

@@ -71,8 +71,8 @@ case_json() {
 }
 
 case_text() {
-    # A line per run, then the summary, the conditions under the JSON
-    # report's names, and the warnings.
+    # A line per run, then the summary, the conditions by name, and the
+    # warnings.
     sped_up "$PROGRAM" -n 2 --cpu 0 >"$work/out" 2>"$work/err" || fail "text mode exited $?"
     check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, CPU 0, CPU share [0-9.]+ %' "$work/out")" 2
     for label in last average median min max; do
@@ -81,13 +81,12 @@ case_text() {
     grep -qE '^cv: [0-9]+\.[0-9]{3} %$' "$work/out" || fail "no cv line in the text report"
     grep -qE '^median of the unflagged runs: ([0-9]+ equivalent MHz|none)$' "$work/out" || fail "no median of the unflagged runs"
     grep -qE '^warnings:' "$work/out" || fail "no warnings section"
-    sped_up "$PROGRAM" --json --cpu 0 -q >"$work/report.json"
-    keys=$(sed -n '/"conditions": {/,/}/p' "$work/report.json" | sed -n '2,$s/^ *"\([a-z_]*\)": .*/\1/p')
-    [ -n "$keys" ] || fail "no conditions in the JSON report"
-    for key in $keys; do
-        grep -q "^$key: ." "$work/out" || fail "the text report lacks the condition '$key'"
+    # Every condition of the JSON report, by the name the field table gives it.
+    for label in "CPU model" "logical CPUs" "pinned CPU" "load average before" "load average after" governor \
+        "on battery" hypervisor "clock source" kernel architecture arithmetic; do
+        grep -q "^$label: ." "$work/out" || fail "the text report lacks the condition '$label'"
     done
-    grep -q '^pinned_cpu: 0$' "$work/out" || fail "pinned_cpu is not 0 with --cpu 0"
+    grep -q '^pinned CPU: 0$' "$work/out" || fail "the pinned CPU is not 0 with --cpu 0"
     if grep -q $'\r' "$work/out" "$work/err"; then fail "progress written to a file"; fi
     finish "the text report has every run, figure, condition and warning"
 }

@@ -121,7 +121,7 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(rendered("text", loaded).find("load_average_before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
     const QJsonArray load = json(loaded)
                                 .value(QLatin1String("conditions"))
                                 .toObject()
