@@ -52,14 +52,15 @@ five_shares=1,0.9,1,1,0.999
 # The program by the name it is installed under, so that the reports'
 # command lines do not name the build folder.
 # Only the program's clock is frozen: the test's own waits need time to
-# pass. It may run on the CPUs in $cpus, CPU 0 unless set.
-program() {
-    (
-        taskset -pc "${cpus:-0}" $BASHPID >/dev/null || exit 125
-        FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIBRARY" \
-            exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
-    )
+# pass. It may run on the CPUs in $cpus, CPU 0 unless set. become_program
+# replaces the shell it runs in, so that ( become_program ... ) & leaves
+# the program's own process id in $!.
+become_program() {
+    taskset -pc "${cpus:-0}" $BASHPID >/dev/null || exit 125
+    FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIBRARY" \
+        exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
 }
+program() { (become_program "$@"); }
 
 # record <case> <command...>: runs the command in a folder of its own and
 # writes its exit code, standard output and error, and every file it left,
@@ -99,7 +100,7 @@ done
 # SIGTERM in the third of five runs, which would last a minute: the two
 # that ended are reported.
 interrupted() {
-    program -n 5 --cpu 0 "$@" &
+    (become_program -n 5 --cpu 0 "$@") &
     pid=$!
     wait_for 100 grep -qx 3 runs || { echo "the third run never started"; kill -9 "$pid"; }
     kill -TERM "$pid"
