@@ -103,7 +103,7 @@ void readRuns(const QJsonObject &root, ReportRules &rules, std::string &fault, R
             const std::string code = rules.text(flag, where + "flags[]");
             const std::optional<RunFlag> known = flagNamed(code);
             if (rules.ok() && !known)
-                fault = where + "flags[] holds '" + code + "', not cpu_share, steal or outlier";
+                fault = where + "flags[] holds '" + code + "', not one of " + flagCodes();
             if (known)
                 read.flags.push_back(*known);
         }

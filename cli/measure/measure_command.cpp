@@ -113,7 +113,7 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
     session.setHeader(header);
     session.warnBeforeTheRuns();
     const std::unique_ptr<RunClock> clock = environment.makeClock();
-    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files);
+    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files, asked.processNames);
     SessionObserver observer(session, progress);
     return takeRuns(header.plan, *clock, *evidence, observer);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "cli/command_line/arguments.h"
+#include "cli/check/check_command.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
 #include "cli/measure/measure_command.h"
@@ -36,8 +37,9 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     std::setlocale(LC_NUMERIC, "C");
 
     // Every command of the program; one is added here.
+    CheckCommand check(environment.files, environment.makeEvidence, environment.allowedCpus());
     MeasureCommand measure(std::move(environment), blockedSignals);
     CompareCommand compare;
-    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)), {&measure, &compare},
-                           console);
+    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
+                           {&measure, &compare, &check}, console);
 }

@@ -16,9 +16,10 @@ struct Decimal {
 };
 
 // One value of a report: missing (JSON null), text, a whole number, a
-// decimal, yes/no, a list of decimals, a list of words.
+// decimal, yes/no, a list of decimals, a list of words, the CPU time of
+// other processes.
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
-                                std::vector<std::string>>;
+                                std::vector<std::string>, std::vector<ProcessSeconds>>;
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,
