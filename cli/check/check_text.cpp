@@ -55,8 +55,8 @@ std::string machineText(const MachineLook &look)
 std::string checkText(const MachineLook &look, const std::vector<Finding> &findings)
 {
     const bool ready = readyFor(findings);
-    std::string text = "CPU " + std::to_string(look.cpu) + ", looked at for " + fixedText(look.seconds, 1) +
-                       " s: " + (ready ? "ready for a measurement" : "not ready") + "\n";
+    std::string text = "CPU " + std::to_string(look.cpu) + ": " +
+                       (ready ? "ready for a measurement" : "not ready for a measurement") + "\n";
     text += processesText(look.busiest) + machineText(look);
     std::vector<std::string> blocking, notes;
     for (const Finding &finding : findings)

@@ -25,6 +25,19 @@ std::optional<std::string> userName(std::optional<unsigned> uid)
     return std::to_string(*uid);
 }
 
+// The ticks that passed on each CPU, on average; none when no CPU is known.
+std::optional<double> elapsedTicks(const std::map<int, CpuTicks> &before, const std::map<int, CpuTicks> &after)
+{
+    double ticks = 0;
+    int cpus = 0;
+    for (const auto &[cpu, then] : before)
+        if (const auto now = after.find(cpu); now != after.end() && now->second.total > then.total) {
+            ticks += static_cast<double>(now->second.total - then.total);
+            ++cpus;
+        }
+    return cpus > 0 ? std::optional<double>(ticks / cpus) : std::nullopt;
+}
+
 }  // namespace
 
 MachineLook lookAtMachine(const SystemFiles &files, const EvidenceReader &evidence, int cpu,
@@ -44,9 +57,13 @@ MachineLook lookAtMachine(const SystemFiles &files, const EvidenceReader &eviden
         wait();
     const double to = monotonicSeconds();
     const EvidenceReader::MachineSample after = evidence.sampleMachine();
-    look.seconds = to - from;
-
+    // By the kernel's ticks, the clock the processes' times are counted
+    // in, where /proc/stat gives them.
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    look.seconds = to - from;
+    if (const auto ticks = elapsedTicks(before.cpus, after.cpus); ticks && ticksPerSecond > 0)
+        look.seconds = *ticks / static_cast<double>(ticksPerSecond);
+
     for (const ProcessUse &use : processUseBetween(before.processes, after.processes, ticksPerSecond, getpid())) {
         if (look.busiest.size() == BusiestShown)
             break;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::size_t BusiestShown = 3;
+// Less is the noise of daemons, not work that took from the run.
+constexpr double LeastSecondsShown = 0.05;
 
 // The sum over the CPUs the run was seen on: a run that moved is charged
 // both.
@@ -104,6 +106,8 @@ std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample
     }
     std::stable_sort(busiest.begin(), busiest.end(),
                      [](const ProcessSeconds &a, const ProcessSeconds &b) { return a.cpuSeconds > b.cpuSeconds; });
+    while (!busiest.empty() && busiest.back().cpuSeconds < LeastSecondsShown)
+        busiest.pop_back();
     if (busiest.size() > BusiestShown)
         busiest.resize(BusiestShown);
     for (ProcessSeconds &process : busiest)
