@@ -72,7 +72,8 @@ QString MeasureCommand::summary() const
 {
     return QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
                           "10 seconds and turns the count into an equivalent MHz figure.\n"
-                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).");
+                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).\n"
+                          "skoroschet-cli check says whether the machine is ready for a measurement (check --help).");
 }
 
 std::vector<OptionSpec> MeasureCommand::options() const

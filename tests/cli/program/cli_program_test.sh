@@ -242,7 +242,7 @@ case_formats() {
     check "nothing beside the reports" "$(ls -A "$work/folder" | grep -vc '^report\.')" 0
     "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
     check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
-    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,interrupted'$'\r''$' ||
+    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,flag_reasons,busiest_processes,sibling_busy_share,throttle_events,interrupted'$'\r''$' ||
         fail "CSV header: $(head -1 "$work/out.csv")"
     grep -q '^| run | iterations | equivalent MHz |' "$work/out.markdown" || fail "no Markdown table of the runs"
     # Warnings are part of every report, also with -q and in a file.
