@@ -25,7 +25,7 @@ metainfo="$stage/usr/share/metainfo/org.example.skoroschet.metainfo.xml"
 for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/32x32/apps/skoroschet.xpm" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
-    "$stage/usr/share/man/man1/skoroschet.1.gz" \
+    "$stage/usr/share/man/man1/skoroschet.1.gz" "$stage/usr/share/man/ru/man1/skoroschet.1.gz" \
     "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz" \
     "$stage/usr/share/skoroschet-cli/report.schema.json" "$stage/usr/share/skoroschet-cli/skoroschet.rules.yml" \
     "$stage/usr/lib/systemd/system/skoroschet-cli.service" "$stage/usr/lib/systemd/system/skoroschet-cli.timer" \
