@@ -6,7 +6,7 @@ set -eu
 # One package a line, so that a change to the lists reads as one line.
 build_packages="
     g++ cmake make pkg-config
-    qt6-base-dev
+    qt6-base-dev qt6-l10n-tools
     libjpeg62-turbo-dev
     libxcb1-dev
     libboost-dev

@@ -9,6 +9,7 @@
 #include "cli/compare/compare_command.h"
 #include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
+#include "cli/program/translations.h"
 #include "cli/report/report_destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -35,6 +36,7 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
     // The output is read by scripts: decimal points whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
+    installTranslations(application);
 
     // Every command of the program; one is added here.
     MeasureCommand measure(std::move(environment), blockedSignals);
