@@ -31,7 +31,7 @@ QString cpuRanges(const std::vector<int> &cpus)
 
 OptionSpec cpuOptionSpec(const QString &description, const std::vector<int> &allowedCpus)
 {
-    return {{Cpu}, description, QStringLiteral("K"), cpuRanges(allowedCpus)};
+    return {{Cpu}, description, QStringLiteral("K"), cpuRanges(allowedCpus), Completion::AllowedCpus};
 }
 
 std::optional<int> readCpuOption(const CommandLine &command, const std::vector<int> &allowedCpus)

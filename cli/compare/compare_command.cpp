@@ -72,9 +72,10 @@ std::vector<OptionSpec> CompareCommand::options() const
 std::vector<PositionalSpec> CompareCommand::positionals() const
 {
     return {
-        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}},
+        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}, Completion::Files,
+         QStringLiteral("json")},
         {QStringLiteral("OTHER.json"), QStringLiteral("One or more reports to compare."),
-         QStringLiteral("OTHER.json [MORE.json...]")},
+         QStringLiteral("OTHER.json [MORE.json...]"), Completion::Files, QStringLiteral("json")},
     };
 }
 

@@ -8,7 +8,9 @@
 #include "cli/check/check_command.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
+#include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
+#include "cli/program/translations.h"
 #include "cli/report/report_destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -35,11 +37,13 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
     // The output is read by scripts: decimal points whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
+    installTranslations(application);
 
     // Every command of the program; one is added here.
     CheckCommand check(environment.files, environment.makeEvidence, environment.allowedCpus());
     MeasureCommand measure(std::move(environment), blockedSignals);
     CompareCommand compare;
+    CompletionCommand completion({&measure, &compare, &check, &completion});
     return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
-                           {&measure, &compare, &check}, console);
+                           {&measure, &compare, &check, &completion}, console);
 }
