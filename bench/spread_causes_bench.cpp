@@ -152,6 +152,10 @@ std::optional<Count> freshProcessRun(int cpu, bool withoutRandomisation)
     int ends[2];
     if (pipe(ends) != 0)
         return std::nullopt;
+    // This program's own file: in setarch, /proc/self/exe would be setarch.
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return std::nullopt;
     const double wallFrom = monotonicSeconds();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -160,9 +164,9 @@ std::optional<Count> freshProcessRun(int cpu, bool withoutRandomisation)
         close(ends[1]);
         pinCallingThreadTo(cpu);
         if (withoutRandomisation)
-            execlp("setarch", "setarch", "-R", "/proc/self/exe", "--one", static_cast<char *>(nullptr));
+            execlp("setarch", "setarch", "-R", self, "--one", static_cast<char *>(nullptr));
         else
-            execl("/proc/self/exe", "spread_causes_bench", "--one", static_cast<char *>(nullptr));
+            execl(self, "spread_causes_bench", "--one", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(ends[1]);
