@@ -155,6 +155,9 @@ Options parse(int argc, char **argv)
 
 struct Summary {
     RunStatistics stats;
+    // How closely the figures follow the runs' CPU shares (Pearson's r):
+    // near 1, the spread is the time other tasks took.
+    double followsCpuShare = NAN;
     // Of each figure over its run's CPU share: the spread left when the time
     // other tasks took from the run is put back.
     RunStatistics perCpuSecond;
@@ -175,6 +178,17 @@ Summary summaryOf(Loop loop, const std::vector<Sample> &samples)
     }
     summary.stats = statisticsOf(figures);
     summary.perCpuSecond = statisticsOf(perCpu);
+    double meanFigure = 0, meanShare = 0;
+    for (const Sample &sample : samples)
+        meanFigure += sample.figure / samples.size(), meanShare += sample.evidence.cpuShare / samples.size();
+    double both = 0, figureSquares = 0, shareSquares = 0;
+    for (const Sample &sample : samples) {
+        both += (sample.figure - meanFigure) * (sample.evidence.cpuShare - meanShare);
+        figureSquares += (sample.figure - meanFigure) * (sample.figure - meanFigure);
+        shareSquares += (sample.evidence.cpuShare - meanShare) * (sample.evidence.cpuShare - meanShare);
+    }
+    if (figureSquares > 0 && shareSquares > 0)
+        summary.followsCpuShare = both / std::sqrt(figureSquares * shareSquares);
     return summary;
 }
 
@@ -268,10 +282,10 @@ ConditionResult printTable(const Condition &condition, const std::vector<std::ve
         const Summary &s = *summaries[loop];
         const double scale = FigureScale[loop];
         const int decimals = loop == Peer ? 2 : 0;
-        std::printf("%-5s %-26s %7.3f %15.*f %15.*f %15.*f %8.1f %%   %7ld %8.2f %%  %8.3f\n", condition.name,
+        std::printf("%-5s %-26s %7.3f %15.*f %15.*f %15.*f %8.1f %%   %7ld %8.2f %%  %8.3f  %+6.2f\n", condition.name,
                     LoopNames[loop], *s.stats.cvPercent, decimals, s.stats.medianMhz / scale, decimals,
                     s.stats.minMhz / scale, decimals, s.stats.maxMhz / scale, 100 * s.minCpuShare, s.maxSwitches,
-                    100 * s.maxStealShare, *s.perCpuSecond.cvPercent);
+                    100 * s.maxStealShare, *s.perCpuSecond.cvPercent, s.followsCpuShare);
     }
     ConditionResult result;
     result.program = againstEncoded(summaries, Program);
@@ -327,13 +341,14 @@ int main(int argc, char **argv)
         loads.push_back(before.substr(0, before.find(' ')) + " → " + after.substr(0, after.find(' ')));
     }
 
-    std::printf("\n%-5s %-26s %7s %15s %15s %15s %10s   %7s %10s  %8s\n", "cond", "loop (figure per 10-s run)", "CV %",
-                "median", "min", "max", "cpu min", "nivcsw", "steal max", "CV/cpu %");
+    std::printf("\n%-5s %-26s %7s %15s %15s %15s %10s   %7s %10s  %8s  %6s\n", "cond", "loop (figure per 10-s run)", "CV %",
+                "median", "min", "max", "cpu min", "nivcsw", "steal max", "CV/cpu %", "r(cpu)");
     std::vector<ConditionResult> summary;
     for (std::size_t i = 0; i < results.size(); ++i)
         summary.push_back(printTable(conditions[i], results[i]));
     std::printf("cpu min: the lowest CPU share of a run; nivcsw: the most involuntary context switches; steal\n"
-                "max: the most steal time; CV/cpu: of each figure over its run's CPU share.\n\n");
+                "max: the most steal time; CV/cpu: of each figure over its run's CPU share; r(cpu): how\n"
+                "closely the figures follow the CPU shares (Pearson's r; near 1: the spread is other tasks' time).\n\n");
 
     std::printf("the sitting as rows of bench/sittings.md (| other CPUs | b CV | c CV | c/b | e CV | e/b | d CV | "
                 "per CPU second: b CV, c CV, c/b, e CV, e/b | 1-min load | goals |):\n");
