@@ -19,12 +19,13 @@ python3-scipy, hence /usr/bin/python3:
     /usr/bin/python3 tools/median_interval_fixtures.py --check  # compare it with SciPy
 """
 
-import json
 import pathlib
 import sys
 
 import scipy
 from scipy import stats
+
+from scipy_fixture import render, write_or_check
 
 FIXTURE = pathlib.Path(__file__).resolve().parent.parent / "tests/fixtures/median_interval/cases.json"
 CONFIDENCE = 0.95
@@ -42,24 +43,9 @@ def case(n):
     return {"n": n, "lower": lower, "upper": n + 1 - lower, "coverage": coverage}
 
 
-def render():
-    """One size a line, so that a change shows as the sizes it touches."""
-    head = {"generator": "tools/median_interval_fixtures.py", "scipy": scipy.__version__, "confidence": CONFIDENCE}
-    lines = [json.dumps(case(n), separators=(",", ":")) for n in range(1, LARGEST + 1)]
-    return json.dumps(head)[:-1] + ', "cases": [\n' + ",\n".join(lines) + "\n]}\n"
-
-
 def main():
-    text = render()
-    if sys.argv[1:] == ["--check"]:
-        if FIXTURE.read_text() != text:
-            print(f"{FIXTURE} differs from what SciPy {scipy.__version__} gives", file=sys.stderr)
-            return 1
-        print(f"{FIXTURE}: as SciPy {scipy.__version__} gives")
-        return 0
-    FIXTURE.write_text(text)
-    print(f"wrote {FIXTURE}")
-    return 0
+    head = {"generator": "tools/median_interval_fixtures.py", "scipy": scipy.__version__, "confidence": CONFIDENCE}
+    return write_or_check(FIXTURE, render(head, [case(n) for n in range(1, LARGEST + 1)]))
 
 
 if __name__ == "__main__":

@@ -14,19 +14,13 @@
 // format: it has name() ("json") and extension() (".json").
 template <class AFormat> struct FormatOptions {
     const std::vector<const AFormat *> &formats;
-    const AFormat &fallback;  // without --format, --json or -o
-    const AFormat &json;      // what --json stands for
+    const AFormat *(*named)(const std::string &name);  // the format of the name, or none
+    std::string names;                                   // "text|json|html", for the usage error
+    const AFormat &fallback;                             // without --format, --json or -o
+    const AFormat &json;                                 // what --json stands for
 };
 
 namespace format_option_detail {
-
-template <class AFormat> const AFormat *named(const std::vector<const AFormat *> &formats, const std::string &name)
-{
-    for (const AFormat *format : formats)
-        if (name == format->name())
-            return format;
-    return nullptr;
-}
 
 template <class AFormat> std::string extensions(const std::vector<const AFormat *> &formats)
 {
@@ -53,14 +47,10 @@ const AFormat &chosenFormat(const CommandLine &command, const FormatOptions<AFor
     using namespace format_option_detail;
     const AFormat *format = nullptr;
     if (command.isSet(formatOption)) {
-        format = named(options.formats, command.value(formatOption).toStdString());
-        if (!format) {
-            std::string names;
-            for (const AFormat *one : options.formats)
-                names += (names.empty() ? "" : "|") + std::string(one->name());
+        format = options.named(command.value(formatOption).toStdString());
+        if (!format)
             throw BadInput("--" + formatOption.toStdString() + " '" + shownArgument(command.value(formatOption)) +
-                           "': allowed is one of " + names);
-        }
+                           "': allowed is one of " + options.names);
     }
     if (command.isSet(jsonOption)) {
         if (format && format != &options.json)

@@ -96,7 +96,8 @@ std::vector<PositionalSpec> CompareCommand::positionals() const
 void CompareCommand::readOptions(const CommandLine &command)
 {
     allRuns = command.isSet(AllRuns);
-    const FormatOptions<ComparisonFormat> formats{comparisonFormats(), *comparisonFormatNamed("text"),
+    const FormatOptions<ComparisonFormat> formats{comparisonFormats(), comparisonFormatNamed,
+                                                  formatNames(comparisonFormats()), *comparisonFormatNamed("text"),
                                                   *comparisonFormatNamed("json")};
     format = &chosenFormat(command, formats, Format, Json, Output);
     output.reset();

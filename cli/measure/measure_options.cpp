@@ -110,7 +110,8 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
                            std::to_string(MaxRuns));
         options.warmupRuns = *count;
     }
-    const FormatOptions<ReportFormat> formats{reportFormats(), *reportFormatNamed("text"), jsonReportFormat()};
+    const FormatOptions<ReportFormat> formats{reportFormats(), reportFormatNamed, reportFormatNames(),
+                                              *reportFormatNamed("text"), jsonReportFormat()};
     options.format = &chosenFormat(command, formats, Format, Json, Output);
     options.output = fileOption(command, Output);
     options.jsonFile = fileOption(command, JsonFile);

@@ -143,8 +143,10 @@ std::string runsFigure(const Report &report)
     const Ticks yTicks = roundTicks(low, high, 6);
     const double inset = 6;
     const Scale y{yTicks.first, yTicks.last(), chart.plotBottom() - inset, chart.plotTop() + inset};
-    const Scale x{0.5, at.total() + 0.5, chart.plotLeft(), chart.plotRight()};
     const double radius = std::clamp(0.42 * (chart.plotRight() - chart.plotLeft()) / at.total(), 1.3, 4.5);
+    // The first and the last run's marks, however many runs, inside the frame.
+    const double edge = std::max(0.0, 1.4 * radius + 1 - 0.5 * (chart.plotRight() - chart.plotLeft()) / at.total());
+    const Scale x{0.5, at.total() + 0.5, chart.plotLeft() + edge, chart.plotRight() - edge};
 
     for (const SeriesBand &band : bands) {
         const double left = x.at(band.firstPosition - 0.5), right = x.at(band.lastPosition + 0.5);

@@ -112,7 +112,7 @@ std::string distributionFigure(const std::vector<LabelledSample> &samples, const
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double top = chart.plotTop() + RowHeight * static_cast<double>(i);
         chart.text(chart.plotLeft() + 6, top + LabelHeight - 4, fitted(samples[i].label), "start", "label");
-        chart.add(row(samples[i], x, top, radius));
+        chart.add("<g class=\"sample\">" + row(samples[i], x, top, radius) + "</g>");
     }
     return "<figure>" + chart.svg() + numbersTable(samples) + element("figcaption", caption) + "</figure>\n";
 }

@@ -85,6 +85,11 @@ svg .not-taken { fill: var(--panel); }
   figure > svg { flex-basis: 100%; }
   h2 { break-after: avoid; }
   tr { break-inside: avoid; }
+  /* Nothing scrolls on paper: the widest table wraps and shrinks to fit. */
+  .scroll { overflow: visible; }
+  .scroll table { font-size: 6.5pt; }
+  .scroll td, table.runs td:last-child { white-space: normal; min-width: 0; }
+  th, td { padding: 0.1rem 0.25rem; }
 }
 )css";
 
