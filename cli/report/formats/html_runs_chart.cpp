@@ -155,7 +155,8 @@ std::string runsFigure(const Report &report)
                           y.at(median * (1 - share)) - y.at(median * (1 + share)), "band"));
     }
     chart.leftAxis(y, tickMarks(yTicks), "equivalent MHz");
-    chart.bottomAxis(x, runTicks(at.total()), "runs in the order taken");
+    chart.bottomAxis(x, runTicks(at.total()),
+                     report.plan.warmupRuns > 0 ? "runs in the order taken, warm-up runs too" : "runs in the order taken");
     for (const SeriesBand &band : bands)
         chart.add(svgLine(x.at(band.firstPosition - 0.5), y.at(static_cast<double>(band.medianMhz)),
                           x.at(band.lastPosition + 0.5), y.at(static_cast<double>(band.medianMhz)), "median"));
