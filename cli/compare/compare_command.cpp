@@ -69,14 +69,16 @@ std::vector<OptionSpec> CompareCommand::options() const
          QStringLiteral("The result's format: %1 (default text, or by the extension of -o's FILE).")
              .arg(QString::fromStdString(formatNames(comparisonFormats()))),
          QStringLiteral("FORMAT"),
-         QString::fromStdString(formatNames(comparisonFormats()))},
+         QString::fromStdString(formatNames(comparisonFormats())),
+         Completion::Words},
         {{Json}, QStringLiteral("Short for --format json."), {}, {}},
         {{QStringLiteral("o"), Output},
          QStringLiteral("Write the result to FILE, whole or not at all, instead of standard output; without "
                         "--format, the format of its extension: %1.")
              .arg(QString::fromStdString(formatExtensions(comparisonFormats()))),
          QStringLiteral("FILE"),
-         {}},
+         {},
+         Completion::Files},
         {{FailIfSlower},
          QStringLiteral("Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT."),
          QStringLiteral("PERCENT"),
@@ -87,9 +89,10 @@ std::vector<OptionSpec> CompareCommand::options() const
 std::vector<PositionalSpec> CompareCommand::positionals() const
 {
     return {
-        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}},
+        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}, Completion::Files,
+         QStringLiteral("json")},
         {QStringLiteral("OTHER.json"), QStringLiteral("One or more reports to compare."),
-         QStringLiteral("OTHER.json [MORE.json...]")},
+         QStringLiteral("OTHER.json [MORE.json...]"), Completion::Files, QStringLiteral("json")},
     };
 }
 

@@ -7,7 +7,9 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
+#include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
+#include "cli/program/translations.h"
 #include "cli/report/report_destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -36,10 +38,12 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     std::setlocale(LC_NUMERIC, "C");
     // The characters the reports for people may draw with are the locale's.
     std::setlocale(LC_CTYPE, "");
+    installTranslations(application);
 
     // Every command of the program; one is added here.
     MeasureCommand measure(std::move(environment), blockedSignals);
     CompareCommand compare;
-    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)), {&measure, &compare},
-                           console);
+    CompletionCommand completion({&measure, &compare, &completion});
+    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
+                           {&measure, &compare, &completion}, console);
 }
