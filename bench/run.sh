@@ -38,6 +38,10 @@ echo
 echo "== compare on two reports of 1000 runs, beside reading them and the program's start"
 sh bench/compare_command_bench.sh build-bench/skoroschet-cli
 
+echo
+echo "== the HTML report of 1000 runs beside the JSON one"
+./$bench/report_format_bench
+
 echo "== the spread of 10-second runs: bare loops, the program, sysbench and the program file, idle and busy"
 echo "   (a sitting: its rows, with the two goals, go into bench/sittings.md)"
 ./$bench/spread_bench --program build-bench/skoroschet-cli

@@ -10,6 +10,7 @@
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
 #include "cli/terminal/console.h"
+#include "cli/terminal/locale_encoding.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
 #include "cli/terminal/terminal_progress.h"
@@ -55,6 +56,7 @@ public:
             progress->runEnded();
     }
     void countedRunEnded(RunRecord run) override { session.runEnded(std::move(run)); }
+    void warmupRunEnded(RunRecord run) override { session.warmupRunEnded(std::move(run)); }
 
 private:
     MeasurementSession &session;
@@ -98,6 +100,7 @@ MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
     header.commandLine = commandLine;
     header.plan.requestedRuns = asked.runs;
     header.plan.warmupRuns = asked.warmupRuns;
+    header.characterSet = localeIsUtf8() ? CharacterSet::Utf8 : CharacterSet::Ascii;
     if (asked.eachCpu)
         header.plan.eachCpu = cpus;
     return header;

@@ -6,6 +6,7 @@
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/cpu_option.h"
+#include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"
 
 namespace {
@@ -40,23 +41,6 @@ std::optional<std::string> fileOption(const CommandLine &command, const QString 
     return bytesFromArgument(command.value(option));
 }
 
-const ReportFormat *formatOption(const CommandLine &command)
-{
-    const ReportFormat *format = reportFormatNamed("text");
-    if (command.isSet(Format)) {
-        format = reportFormatNamed(command.value(Format).toStdString());
-        if (!format)
-            throw BadInput("--format '" + shown(command.value(Format)) + "': allowed is one of " +
-                           reportFormatNames());
-    }
-    if (command.isSet(Json)) {
-        if (command.isSet(Format) && format != &jsonReportFormat())
-            throw BadInput("--json is short for --format json, but --format '" + shown(command.value(Format)) +
-                           "' is given: allowed is one of them");
-        format = &jsonReportFormat();
-    }
-    return format;
-}
 
 }  // namespace
 
@@ -67,17 +51,20 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         {{QStringLiteral("n"), Runs}, QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
          QStringLiteral("N"), runs.arg(1).arg(MaxRuns)},
         {{Warmup},
-         QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).").arg(MaxRuns),
+         QStringLiteral("Runs before the counted ones, not counted, 0 to %1 (default 0).").arg(MaxRuns),
          QStringLiteral("N"),
          runs.arg(0).arg(MaxRuns)},
         {{Format},
-         QStringLiteral("The report's format: %1 (default text).").arg(QString::fromStdString(reportFormatNames())),
+         QStringLiteral("The report's format: %1 (default text, or by the extension of -o's FILE).")
+             .arg(QString::fromStdString(reportFormatNames())),
          QStringLiteral("FORMAT"),
          QString::fromStdString(reportFormatNames()),
          Completion::Words},
         {{Json}, QStringLiteral("Short for --format json."), {}, {}},
         {{QStringLiteral("o"), Output},
-         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output."),
+         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output; without "
+                        "--format, the format of its extension: %1.")
+             .arg(QString::fromStdString(reportFormatExtensions())),
          QStringLiteral("FILE"),
          {},
          Completion::Files},
@@ -117,7 +104,9 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
                            std::to_string(MaxRuns));
         options.warmupRuns = *count;
     }
-    options.format = formatOption(command);
+    const FormatOptions<ReportFormat> formats{reportFormats(), reportFormatNamed, reportFormatNames(),
+                                              *reportFormatNamed("text"), jsonReportFormat()};
+    options.format = &chosenFormat(command, formats, Format, Json, Output);
     options.output = fileOption(command, Output);
     options.jsonFile = fileOption(command, JsonFile);
     if (options.jsonFile && options.jsonFile == options.output)

@@ -37,6 +37,8 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
     // The output is read by scripts: decimal points whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The characters the reports for people may draw with are the locale's.
+    std::setlocale(LC_CTYPE, "");
     installTranslations(application);
 
     // Every command of the program; one is added here.

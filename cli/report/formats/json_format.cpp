@@ -33,6 +33,12 @@ struct Json {
             });
         return items;
     }
+    QJsonValue operator()(const Bounds &bounds) const
+    {
+        return QJsonObject{{QStringLiteral("low_mhz"), static_cast<qint64>(bounds.low)},
+                           {QStringLiteral("high_mhz"), static_cast<qint64>(bounds.high)},
+                           {QStringLiteral("coverage"), bounds.coverage}};
+    }
 
     template <class T> QJsonValue array(const std::vector<T> &list) const
     {

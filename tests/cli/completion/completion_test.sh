@@ -38,7 +38,7 @@ export program
 
 cases=(
     "files|skoroschet-cli --for|--format "
-    "files|skoroschet-cli --format |csv json markdown openmetrics text "
+    "files|skoroschet-cli --format |csv html json markdown openmetrics text "
     "files|skoroschet-cli --format=mark|markdown "
     "files|skoroschet-cli -n 3 --q|--quiet "
     "files|skoroschet-cli co|compare completion "
@@ -50,6 +50,7 @@ cases=(
     "files|skoroschet-cli compare --a|--all-runs "
     "files|skoroschet-cli compare base.json |base.json sub "
     "files|skoroschet-cli compare --fail-if-slower |"
+    "files|skoroschet-cli compare --format |html json text "
     "files|skoroschet-cli completion |bash fish zsh "
 )
 for case in "${cases[@]}"; do

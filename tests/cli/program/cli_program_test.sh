@@ -39,7 +39,7 @@ mkdir "$work/folder"  # where the reports are written
 
 # The report's document in the given format, to standard output and to a
 # file, must be one and the same.
-formats="text json csv markdown"
+formats="text json csv markdown html"
 
 case_libraries() {
     # No library of Qt Gui or Widgets, X, Wayland or OpenGL, directly or
@@ -177,7 +177,7 @@ case_destination() {
     destinations=(
         "file in a missing folder|-o $work/missing/report.json|"
         "JSON file in a missing folder|--json-file $work/missing/report.json|"
-        "a folder|-o $work/folder|"
+        "a folder|--format json -o $work/folder|"
         "closed standard output||>&-"
         "full standard output||>/dev/full"
         "standard output read-only||1</dev/null"
@@ -216,6 +216,8 @@ def read(name):
     try:
         report = json.loads(text)
     except ValueError:
+        # The HTML report names its command line, which differs by -o.
+        text = re.sub(r"Command: <code>.*?</code>", "", text)
         return re.sub(r"\d{4}-\d\d-\d\dT[0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
     for key in ("command_line", "started_utc", "ended_utc"):
         report.pop(key)
@@ -240,6 +242,18 @@ case_formats() {
             fail "$format: the file and standard output differ"
     done
     check "nothing beside the reports" "$(ls -A "$work/folder" | grep -vc '^report\.')" 0
+    # Without --format, -o picks the format by the file's extension.
+    for pair in txt:text json:json csv:csv md:markdown html:html HTML:html; do
+        fake -n 1 --cpu 0 -q -o "$work/by_name.${pair%%:*}" || fail "-o by_name.${pair%%:*}: exit $?"
+        fake -n 1 --cpu 0 -q --format "${pair#*:}" -o "$work/by_format" || fail "--format ${pair#*:}: exit $?"
+        same_document "$work/by_name.${pair%%:*}" "$work/by_format" || fail "-o by_name.${pair%%:*} is not ${pair#*:}"
+    done
+    fake -n 1 -q -o "$work/by_name.prom" && grep -q '^# TYPE skoroschet_runs gauge$' "$work/by_name.prom" ||
+        fail "-o by_name.prom is not the Prometheus exposition"
+    fake -n 1 -q -o "$work/folder/report.xlsx" 2>"$work/err"
+    check "an unknown extension: exit code" "$?" 2
+    check "an unknown extension: one line" "$(wc -l <"$work/err")" 1
+    [ -e "$work/folder/report.xlsx" ] && fail "an unknown extension still wrote the file"
     "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
     check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
     head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,flag_reasons,busiest_processes,sibling_busy_share,throttle_events,interrupted'$'\r''$' ||
@@ -302,6 +316,7 @@ case_interrupted() {
                               fail "$what: not an interrupted report: $(head -c 200 "$document")" ;;
                     csv) check "$what: a header only" "$(wc -l <"$document")" 1 ;;
                     markdown) grep -q '^\*\*Interrupted\*\* after 0 of 5 runs' "$document" || fail "$what: not marked" ;;
+                    html) grep -q '<p class="alert">Interrupted after 0 of 5 runs.</p>' "$document" || fail "$what: not marked" ;;
                 esac
                 [ "$where" = file ] && [ -s "$work/out" ] && fail "$what: wrote to standard output"
             done
