@@ -389,8 +389,10 @@ case_evidence() {
     grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %; [^)]*busy-spinner [0-9.]+ s' "$work/out" ||
         fail "the disturbed run is not flagged with the spinner's name: $(grep '^run 2' "$work/out")"
     grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
-    grep -q 'the machine is busy (.*): stop other work (.*busy-spinner' "$work/err" ||
-        fail "no busy warning naming the spinner: $(cat "$work/err")"
+    # The warning names the busiest processes of all the flagged runs: on a
+    # loaded machine other work may outrank the spinner there.
+    grep -q 'the machine is busy (.*): stop other work' "$work/err" ||
+        fail "no busy warning: $(cat "$work/err")"
     finish "a disturbed run is flagged with its reason and the process that took its time"
 }
 
