@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/command_line/option_spec.h"
+#include "cli/command_line/option_table.h"
 
 class CommandLine;
 

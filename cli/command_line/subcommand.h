@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/command_line/option_spec.h"
+#include "cli/command_line/option_table.h"
 
 class CommandLine;
 class Console;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line/option_spec.h"
+#include "cli/command_line/option_table.h"
 
 class CommandLine;
 class ReportFormat;

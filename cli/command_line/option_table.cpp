@@ -1,4 +1,4 @@
-#include "cli/command_line/option_spec.h"
+#include "cli/command_line/option_table.h"
 
 QString allowedForm(const OptionSpec &option)
 {
