@@ -10,6 +10,7 @@ build_packages="
     libjpeg62-turbo-dev
     libxcb1-dev
     libboost-dev
+    nlohmann-json3-dev
     fonts-liberation2
 "
 test_packages="

@@ -37,6 +37,8 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other)
 {
     ComparedPair pair{base, other, compareRuns(base.mhz, other.mhz), {}};
     const ReadReport &a = *base.report, &b = *other.report;
+    if (a.file && a.file == b.file)
+        pair.caveats.push_back(a.name + " and " + b.name + " are one file: the report is compared with itself");
     for (const auto &[key, label] : FigureConditions) {
         const std::string &left = a.conditions.at(key), &right = b.conditions.at(key);
         if (left != right)

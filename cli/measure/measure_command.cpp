@@ -9,6 +9,7 @@
 #include "cli/machine/cpu_affinity.h"
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
+#include "cli/report/temporary_file.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
@@ -63,8 +64,8 @@ private:
 
 }  // namespace
 
-MeasureCommand::MeasureCommand(MeasureEnvironment environment, const sigset_t &blockedSignals)
-    : environment(std::move(environment)), blockedSignals(blockedSignals), cpus(this->environment.allowedCpus())
+MeasureCommand::MeasureCommand(MeasureEnvironment environment)
+    : environment(std::move(environment)), cpus(this->environment.allowedCpus())
 {
 }
 
@@ -120,6 +121,9 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
 
 int MeasureCommand::run(Console &console)
 {
+    // A signal while a destination is opened (a FIFO waits for its reader)
+    // leaves none of the temporary files behind.
+    setTerminationAction([](int) { TemporaryFile::removeEveryTemporaryFile(); });
     std::string error;
     std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
     if (!destinations) {
@@ -128,8 +132,8 @@ int MeasureCommand::run(Console &console)
     }
 
     // The helper threads start before the pinning, so they keep the other
-    // CPUs and never take time from the counting one. The signal thread
-    // keeps the session to the end: it may report at any moment.
+    // CPUs and never take time from the counting one; the signal thread
+    // started with the program.
     std::shared_ptr<TerminalProgress> progress;
     if (!asked.quiet && isatty(STDERR_FILENO))
         progress = std::make_shared<TerminalProgress>(console);
@@ -137,16 +141,12 @@ int MeasureCommand::run(Console &console)
     const MeasurementHeader header = headerBeforeTheRuns();
     auto session = std::make_shared<MeasurementSession>(console, asked, header, std::move(destinations->report),
                                                         std::move(destinations->jsonFile), reader);
-    watchProgramSignals(
-        blockedSignals,
-        [session, &console](int signal) {
-            session->report(true);
-            console.exitNow(128 + signal);
-        },
-        [weak = std::weak_ptr<TerminalProgress>(progress)] {
-            if (const auto shown = weak.lock())
-                shown->redrawNow();
-        });
+    // The session is kept to the very end: a signal may report at any moment.
+    setTerminationAction([session](int) { session->report(true); });
+    setResizeAction([weak = std::weak_ptr<TerminalProgress>(progress)] {
+        if (const auto shown = weak.lock())
+            shown->redrawNow();
+    });
 
     const std::optional<std::string> failure = takeTheRuns(*session, header, reader, progress.get());
     progress.reset();

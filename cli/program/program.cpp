@@ -8,10 +8,10 @@
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
 #include "cli/measure/measure_command.h"
-#include "cli/report/report_destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
+#include "cli/terminal/standard_streams.h"
 #include "core/fpu_control.h"
 
 namespace {
@@ -24,10 +24,15 @@ Console console;
 
 int programMain(int argc, char **argv, MeasureEnvironment environment)
 {
-    environment.standardOutputClosed = standardOutputWasClosed();
+    const StandardStreams streams = holdClosedStandardStreams();
+    environment.standardOutputClosed = streams.outputClosed;
+    if (streams.outputClosed)
+        console.outputClosedAtStart();
     // Every figure is computed in 64-bit precision, rounding to nearest.
     ensureExtendedPrecisionRoundToNearest();
-    const sigset_t blockedSignals = blockProgramSignals();
+    // Before any other thread: each inherits the block, and the signals end
+    // every command, whatever it waits for.
+    watchProgramSignals(blockProgramSignals(), console);
 
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
@@ -36,8 +41,8 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     std::setlocale(LC_NUMERIC, "C");
 
     // Every command of the program; one is added here.
-    MeasureCommand measure(std::move(environment), blockedSignals);
-    CompareCommand compare;
+    MeasureCommand measure(std::move(environment));
+    CompareCommand compare(streams.inputClosed);
     return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)), {&measure, &compare},
                            console);
 }
