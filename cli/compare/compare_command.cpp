@@ -35,26 +35,6 @@ std::list<ReadReport> readReports(const std::vector<QString> &files, bool standa
     return reports;
 }
 
-ComparisonResult compared(const std::list<ReadReport> &reports, bool allRuns)
-{
-    std::vector<ComparedSide> sides;
-    for (const ReadReport &report : reports) {
-        sides.push_back(comparedSide(report, allRuns));
-        if (sides.back().mhz.empty())
-            throw BadInput(report.name + ": every run is flagged; --all-runs compares them all the same");
-        // The ratio is of geometric means: a figure of 0 has no logarithm.
-        for (const RunRecord &run : report.runs)
-            if (run.result.Mhz == 0 && (allRuns || !run.flagged()))
-                throw BadInput(report.name + ": run " + std::to_string(run.number) +
-                               " has 0 equivalent MHz, which no ratio can take");
-    }
-    ComparisonResult result;
-    result.allRuns = allRuns;
-    for (std::size_t i = 1; i < sides.size(); ++i)
-        result.pairs.push_back(comparedPair(sides.front(), sides[i]));
-    return result;
-}
-
 }  // namespace
 
 QString CompareCommand::summary() const
@@ -111,7 +91,7 @@ void CompareCommand::readOptions(const CommandLine &command)
 int CompareCommand::run(Console &console)
 {
     const std::list<ReadReport> reports = readReports(files, standardInputClosed);
-    const ComparisonResult result = compared(reports, allRuns);
+    const ComparisonResult result = comparisonOf(reports, allRuns);
     if (const int written = printToStandardOutput(console, format->document(result)); written != 0)
         return written;
     if (failIfSlowerPercent) {
