@@ -37,6 +37,10 @@ echo
 echo "== compare on two reports of 1000 runs, beside reading them and the program's start"
 sh bench/compare_command_bench.sh build-bench/skoroschet-cli
 
+echo
+echo "== the HTML report of 1000 runs beside the JSON one"
+./$bench/report_format_bench
+
 echo "== the spread of 10-second runs: bare loops, the program and sysbench, idle and busy"
 ./$bench/spread_bench
 

@@ -6,7 +6,7 @@ set -eu
 # One package a line, so that a change to the lists reads as one line.
 build_packages="
     g++ cmake make pkg-config
-    qt6-base-dev
+    qt6-base-dev qt6-l10n-tools
     libjpeg62-turbo-dev
     libxcb1-dev
     libboost-dev
@@ -27,9 +27,11 @@ test_packages="
     g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file
     fonts-croscore fonts-urw-base35 fonts-dejavu-core
     python3-jsonschema
+    chromium python3-html5lib
     hyperfine sysbench
     prometheus prometheus-node-exporter curl
     systemd man-db
+    bash-completion zsh fish
 "
 
 case "${1:-run}" in
@@ -49,7 +51,8 @@ if [ -n "$missing" ]; then
     echo "Installing:$missing"
     sudo_cmd=""
     if [ "$(id -u)" != 0 ]; then sudo_cmd="sudo"; fi
-    $sudo_cmd apt-get update -qq
+    $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 update -qq
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends $missing
+    # Waits for another apt-get to let go of the package database.
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
 fi

@@ -35,6 +35,8 @@ import numpy as np
 import scipy
 from scipy import stats
 
+from scipy_fixture import render, write_or_check
+
 FIXTURE = pathlib.Path(__file__).resolve().parent.parent / "tests/fixtures/compare/cases.json"
 SEED = 20240917
 CONFIDENCE = 0.95
@@ -155,24 +157,10 @@ def table():
         }
 
 
-def render(fixture):
-    """One case a line, so that a change shows as the cases it touches."""
-    lines = [json.dumps(case, separators=(",", ":")) for case in fixture["cases"]]
-    head = {key: value for key, value in fixture.items() if key != "cases"}
-    return json.dumps(head)[:-1] + ', "cases": [\n' + ",\n".join(lines) + "\n]}\n"
-
-
 def main():
-    text = render(table())
-    if sys.argv[1:] == ["--check"]:
-        if FIXTURE.read_text() != text:
-            print(f"{FIXTURE} differs from what SciPy {scipy.__version__} gives", file=sys.stderr)
-            return 1
-        print(f"{FIXTURE}: as SciPy {scipy.__version__} gives")
-        return 0
-    FIXTURE.write_text(text)
-    print(f"wrote {FIXTURE}")
-    return 0
+    fixture = table()
+    head = {key: value for key, value in fixture.items() if key != "cases"}
+    return write_or_check(FIXTURE, render(head, fixture["cases"]))
 
 
 if __name__ == "__main__":

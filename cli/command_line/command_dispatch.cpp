@@ -37,16 +37,18 @@ std::string errorLine(const Subcommand &subcommand, const std::string &message)
     return line;
 }
 
-// The subcommand's options, then the help, and the version of the
-// program's own command.
-std::vector<OptionSpec> allOptionsOf(const Subcommand &subcommand)
+}  // namespace
+
+std::vector<OptionSpec> commandOptions(const Subcommand &subcommand)
 {
     std::vector<OptionSpec> options = subcommand.options();
-    options.push_back({{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, {}});
+    options.push_back({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options."), {}, {}});
     if (subcommand.name().isEmpty())
-        options.push_back({{QStringLiteral("v"), QStringLiteral("version")}, {}, {}, {}});
+        options.push_back({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information."), {}, {}});
     return options;
 }
+
+namespace {
 
 std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand)
 {
@@ -103,7 +105,7 @@ CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &ar
         rest.removeAt(1);
     const std::shared_ptr<QCommandLineParser> parser = parserFor(subcommand);
     const bool parsed = parser->parse(rest);
-    const CommandLine command(parser, arguments, allOptionsOf(subcommand));
+    const CommandLine command(parser, arguments, commandOptions(subcommand));
     if (!parsed) {
         // Qt's own text would echo an unknown option whole, however long.
         const QStringList unknown = parser->unknownOptionNames();

@@ -10,6 +10,10 @@
 class Console;
 class Subcommand;
 
+// The subcommand's options, then the help, and the version of the
+// program's own command.
+std::vector<OptionSpec> commandOptions(const Subcommand &subcommand);
+
 // The subcommand's options parsed from the arguments, its word left out.
 // Throws BadInput for an unknown option or a missing value.
 CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &arguments);

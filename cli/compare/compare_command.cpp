@@ -7,14 +7,18 @@
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_line.h"
+#include "cli/command_line/format_option.h"
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/report_file.h"
+#include "cli/report/report_destination.h"
+#include "cli/terminal/console.h"
+#include "cli/terminal/messages.h"
 
 namespace {
 
-const QString AllRuns = QStringLiteral("all-runs"), Json = QStringLiteral("json"),
-              FailIfSlower = QStringLiteral("fail-if-slower");
+const QString AllRuns = QStringLiteral("all-runs"), Json = QStringLiteral("json"), Format = QStringLiteral("format"),
+              Output = QStringLiteral("output"), FailIfSlower = QStringLiteral("fail-if-slower");
 
 // Kept in a list: the sides point at them.
 std::list<ReadReport> readReports(const std::vector<QString> &files, bool standardInputClosed)
@@ -47,7 +51,20 @@ std::vector<OptionSpec> CompareCommand::options() const
 {
     return {
         {{AllRuns}, QStringLiteral("Take every run, the flagged ones too."), {}, {}},
-        {{Json}, QStringLiteral("One JSON document instead of text."), {}, {}},
+        {{Format},
+         QStringLiteral("The result's format: %1 (default text, or by the extension of -o's FILE).")
+             .arg(QString::fromStdString(formatNames(comparisonFormats()))),
+         QStringLiteral("FORMAT"),
+         QString::fromStdString(formatNames(comparisonFormats())),
+         Completion::Words},
+        {{Json}, QStringLiteral("Short for --format json."), {}, {}},
+        {{QStringLiteral("o"), Output},
+         QStringLiteral("Write the result to FILE, whole or not at all, instead of standard output; without "
+                        "--format, the format of its extension: %1.")
+             .arg(QString::fromStdString(formatExtensions(comparisonFormats()))),
+         QStringLiteral("FILE"),
+         {},
+         Completion::Files},
         {{FailIfSlower},
          QStringLiteral("Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT."),
          QStringLiteral("PERCENT"),
@@ -58,16 +75,26 @@ std::vector<OptionSpec> CompareCommand::options() const
 std::vector<PositionalSpec> CompareCommand::positionals() const
 {
     return {
-        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}},
+        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}, Completion::Files,
+         QStringLiteral("json")},
         {QStringLiteral("OTHER.json"), QStringLiteral("One or more reports to compare."),
-         QStringLiteral("OTHER.json [MORE.json...]")},
+         QStringLiteral("OTHER.json [MORE.json...]"), Completion::Files, QStringLiteral("json")},
     };
 }
 
 void CompareCommand::readOptions(const CommandLine &command)
 {
     allRuns = command.isSet(AllRuns);
-    format = comparisonFormatNamed(command.isSet(Json) ? "json" : "text");
+    const FormatOptions<ComparisonFormat> formats{comparisonFormats(), comparisonFormatNamed,
+                                                  formatNames(comparisonFormats()), *comparisonFormatNamed("text"),
+                                                  *comparisonFormatNamed("json")};
+    format = &chosenFormat(command, formats, Format, Json, Output);
+    output.reset();
+    if (command.isSet(Output)) {
+        if (command.value(Output).isEmpty())
+            throw BadInput("--output '': allowed is the name of a file to write");
+        output = bytesFromArgument(command.value(Output));
+    }
     failIfSlowerPercent.reset();
     if (command.isSet(FailIfSlower)) {
         bool number = false;
@@ -92,8 +119,16 @@ int CompareCommand::run(Console &console)
 {
     const std::list<ReadReport> reports = readReports(files, standardInputClosed);
     const ComparisonResult result = comparisonOf(reports, allRuns);
-    if (const int written = printToStandardOutput(console, format->document(result)); written != 0)
+    if (output) {
+        std::string error;
+        const std::unique_ptr<ReportDestination> file = ReportDestination::file(*output, error);
+        if (!file || !file->writeWhole(format->document(result), error)) {
+            console.warn(messageLine(error));
+            return 1;
+        }
+    } else if (const int written = printToStandardOutput(console, format->document(result)); written != 0) {
         return written;
+    }
     if (failIfSlowerPercent) {
         for (const ComparedPair &pair : result.pairs)
             if (pair.comparison.verdict == Verdict::Slower && -pair.comparison.changePercent() > *failIfSlowerPercent)

@@ -27,5 +27,6 @@ private:
     std::vector<QString> files;
     bool allRuns = false;
     const ComparisonFormat *format = nullptr;
+    std::optional<std::string> output;  // the file's name, as bytes
     std::optional<double> failIfSlowerPercent;
 };

@@ -213,9 +213,9 @@ std::string conditionText(const Json &value, const std::string &what, ConditionK
     case ConditionKind::Text:
         return text(value, what);
     case ConditionKind::Count:
-        return std::to_string(wholeNumber(value, what, 1, std::numeric_limits<std::int32_t>::max()));
     case ConditionKind::Cpu:
-        return std::to_string(wholeNumber(value, what, 0, std::numeric_limits<std::int32_t>::max()));
+        return std::to_string(
+            wholeNumber(value, what, kind == ConditionKind::Count ? 1 : 0, std::numeric_limits<std::int32_t>::max()));
     case ConditionKind::LoadAverage:
         if (!value.is_array() || value.size() != 3)
             throw Refused{what + " is not a list of three load averages"};

@@ -9,8 +9,8 @@
 #include "cli/machine/cpu_affinity.h"
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
-#include "cli/report/temporary_file.h"
 #include "cli/terminal/console.h"
+#include "cli/terminal/locale_encoding.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
 #include "cli/terminal/terminal_progress.h"
@@ -56,6 +56,7 @@ public:
             progress->runEnded();
     }
     void countedRunEnded(RunRecord run) override { session.runEnded(std::move(run)); }
+    void warmupRunEnded(RunRecord run) override { session.warmupRunEnded(std::move(run)); }
 
 private:
     MeasurementSession &session;
@@ -98,6 +99,7 @@ MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
     header.commandLine = commandLine;
     header.plan.requestedRuns = asked.runs;
     header.plan.warmupRuns = asked.warmupRuns;
+    header.characterSet = localeIsUtf8() ? CharacterSet::Utf8 : CharacterSet::Ascii;
     if (asked.eachCpu)
         header.plan.eachCpu = cpus;
     return header;
@@ -121,9 +123,6 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
 
 int MeasureCommand::run(Console &console)
 {
-    // A signal while a destination is opened (a FIFO waits for its reader)
-    // leaves none of the temporary files behind.
-    setTerminationAction([](int) { TemporaryFile::removeEveryTemporaryFile(); });
     std::string error;
     std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
     if (!destinations) {

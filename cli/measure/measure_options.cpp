@@ -9,6 +9,7 @@
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
 #include "cli/report/destination_path.h"
+#include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"
 
 namespace {
@@ -68,24 +69,6 @@ bool standardOutputIsFile(const std::string &name)
     return fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode) && destinationIsOpenAs(name, STDOUT_FILENO);
 }
 
-const ReportFormat *formatOption(const CommandLine &command)
-{
-    const ReportFormat *format = reportFormatNamed("text");
-    if (command.isSet(Format)) {
-        format = reportFormatNamed(command.value(Format).toStdString());
-        if (!format)
-            throw BadInput("--format '" + shown(command.value(Format)) + "': allowed is one of " +
-                           reportFormatNames());
-    }
-    if (command.isSet(Json)) {
-        if (command.isSet(Format) && format != &jsonReportFormat())
-            throw BadInput("--json is short for --format json, but --format '" + shown(command.value(Format)) +
-                           "' is given: allowed is one of them");
-        format = &jsonReportFormat();
-    }
-    return format;
-}
-
 }  // namespace
 
 std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
@@ -95,21 +78,31 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         {{QStringLiteral("n"), Runs}, QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
          QStringLiteral("N"), runs.arg(1).arg(MaxRuns)},
         {{Warmup},
-         QStringLiteral("Runs before the counted ones, not reported, 0 to %1 (default 0).").arg(MaxRuns),
+         QStringLiteral("Runs before the counted ones, not counted, 0 to %1 (default 0).").arg(MaxRuns),
          QStringLiteral("N"),
          runs.arg(0).arg(MaxRuns)},
         {{Format},
-         QStringLiteral("The report's format: %1 (default text).").arg(QString::fromStdString(reportFormatNames())),
+         QStringLiteral("The report's format: %1 (default text, or by the extension of -o's FILE).")
+             .arg(QString::fromStdString(reportFormatNames())),
          QStringLiteral("FORMAT"),
-         QString::fromStdString(reportFormatNames())},
+         QString::fromStdString(reportFormatNames()),
+         Completion::Words},
         {{Json}, QStringLiteral("Short for --format json."), {}, {}},
         {{QStringLiteral("o"), Output},
-         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output."),
+         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output; without "
+                        "--format, the format of its extension: %1.")
+             .arg(QString::fromStdString(reportFormatExtensions())),
          QStringLiteral("FILE"),
-         {}},
-        {{JsonFile}, QStringLiteral("Also write the JSON report to FILE, whole or not at all."), QStringLiteral("FILE"), {}},
+         {},
+         Completion::Files},
+        {{JsonFile},
+         QStringLiteral("Also write the JSON report to FILE, whole or not at all."),
+         QStringLiteral("FILE"),
+         {},
+         Completion::Files,
+         QStringLiteral("json")},
         {{Cpu}, QStringLiteral("Count on logical CPU K alone (one this process may use)."), QStringLiteral("K"),
-         cpuRanges(allowedCpus)},
+         cpuRanges(allowedCpus), Completion::AllowedCpus},
         {{EachCpu},
          QStringLiteral("Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."),
          {},
@@ -135,7 +128,9 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
                            std::to_string(MaxRuns));
         options.warmupRuns = *count;
     }
-    options.format = formatOption(command);
+    const FormatOptions<ReportFormat> formats{reportFormats(), reportFormatNamed, reportFormatNames(),
+                                              *reportFormatNamed("text"), jsonReportFormat()};
+    options.format = &chosenFormat(command, formats, Format, Json, Output);
     options.output = fileOption(command, Output);
     options.jsonFile = fileOption(command, JsonFile);
     // Compared as the files they name: "x" and "./x", or a link to x, are

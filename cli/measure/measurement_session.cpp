@@ -41,6 +41,13 @@ void MeasurementSession::runEnded(RunRecord run)
     runs.push_back(std::move(run));
 }
 
+void MeasurementSession::warmupRunEnded(RunRecord run)
+{
+    std::lock_guard lock(mutex);
+    if (!reported)
+        warmupRuns.push_back(std::move(run));
+}
+
 void MeasurementSession::abandon()
 {
     std::lock_guard lock(mutex);
@@ -58,7 +65,7 @@ int MeasurementSession::report(bool interrupted)
     reported = true;
 
     header.conditions.loadAverageAfter = reader.loadAverage();
-    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr));
+    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr), warmupRuns);
 
     // The warnings of the conditions were given before the runs.
     if (!options.quiet) {

@@ -32,6 +32,8 @@ public:
     // Keeps the run; a format that shows runs as they end shows it at once
     // on standard output.
     void runEnded(RunRecord run);
+    // Keeps a warm-up run for the reports that draw them.
+    void warmupRunEnded(RunRecord run);
 
     // No report after all: the measurement failed. Nothing is left of a
     // file that was to hold it.
@@ -53,6 +55,7 @@ private:
 
     std::mutex mutex;
     std::vector<RunRecord> runs;
+    std::vector<RunRecord> warmupRuns;
     bool reported = false;
     int exitCode = 0;
 };

@@ -11,7 +11,7 @@ std::optional<std::string> takeRuns(const RunPlan &plan, RunClock &clock, const 
     if (!plan.eachCpu.empty())
         series.assign(plan.eachCpu.begin(), plan.eachCpu.end());
     const int perSeries = plan.warmupRuns + plan.requestedRuns;
-    int taken = 0, number = 0;
+    int taken = 0, number = 0, warmups = 0;
     for (const std::optional<int> &cpu : series) {
         if (cpu && !pinCallingThreadTo(*cpu))
             return "cannot pin to CPU " + std::to_string(*cpu);
@@ -25,8 +25,11 @@ std::optional<std::string> takeRuns(const RunPlan &plan, RunClock &clock, const 
                 observer.runStarting(label, plan.runsInAll() - taken - 1);
             });
             observer.runFinished();
-            if (warmup)
+            if (warmup) {
+                run.number = ++warmups;
+                observer.warmupRunEnded(std::move(run));
                 continue;
+            }
             run.number = ++number;
             flagDisturbance(run);
             observer.countedRunEnded(std::move(run));

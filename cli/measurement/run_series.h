@@ -19,6 +19,8 @@ public:
     virtual void runFinished() = 0;
     // A counted run, numbered and flagged by its own evidence.
     virtual void countedRunEnded(RunRecord run) = 0;
+    // A warm-up run, numbered among the warm-up runs, not flagged.
+    virtual void warmupRunEnded(RunRecord run) = 0;
 };
 
 // Takes every run of the plan, pinned to each of its CPUs in turn. Returns

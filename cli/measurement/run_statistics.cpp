@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/stats/median_interval.h"
 #include "cli/stats/rounding.h"
 #include "core/score.h"
 
@@ -30,7 +31,14 @@ RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
         const double deviation = std::sqrt(squares / static_cast<double>(count - 1));
         stats.cvPercent = mean == 0 ? 0.0 : roundedTo(100.0 * deviation / mean, 3);
     }
+    if (const auto ranks = medianIntervalRanks(count, MedianConfidence))
+        stats.medianInterval = MedianBounds{sorted[ranks->lower - 1], sorted[ranks->upper - 1], ranks->coverage};
     return stats;
+}
+
+std::size_t fewestRunsForMedianInterval()
+{
+    return fewestValuesForMedianInterval(MedianConfidence);
 }
 
 std::vector<std::int64_t> mhzOfRuns(const std::vector<RunRecord> &runs, RunSelection selection)

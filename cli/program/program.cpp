@@ -7,7 +7,10 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
+#include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
+#include "cli/program/translations.h"
+#include "cli/report/temporary_file.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
@@ -33,16 +36,22 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     // Before any other thread: each inherits the block, and the signals end
     // every command, whatever it waits for.
     watchProgramSignals(blockProgramSignals(), console);
+    // A command that writes a file leaves no temporary file to a signal.
+    setTerminationAction([](int) { TemporaryFile::removeEveryTemporaryFile(); });
 
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKOROSCHET_VERSION));
     // The output is read by scripts: decimal points whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The characters the reports for people may draw with are the locale's.
+    std::setlocale(LC_CTYPE, "");
+    installTranslations(application);
 
     // Every command of the program; one is added here.
     MeasureCommand measure(std::move(environment));
     CompareCommand compare(streams.inputClosed);
-    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)), {&measure, &compare},
-                           console);
+    CompletionCommand completion({&measure, &compare, &completion});
+    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
+                           {&measure, &compare, &completion}, console);
 }

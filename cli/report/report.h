@@ -10,6 +10,7 @@
 #include "cli/measurement/run_record.h"
 #include "cli/measurement/run_statistics.h"
 #include "cli/report/per_cpu.h"
+#include "cli/report/sparkline.h"
 #include "cli/report/warnings.h"
 
 // Everything a measurement reports, whatever the format.
@@ -24,12 +25,18 @@ struct Report {
     // Ended by a signal before every requested run was counted.
     bool interrupted = false;
     std::vector<RunRecord> runs;  // the counted runs that ended, flagged
+    // The warm-up runs that ended, numbered among themselves: not counted,
+    // only drawn.
+    std::vector<RunRecord> warmupRuns;
     // Of every run, and of the runs not flagged; none without such runs.
     std::optional<RunStatistics> statistics;
     std::optional<RunStatistics> unflaggedStatistics;
     std::vector<CpuSeries> perCpu;  // when taken on every CPU
     Conditions conditions;
     std::vector<Warning> warnings;
+    // Of the locale the report is written in: the text and Markdown
+    // reports draw their sparkline with it.
+    CharacterSet characterSet = CharacterSet::Ascii;
 
     std::size_t flaggedRuns() const;
     // The report's median, 0 without runs.

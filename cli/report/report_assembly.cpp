@@ -40,7 +40,7 @@ std::vector<Warning> warningsOf(const Report &report)
 }  // namespace
 
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
-                      std::time_t endedAt)
+                      std::time_t endedAt, std::vector<RunRecord> warmupRuns)
 {
     Report report;
     report.program = header.program;
@@ -52,6 +52,8 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     report.plan = header.plan;
     report.interrupted = interrupted;
     report.conditions = header.conditions;
+    report.characterSet = header.characterSet;
+    report.warmupRuns = std::move(warmupRuns);
 
     if (report.plan.eachCpu.empty())
         flagRuns(runs);
@@ -71,9 +73,13 @@ Report reportOfCpu(const Report &report, int cpu)
     part.plan.eachCpu.clear();
     part.perCpu.clear();
     part.runs.clear();
+    part.warmupRuns.clear();
     for (const RunRecord &run : report.runs)
         if (run.evidence.cpu == cpu)
             part.runs.push_back(run);
+    for (const RunRecord &run : report.warmupRuns)
+        if (run.evidence.cpu == cpu)
+            part.warmupRuns.push_back(run);
     part.statistics = statisticsOfRuns(part.runs, {});
     part.unflaggedStatistics = statisticsOfRuns(part.runs, {true, std::nullopt});
     return part;

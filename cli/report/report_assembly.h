@@ -15,12 +15,14 @@ struct MeasurementHeader {
     std::time_t startedAt = 0;
     RunPlan plan;
     Conditions conditions;  // read before the first run
+    CharacterSet characterSet = CharacterSet::Ascii;
 };
 
 // The report of the runs that ended: flags, statistics and the warnings
-// that the runs themselves give, after those of the conditions.
+// that the runs themselves give, after those of the conditions. The
+// warm-up runs are kept as they are, for the reports that draw them.
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
-                      std::time_t endedAt);
+                      std::time_t endedAt, std::vector<RunRecord> warmupRuns = {});
 
 // The part of a measurement on every CPU that one CPU took: its runs and
 // their figures, with the rest of the report as it is.

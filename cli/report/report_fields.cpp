@@ -35,6 +35,22 @@ template <std::int64_t RunStatistics::*Figure> FieldValue figureOf(const std::op
     return statistics ? FieldValue((*statistics).*Figure) : FieldValue(std::monostate());
 }
 
+// The interval of the median of the statistics, missing with too few runs.
+FieldValue medianIntervalOf(const std::optional<RunStatistics> &statistics)
+{
+    if (!statistics || !statistics->medianInterval)
+        return std::monostate();
+    const MedianBounds &bounds = *statistics->medianInterval;
+    return Bounds{bounds.lowMhz, bounds.highMhz, bounds.coverage};
+}
+
+// What the text gives for a median without an interval.
+const char *tooFewRunsForAnInterval()
+{
+    static const std::string text = "too few runs (" + std::to_string(fewestRunsForMedianInterval()) + " needed)";
+    return text.c_str();
+}
+
 }  // namespace
 
 const std::vector<Field<Conditions>> &conditionFields()
@@ -101,6 +117,9 @@ const std::vector<Field<Report>> &summaryFields()
          " equivalent MHz", "none"},
         {"median_mhz", "median", [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.statistics); },
          " equivalent MHz", "none"},
+        {"median_interval", "95 % interval of the median",
+         [](const Report &r) { return medianIntervalOf(r.statistics); }, " equivalent MHz",
+         tooFewRunsForAnInterval()},
         {"min_mhz", "min", [](const Report &r) { return figureOf<&RunStatistics::minMhz>(r.statistics); },
          " equivalent MHz", "none"},
         {"max_mhz", "max", [](const Report &r) { return figureOf<&RunStatistics::maxMhz>(r.statistics); },
@@ -114,6 +133,9 @@ const std::vector<Field<Report>> &summaryFields()
         {"median_unflagged_mhz", "median of the unflagged runs",
          [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.unflaggedStatistics); }, " equivalent MHz",
          "none"},
+        {"median_unflagged_interval", "95 % interval of the unflagged median",
+         [](const Report &r) { return medianIntervalOf(r.unflaggedStatistics); }, " equivalent MHz",
+         tooFewRunsForAnInterval()},
     };
     return fields;
 }
@@ -138,6 +160,10 @@ struct Shown {
     }
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
+    std::string operator()(const Bounds &bounds) const
+    {
+        return std::to_string(bounds.low) + " to " + std::to_string(bounds.high);
+    }
 
     template <class T> std::string joined(const std::vector<T> &list) const
     {
@@ -173,6 +199,7 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
          [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.flaggedRuns)); }},
         {"median_mhz", "median", [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.statistics); }, "",
          "none"},
+        {"median_interval", "95 % interval", [](const Series &s) { return medianIntervalOf(s.statistics); }, "", "-"},
         {"median_unflagged_mhz", "unflagged median", [](const Series &s) { return optional(s.medianUnflaggedMhz); }, "",
          "none"},
         {"min_mhz", "min", [](const Series &s) { return figureOf<&RunStatistics::minMhz>(s.statistics); }, "", "none"},

@@ -15,10 +15,19 @@ struct Decimal {
     int digits = 0;
 };
 
+// An interval of figures with the probability that it holds what it
+// bounds: "9290000 to 9310000" in text, {"low_mhz", "high_mhz", "coverage"}
+// in JSON.
+struct Bounds {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    double coverage = 0;
+};
+
 // One value of a report: missing (JSON null), text, a whole number, a
-// decimal, yes/no, a list of decimals, a list of words.
+// decimal, yes/no, a list of decimals, a list of words, an interval.
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
-                                std::vector<std::string>>;
+                                std::vector<std::string>, Bounds>;
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,

@@ -22,3 +22,13 @@ double medianAbsoluteDeviation(const std::vector<double> &values, double centre)
         distances.push_back(std::fabs(value - centre));
     return median(std::move(distances));
 }
+
+double quantile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const double rank = static_cast<double>(values.size() - 1) * p;
+    const std::size_t below = static_cast<std::size_t>(std::floor(rank));
+    if (below + 1 >= values.size())
+        return values.back();
+    return values[below] + (rank - static_cast<double>(below)) * (values[below + 1] - values[below]);
+}

@@ -15,16 +15,9 @@
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
 #include "cli/measure/measure_command.h"
+#include "fuzz_checks.h"
 
 namespace {
-
-void require(bool holds, const char *what, const std::string &shown)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "FAIL: %s: %s\n", what, shown.c_str());
-    std::abort();
-}
 
 // Valid UTF-8 (shortest forms, no surrogates) with no control character.
 bool printableUtf8(const std::string &text)

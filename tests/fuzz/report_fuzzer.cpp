@@ -1,8 +1,8 @@
 // A report file as compare reads it, with the whole comparison behind it:
 // the fuzzed report against itself, against a real report and the real
-// one against it, in text and in JSON. A report that is refused is refused
-// in one line; one that is taken gives a result with no control character
-// but the line ends, and JSON that reads back.
+// one against it, in every format of compare. A report that is refused is
+// refused in one line; one that is taken gives results with no control
+// character but the line ends, and JSON that reads back.
 #include <cstdint>
 #include <cstdlib>
 #include <list>
@@ -17,16 +17,9 @@
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "core/score.h"
+#include "fuzz_checks.h"
 
 namespace {
-
-void require(bool holds, const char *what, const std::string &shown)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "FAIL: %s: %s\n", what, shown.c_str());
-    std::abort();
-}
 
 // Five runs of the program's own making.
 std::string realReport()
@@ -66,8 +59,8 @@ void compareAndWrite(const ReadReport &base, const ReadReport &other, bool allRu
         // The result points into the reports.
         const std::list<ReadReport> reports{base, other};
         const ComparisonResult result = comparisonOf(reports, allRuns);
-        const std::string text = comparisonFormatNamed("text")->document(result);
-        require(printable(text), "a control character in the text", text);
+        for (const ComparisonFormat *format : comparisonFormats())
+            require(printable(format->document(result)), "a control character in the result", format->name());
         const std::string json = comparisonFormatNamed("json")->document(result);
         QJsonParseError error;
         QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);

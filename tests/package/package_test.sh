@@ -25,10 +25,13 @@ metainfo="$stage/usr/share/metainfo/org.example.skoroschet.metainfo.xml"
 for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/32x32/apps/skoroschet.xpm" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
-    "$stage/usr/share/man/man1/skoroschet.1.gz" \
+    "$stage/usr/share/man/man1/skoroschet.1.gz" "$stage/usr/share/man/ru/man1/skoroschet.1.gz" \
     "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz" \
     "$stage/usr/share/skoroschet-cli/report.schema.json" "$stage/usr/share/skoroschet-cli/skoroschet.rules.yml" \
-    "$stage/usr/lib/systemd/system/skoroschet-cli.service" "$stage/usr/lib/systemd/system/skoroschet-cli.timer"; do
+    "$stage/usr/lib/systemd/system/skoroschet-cli.service" "$stage/usr/lib/systemd/system/skoroschet-cli.timer" \
+    "$stage/usr/share/bash-completion/completions/skoroschet-cli" \
+    "$stage/usr/share/zsh/vendor-completions/_skoroschet-cli" \
+    "$stage/usr/share/fish/vendor_completions.d/skoroschet-cli.fish"; do
     [ -f "$file" ] || fail "not installed: ${file#"$stage"}"
 done
 
@@ -126,8 +129,8 @@ else
     if env -u DISPLAY -u WAYLAND_DISPLAY FAKETIME="+0 x10" \
         LD_PRELOAD="${FAKETIME_LIBRARY:?}" \
         /usr/bin/skoroschet-cli --runs 1 --json >"$stage/report.json"; then
-        "$build/tests/json_report_check" 1 <"$stage/report.json" || fail "the installed program's JSON report"
-        "$(dirname "$0")/../cli/validate_report.py" /usr/share/skoroschet-cli/report.schema.json "$stage/report.json" ||
+        "$build/tests/cli/json_report_check" 1 <"$stage/report.json" || fail "the installed program's JSON report"
+        "$(dirname "$0")/../cli/program/validate_report.py" /usr/share/skoroschet-cli/report.schema.json "$stage/report.json" ||
             fail "the installed program's report against the installed schema"
     else
         fail "the installed skoroschet-cli failed without a display"

@@ -6,7 +6,7 @@
 #include "cli/compare/compared_pair.h"
 #include "cli/report/formats/format.h"
 
-// One way to write the result of compare: text or JSON.
+// One way to write the result of compare: text, JSON or HTML.
 using ComparisonFormat = DocumentFormat<ComparisonResult>;
 
 // Every format of compare, and one by its name, or none.

@@ -3,10 +3,12 @@
 // Each format's file gives its one instance; a format is added here.
 const ComparisonFormat &comparisonTextFormat();
 const ComparisonFormat &comparisonJsonFormat();
+const ComparisonFormat &comparisonHtmlFormat();
 
 const std::vector<const ComparisonFormat *> &comparisonFormats()
 {
-    static const std::vector<const ComparisonFormat *> formats = {&comparisonTextFormat(), &comparisonJsonFormat()};
+    static const std::vector<const ComparisonFormat *> formats = {&comparisonTextFormat(), &comparisonJsonFormat(),
+                                                                   &comparisonHtmlFormat()};
     return formats;
 }
 

@@ -33,6 +33,7 @@ template <class Source> std::string cellOf(const Field<Source> &field, const Sou
 class CsvFormat final : public ReportFormat {
 public:
     const char *name() const override { return "csv"; }
+    const char *extension() const override { return ".csv"; }
 
     // The run's fields, then whether the measurement was interrupted.
     std::string document(const Report &report) const override

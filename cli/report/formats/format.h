@@ -13,6 +13,9 @@ public:
 
     // The name the format goes by, as --format takes it: "json".
     virtual const char *name() const = 0;
+    // The extension of a file that holds it, by which -o FILE picks the
+    // format: ".json".
+    virtual const char *extension() const = 0;
     // The whole document.
     virtual std::string document(const Source &source) const = 0;
 };
@@ -36,11 +39,21 @@ template <class AFormat> std::string formatNames(const std::vector<const AFormat
     return names;
 }
 
+// ".txt .json": the formats' extensions, as the help gives them.
+template <class AFormat> std::string formatExtensions(const std::vector<const AFormat *> &formats)
+{
+    std::string extensions;
+    for (const AFormat *format : formats)
+        extensions += (extensions.empty() ? "" : " ") + std::string(format->extension());
+    return extensions;
+}
+
 // A JSON document, indented, made by a function of the source.
 template <class Source, QJsonDocument (*JsonOf)(const Source &), class Base = DocumentFormat<Source>>
 class JsonFormat final : public Base {
 public:
     const char *name() const override { return "json"; }
+    const char *extension() const override { return ".json"; }
     std::string document(const Source &source) const override
     {
         return JsonOf(source).toJson(QJsonDocument::Indented).toStdString();

@@ -22,6 +22,12 @@ struct Json {
     QJsonValue operator()(bool yes) const { return yes; }
     QJsonValue operator()(const std::vector<Decimal> &list) const { return array(list); }
     QJsonValue operator()(const std::vector<std::string> &list) const { return array(list); }
+    QJsonValue operator()(const Bounds &bounds) const
+    {
+        return QJsonObject{{QStringLiteral("low_mhz"), static_cast<qint64>(bounds.low)},
+                           {QStringLiteral("high_mhz"), static_cast<qint64>(bounds.high)},
+                           {QStringLiteral("coverage"), bounds.coverage}};
+    }
 
     template <class T> QJsonValue array(const std::vector<T> &list) const
     {

@@ -4,6 +4,7 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/report/sparkline.h"
 
 namespace {
 
@@ -87,12 +88,19 @@ std::string heading(const Report &report)
 class MarkdownFormat final : public ReportFormat {
 public:
     const char *name() const override { return "markdown"; }
+    const char *extension() const override { return ".md"; }
 
     std::string document(const Report &report) const override
     {
         std::string text = heading(report) + fieldTable(runFields(), report.runs, false);
         if (!report.perCpu.empty())
             text += "\n" + fieldTable(cpuSeriesFields(), report.perCpu, true);
+        if (const std::vector<std::string> lines = sparklineLines(report.runs, report.characterSet); !lines.empty()) {
+            text += "\n```\n";
+            for (const std::string &line : lines)
+                text += line + "\n";
+            text += "```\n";
+        }
         text += "\n" + namedValues("figure", summaryFields(), report);
         text += "\n" + namedValues("condition", conditionFields(), report.conditions);
         std::vector<std::pair<std::string, std::string>> warnings;

@@ -5,23 +5,16 @@
 
 #include <charconv>
 
-#include <QString>
-
 #include "cli/report/formats/report_format.h"
+#include "cli/report/formats/utf8_text.h"
 #include "cli/report/report_assembly.h"
 
 namespace {
 
-// Prometheus takes only UTF-8: bytes that are not become U+FFFD rather than
-// spoil the whole file.
-std::string validUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
-}
-
 std::string escaped(const std::string &text, bool quoted)
 {
     std::string result;
+    // Prometheus takes only UTF-8.
     for (char c : validUtf8(text)) {
         if (c == '\\')
             result += "\\\\";
@@ -77,6 +70,8 @@ namespace {
 class PrometheusFormat final : public ReportFormat {
 public:
     const char *name() const override { return "openmetrics"; }
+    // The node exporter's textfile collector reads *.prom.
+    const char *extension() const override { return ".prom"; }
 
     std::string document(const Report &report) const override
     {

@@ -37,6 +37,16 @@ std::vector<MetricSample> equivalentMhz(const Report &report)
         if (of)
             samples.push_back({{{"statistic", statistic.value}}, static_cast<double>((*of).*statistic.figure)});
     }
+    // The bounds of the medians' intervals, where there are enough runs.
+    const std::pair<const char *, const std::optional<RunStatistics> *> medians[] = {
+        {"median", &report.statistics}, {"median_unflagged", &report.unflaggedStatistics}};
+    for (const auto &[median, of] : medians) {
+        if (!*of || !(*of)->medianInterval)
+            continue;
+        const MedianBounds &bounds = *(*of)->medianInterval;
+        samples.push_back({{{"statistic", std::string(median) + "_low"}}, static_cast<double>(bounds.lowMhz)});
+        samples.push_back({{{"statistic", std::string(median) + "_high"}}, static_cast<double>(bounds.highMhz)});
+    }
     return samples;
 }
 
@@ -84,7 +94,8 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
     static const std::vector<PrometheusMetric> metrics = {
         {"skoroschet_equivalent_mhz",
          "Equivalent MHz of the 10-second runs (9300000 iterations = 750 MHz), by statistic over the runs; "
-         "median_unflagged leaves the flagged runs out.",
+         "median_unflagged leaves the flagged runs out; median_low and median_high (and those of median_unflagged) "
+         "bound the median's distribution-free 95 % interval, given from 6 runs.",
          equivalentMhz},
         {"skoroschet_spread_ratio",
          "Coefficient of variation of the runs' equivalent MHz: sample standard deviation over the mean.",

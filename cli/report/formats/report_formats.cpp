@@ -8,11 +8,13 @@ const ReportFormat &jsonReportFormat();
 const ReportFormat &csvReportFormat();
 const ReportFormat &markdownReportFormat();
 const ReportFormat &prometheusReportFormat();
+const ReportFormat &htmlReportFormat();
 
 const std::vector<const ReportFormat *> &reportFormats()
 {
     static const std::vector<const ReportFormat *> formats = {
         &textReportFormat(), &jsonReportFormat(), &csvReportFormat(), &markdownReportFormat(), &prometheusReportFormat(),
+        &htmlReportFormat(),
     };
     return formats;
 }
@@ -25,6 +27,11 @@ const ReportFormat *reportFormatNamed(const std::string &name)
 std::string reportFormatNames()
 {
     return formatNames(reportFormats());
+}
+
+std::string reportFormatExtensions()
+{
+    return formatExtensions(reportFormats());
 }
 
 std::string ReportFormat::runLine(const RunRecord &, const RunPlan &) const

@@ -12,6 +12,8 @@ const std::vector<const ReportFormat *> &reportFormats();
 const ReportFormat *reportFormatNamed(const std::string &name);
 // "text|json|csv|markdown|openmetrics"
 std::string reportFormatNames();
+// ".txt .json .csv .md .prom .html": the extensions that pick a format.
+std::string reportFormatExtensions();
 
 // The JSON format, which --json-file writes beside any other.
 const ReportFormat &jsonReportFormat();

@@ -8,6 +8,7 @@
 #include "cli/report/number_text.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/report/sparkline.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ std::string runText(const RunRecord &run, const RunPlan &plan, double medianMhz)
 class TextFormat final : public ReportFormat {
 public:
     const char *name() const override { return "text"; }
+    const char *extension() const override { return ".txt"; }
 
     std::string document(const Report &report) const override
     {
@@ -83,6 +85,8 @@ public:
                     std::to_string(report.plan.countedRuns()) + " runs\n";
         for (const Field<Report> &field : summaryFields())
             text += std::string(field.label) + ": " + fieldText(field, report) + "\n";
+        for (const std::string &line : sparklineLines(report.runs, report.characterSet))
+            text += line + "\n";
         for (const RunRecord &run : report.runs)
             if (run.flagged())
                 text += "flagged: run " + std::to_string(run.number) + ": " + flagReasons(run, report.medianMhz()) +

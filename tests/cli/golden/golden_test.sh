@@ -2,7 +2,7 @@
 # Every report the command-line program writes, from the fake machine's
 # fixed measurements, against the files in expected/: the text on standard
 # output and error, each format in a file, a measurement on every CPU, an
-# interrupted one, and compare's text and JSON. A change of output shows as
+# interrupted one, and compare's text, JSON and HTML. A change of output shows as
 # a change of these files in review.
 #   golden_test.sh            compare with expected/
 #   golden_test.sh --update   rewrite expected/ from this build
@@ -82,7 +82,13 @@ record() {
 
 measure() { FAKE_COUNTS=$five_counts FAKE_CPU_SHARES=$five_shares program -n 5 --warmup 1 --cpu 0 "$@"; }
 record text measure
-for format in json csv markdown openmetrics; do
+# In a UTF-8 locale the sparkline is drawn with block characters; seven
+# runs give the medians their intervals.
+seven_runs() {
+    FAKE_COUNTS=$five_counts,9302000,9301000 FAKE_CPU_SHARES=$five_shares program -n 7 --warmup 1 --cpu 0 "$@"
+}
+LC_ALL=C.UTF-8 record text_utf8 seven_runs
+for format in json csv markdown openmetrics html; do
     record "$format" measure -q --format "$format" -o "report.$format"
 done
 record json_file measure -q --format markdown -o report.md --json-file report.json
@@ -93,7 +99,7 @@ each_cpu() {
 }
 [ "$(taskset -c 0,1 nproc 2>/dev/null)" = 2 ] || fail "CPUs 0 and 1 are needed for the measurement on every CPU"
 record each_cpu_text each_cpu
-for format in json csv markdown openmetrics; do
+for format in json csv markdown openmetrics html; do
     record "each_cpu_$format" each_cpu -q --format "$format"
 done
 
@@ -121,6 +127,7 @@ mkdir "$work/compare"
 compare() { (cd "$work/compare" && program compare "$@"); }
 record compare_text compare base.json faster.json three.json
 record compare_json compare --json base.json faster.json three.json
+record compare_html compare base.json faster.json three.json -o compared.html
 record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.json
 
 # The help and a usage error of each command.

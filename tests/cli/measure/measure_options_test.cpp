@@ -39,6 +39,16 @@ TEST(MeasureOptions, AcceptedAtTheBounds)
         {{"--json", "--format", "json"}, 1, 0, "json"},
         {{"--format", "csv"}, 1, 0, "csv"},
         {{"--format=markdown"}, 1, 0, "markdown"},
+        {{"--format", "html"}, 1, 0, "html"},
+        // -o picks the format by the file's extension, unless one is given.
+        {{"-o", "report.html"}, 1, 0, "html"},
+        {{"-o", "dir.d/report.PROM"}, 1, 0, "openmetrics"},
+        {{"-o", "runs.csv"}, 1, 0, "csv"},
+        {{"-o", "notes.md"}, 1, 0, "markdown"},
+        {{"-o", "report.txt"}, 1, 0, "text"},
+        {{"-o", "report.json"}, 1, 0, "json"},
+        {{"-o", "report.html", "--format", "csv"}, 1, 0, "csv"},
+        {{"-o", "report.anything", "--json"}, 1, 0, "json"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -61,6 +71,10 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
         {{"--warmup", "-1"}, "--warmup '-1': allowed is a whole number from 0 to 1000"},
         {{"--format", "xml"}, "--format 'xml': allowed is one of text|json|csv|markdown"},
         {{"--json", "--format", "csv"}, "--json is short for --format json"},
+        {{"-o", "report.xlsx"},
+         "--output 'report.xlsx': without --format, allowed is a name ending in .txt, .json, .csv, .md, .prom or .html"},
+        {{"-o", "report"}, "--output 'report': without --format"},
+        {{"-o", ".html"}, "--output '.html': without --format"},
         {{"--output", ""}, "--output ''"},
         {{"-nq", "3"}, "'-nq' gave -n the value 'q'"},
         {{"--runs", huge}, "--runs 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)'"},

@@ -23,9 +23,11 @@ public:
     void runStarting(const std::string &label, int runsAfter) override { heard.push_back({label, runsAfter}); }
     void runFinished() override {}
     void countedRunEnded(RunRecord run) override { numbers.push_back(run.number); }
+    void warmupRunEnded(RunRecord run) override { warmups.push_back(run.number); }
 
     std::vector<Heard> heard;
     std::vector<int> numbers;
+    std::vector<int> warmups;
 };
 
 }  // namespace
@@ -58,4 +60,5 @@ TEST(RunSeries, NamesEachRunAmongAllTheCountedOnesAndTheRunsStillToCome)
         EXPECT_EQ(recorder.heard[i].runsAfter, expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(recorder.warmups, (std::vector<int>{1, 2}));
 }

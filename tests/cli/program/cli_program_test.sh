@@ -39,7 +39,7 @@ mkdir "$work/folder"  # where the reports are written
 
 # The report's document in the given format, to standard output and to a
 # file, must be one and the same.
-formats="text json csv markdown"
+formats="text json csv markdown html"
 
 case_libraries() {
     # No library of Qt Gui or Widgets, X, Wayland or OpenGL, directly or
@@ -177,7 +177,7 @@ case_destination() {
     destinations=(
         "file in a missing folder|-o $work/missing/report.json|"
         "JSON file in a missing folder|--json-file $work/missing/report.json|"
-        "a folder|-o $work/folder|"
+        "a folder|--format json -o $work/folder|"
         "closed standard output||>&-"
         "full standard output||>/dev/full"
         "standard output read-only||1</dev/null"
@@ -222,11 +222,11 @@ case_destination_kinds() {
     if [ "$(id -u)" = 0 ]; then
         mknod "$devices/null" c 1 3
         mknod "$devices/full" c 1 7
-        fake -n 1 -q -o "$devices/null" 2>"$work/err"
+        fake -n 1 -q --format text -o "$devices/null" 2>"$work/err"
         check "a null device: exit code" "$?" 0
         [ -c "$devices/null" ] || fail "the null device was replaced: $(ls -l "$devices/null")"
         rm -f "$work/runs"
-        FAKE_RUN_LOG=$work/runs fake -n 1 -q -o "$devices/full" 2>"$work/err"
+        FAKE_RUN_LOG=$work/runs fake -n 1 -q --format text -o "$devices/full" 2>"$work/err"
         check "a full device: exit code" "$?" 1
         [ -s "$work/runs" ] && fail "a full device: a run was taken first"
         grep -q 'No space left on device' "$work/err" || fail "a full device: $(cat "$work/err")"
@@ -378,6 +378,8 @@ def read(name):
     try:
         report = json.loads(text)
     except ValueError:
+        # The HTML report names its command line, which differs by -o.
+        text = re.sub(r"Command: <code>.*?</code>", "", text)
         return re.sub(r"\d{4}-\d\d-\d\dT[0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
     for key in ("command_line", "started_utc", "ended_utc"):
         report.pop(key)
@@ -402,6 +404,18 @@ case_formats() {
             fail "$format: the file and standard output differ"
     done
     check "nothing beside the reports" "$(ls -A "$work/folder" | grep -vc '^report\.')" 0
+    # Without --format, -o picks the format by the file's extension.
+    for pair in txt:text json:json csv:csv md:markdown html:html HTML:html; do
+        fake -n 1 --cpu 0 -q -o "$work/by_name.${pair%%:*}" || fail "-o by_name.${pair%%:*}: exit $?"
+        fake -n 1 --cpu 0 -q --format "${pair#*:}" -o "$work/by_format" || fail "--format ${pair#*:}: exit $?"
+        same_document "$work/by_name.${pair%%:*}" "$work/by_format" || fail "-o by_name.${pair%%:*} is not ${pair#*:}"
+    done
+    fake -n 1 -q -o "$work/by_name.prom" && grep -q '^# TYPE skoroschet_runs gauge$' "$work/by_name.prom" ||
+        fail "-o by_name.prom is not the Prometheus exposition"
+    fake -n 1 -q -o "$work/folder/report.xlsx" 2>"$work/err"
+    check "an unknown extension: exit code" "$?" 2
+    check "an unknown extension: one line" "$(wc -l <"$work/err")" 1
+    [ -e "$work/folder/report.xlsx" ] && fail "an unknown extension still wrote the file"
     "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
     check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
     head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,interrupted'$'\r''$' ||
@@ -464,6 +478,7 @@ case_interrupted() {
                               fail "$what: not an interrupted report: $(head -c 200 "$document")" ;;
                     csv) check "$what: a header only" "$(wc -l <"$document")" 1 ;;
                     markdown) grep -q '^\*\*Interrupted\*\* after 0 of 5 runs' "$document" || fail "$what: not marked" ;;
+                    html) grep -q '<p class="alert">Interrupted after 0 of 5 runs.</p>' "$document" || fail "$what: not marked" ;;
                 esac
                 [ "$where" = file ] && [ -s "$work/out" ] && fail "$what: wrote to standard output"
             done
@@ -585,7 +600,16 @@ spoiled("notreport.json", lambda r: r.pop("conditions"))
 spoiled("flagged.json", lambda r: [run.update(flags=["cpu_share"]) for run in r["runs"]])
 PYTHON
     printf '{"format": 1, "runs": [' >"$work/broken.json"
+    # Larger than a report can be: endless, and 30 GB of nothing.
+    truncate -s 30G "$work/sparse.json"
+    : >"$work/empty.json"
+    echo null >"$work/null.json"
     bad=(
+        "/dev/zero|/dev/zero: too large: a report is at most 32 MiB"
+        "$work/sparse.json|sparse.json: too large"
+        "|'': allowed is the name of a report, or - for standard input"
+        "$work/empty.json|empty.json: empty: no report in it"
+        "$work/null.json|null.json: not a report: not a JSON object"
         "$work/missing.json|missing.json: cannot read"
         "$work/broken.json|broken.json: not JSON"
         "$work/notreport.json|notreport.json: not a report: conditions is missing"
@@ -648,27 +672,7 @@ case_compare_input() {
     check "compare reading a terminal, SIGINT: exit code" "$exit_status" 130
     exec 8>&-
 
-    truncate -s 30G "$work/sparse.json"
-    printf '\033]0;owned\007' >"$work/title"
     FAKE_HOST="$(printf 'evil\nverdict: faster \033[2J')" fake -n 5 --json -q >"$work/forged.json"
-    : >"$work/empty.json"
-    echo null >"$work/null.json"
-    bad=(
-        "/dev/zero|/dev/zero: too large: a report is at most 32 MiB"
-        "$work/sparse.json|sparse.json: too large"
-        "|'': allowed is the name of a report, or - for standard input"
-        "$work/empty.json|empty.json: empty: no report in it"
-        "$work/null.json|null.json: not a report: not a JSON object"
-    )
-    for case in "${bad[@]}"; do
-        file=${case%%|*}
-        says=${case#*|}
-        "$PROGRAM" compare "$work/base.json" "$file" >"$work/out" 2>"$work/err"
-        status=$?
-        check "compare with '${file##*/}': exit code" "$status" 2
-        check "compare with '${file##*/}': one line" "$(wc -l <"$work/err")" 1
-        grep -qF "$says" "$work/err" || fail "compare with '${file##*/}': $(cat "$work/err")"
-    done
     "$PROGRAM" compare "$work/base.json" - <&- >/dev/null 2>"$work/err"
     check "standard input closed: exit code" "$?" 2
     grep -qF -- "-: cannot read: standard input is closed" "$work/err" || fail "standard input closed: $(cat "$work/err")"

@@ -174,3 +174,13 @@ TEST(OpenMetricsReport, SeriesLabelsComeFirstAndEachMetricStaysTogether)
     }
     EXPECT_EQ(std::count(order.begin(), order.end(), "skoroschet_measurement_info"), 1);
 }
+
+TEST(PrometheusReport, BoundsTheMediansFromSixRuns)
+{
+    std::vector<RunRecord> six = {run(1, 1003), run(2, 1000), run(3, 1006), run(4, 990, 0.5), run(5, 1001), run(6, 1004)};
+    const auto found = samples(rendered("openmetrics", report(six, 6)));
+    EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_low\"}"), "990");
+    EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_high\"}"), "1006");
+    // Five unflagged runs are too few for theirs.
+    EXPECT_EQ(found.count("skoroschet_equivalent_mhz{statistic=\"median_unflagged_low\"}"), 0u);
+}

@@ -160,3 +160,27 @@ TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
         EXPECT_TRUE(conditions.value(QLatin1String(key)).isNull()) << key;
     EXPECT_TRUE(conditions.value(QLatin1String("cpu_model")).isNull()) << "an empty model name is none";
 }
+
+TEST(ReportFormats, TheMediansIntervalIsInJsonFromSixRunsAndOfTheUnflaggedOnesApart)
+{
+    // Seven runs, the fourth disturbed: all seven have an interval, the six
+    // unflagged ones their own.
+    std::vector<RunRecord> runs = {run(1, 1003), run(2, 1000), run(3, 1006), run(4, 990, 0.5),
+                                   run(5, 1001), run(6, 1004), run(7, 1002)};
+    const QJsonObject summary = json(assembleReport(header(7), runs, false, EndedAt)).value("summary").toObject();
+    const QJsonObject all = summary.value("median_interval").toObject();
+    EXPECT_EQ(all.value("low_mhz").toInteger(), 990);
+    EXPECT_EQ(all.value("high_mhz").toInteger(), 1006);
+    EXPECT_DOUBLE_EQ(all.value("coverage").toDouble(), 1 - 2.0 / 128);
+    const QJsonObject unflagged = summary.value("median_unflagged_interval").toObject();
+    EXPECT_EQ(unflagged.value("low_mhz").toInteger(), 1000);
+    EXPECT_EQ(unflagged.value("high_mhz").toInteger(), 1006);
+
+    runs.resize(5);
+    const QJsonObject few = json(assembleReport(header(5), runs, false, EndedAt)).value("summary").toObject();
+    EXPECT_TRUE(few.value("median_interval").isNull());
+    EXPECT_TRUE(few.value("median_unflagged_interval").isNull());
+    EXPECT_NE(rendered("text", assembleReport(header(5), runs, false, EndedAt))
+                  .find("95 % interval of the median: too few runs (6 needed)\n"),
+              std::string::npos);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "cli/compare/compared_pair.h"
+
+// A comparison in words, as the formats for people give it.
+// "5 runs (1 flagged left out)"
+std::string runsText(const ComparedSide &side);
+// "faster", "too few runs to decide with 3 and 3 runs: 4 and 4 runs are needed"
+std::string verdictText(const Comparison &comparison);
+// "95 % interval 102.91 % to 103.34 %"
+std::string intervalText(const Comparison &comparison);
+// "Mann-Whitney U = 25, p = 0.00794 (exact)"
+std::string testText(const Comparison &comparison);

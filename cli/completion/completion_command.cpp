@@ -1,0 +1,58 @@
+#include "cli/completion/completion_command.h"
+
+#include "cli/command_line/bad_input.h"
+#include "cli/command_line/command_dispatch.h"
+#include "cli/command_line/command_line.h"
+#include "cli/completion/completion_scripts.h"
+#include "cli/machine/cpu_affinity.h"
+
+namespace {
+
+const QString Cpus = QStringLiteral("cpus");
+
+}  // namespace
+
+QString CompletionCommand::summary() const
+{
+    return QStringLiteral("Writes the completion script of skoroschet-cli for SHELL, e.g.\n"
+                          "skoroschet-cli completion bash > ~/.local/share/bash-completion/completions/skoroschet-cli");
+}
+
+std::vector<OptionSpec> CompletionCommand::options() const
+{
+    return {{{Cpus}, QStringLiteral("Instead, the CPUs --cpu takes, one a line."), {}, {}}};
+}
+
+std::vector<PositionalSpec> CompletionCommand::positionals() const
+{
+    return {{QStringLiteral("SHELL"), QStringLiteral("The shell: %1.").arg(QLatin1String(completionShells())), {},
+             Completion::Words, {}, QLatin1String(completionShells())}};
+}
+
+void CompletionCommand::readOptions(const CommandLine &command)
+{
+    cpus = command.isSet(Cpus);
+    const QStringList given = command.positionalArguments();
+    if (cpus && given.isEmpty())
+        return;
+    const QStringList shells = QString::fromLatin1(completionShells()).split(QLatin1Char('|'));
+    if (given.size() != 1 || !shells.contains(given.first()))
+        throw BadInput(std::string("needs one SHELL: allowed is one of ") + completionShells());
+    shell = given.first();
+}
+
+int CompletionCommand::run(Console &console)
+{
+    std::string text;
+    if (cpus) {
+        for (int cpu : allowedCpus())
+            text += std::to_string(cpu) + "\n";
+    } else if (shell == QLatin1String("bash")) {
+        text = bashCompletion(commands);
+    } else if (shell == QLatin1String("zsh")) {
+        text = zshCompletion(commands);
+    } else {
+        text = fishCompletion(commands);
+    }
+    return printToStandardOutput(console, text);
+}

@@ -1,0 +1,190 @@
+#include "cli/report/formats/html_runs_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/measurement/run_flags.h"
+#include "cli/report/flag_reasons.h"
+#include "cli/report/formats/html/html_text.h"
+#include "cli/report/formats/html/svg_chart.h"
+#include "cli/report/number_text.h"
+#include "cli/report/report.h"
+#include "cli/report/report_fields.h"
+
+namespace {
+
+constexpr double Width = 720, Height = 300;
+// Past this many runs the table of the runs starts folded.
+constexpr std::size_t RunsShownOpen = 50;
+
+// Where each run was taken among all the runs planned: on each CPU in
+// turn, its warm-up runs and then its counted ones. Positions count from 1.
+struct Positions {
+    const RunPlan &plan;
+    int perSeries() const { return plan.warmupRuns + plan.requestedRuns; }
+    int warmup(int number) const
+    {
+        const int index = number - 1;
+        return index / plan.warmupRuns * perSeries() + index % plan.warmupRuns + 1;
+    }
+    int counted(int number) const
+    {
+        const int index = number - 1;
+        return index / plan.requestedRuns * perSeries() + plan.warmupRuns + index % plan.requestedRuns + 1;
+    }
+    int total() const { return plan.runsInAll(); }
+};
+
+// Round run numbers along the bottom, the first run always among them.
+TickMarks runTicks(int total)
+{
+    const Ticks ticks = roundTicks(1, std::max(total, 2), 8);
+    const double step = std::max(1.0, ticks.step);
+    TickMarks marks = {{1, "1"}};
+    for (double value = step; value <= total; value += step)
+        if (value > 1)
+            marks.emplace_back(value, fixedText(value, 0));
+    return marks;
+}
+
+// A series of runs on one CPU, or all of them, and its median.
+struct SeriesBand {
+    int firstPosition, lastPosition;
+    std::int64_t medianMhz;
+};
+
+std::vector<SeriesBand> seriesBands(const Report &report, const Positions &at)
+{
+    std::vector<SeriesBand> bands;
+    for (int s = 0; s < report.plan.series(); ++s) {
+        const RunStatistics *statistics = nullptr;
+        if (report.plan.eachCpu.empty())
+            statistics = report.statistics ? &*report.statistics : nullptr;
+        else if (static_cast<std::size_t>(s) < report.perCpu.size() && report.perCpu[s].statistics)
+            statistics = &*report.perCpu[s].statistics;
+        if (statistics)
+            bands.push_back({s * at.perSeries() + 1, (s + 1) * at.perSeries(), statistics->medianMhz});
+    }
+    return bands;
+}
+
+std::string runTooltip(const RunRecord &run, const std::string &name, double medianMhz)
+{
+    std::string tip = name + ": " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
+                      std::to_string(run.evidence.cpu);
+    if (run.flagged())
+        tip += ", flagged: " + flagReasons(run, medianMhz);
+    return tip;
+}
+
+std::string runsTable(const Report &report)
+{
+    HtmlTable table;
+    table.caption = "Every counted run, with its evidence";
+    table.cssClass = "runs";
+    for (const Field<RunRecord> &field : runFields()) {
+        table.headings.push_back(field.label);
+        table.numeric.push_back(!field.words);
+    }
+    table.headings.push_back("why flagged");
+    for (const RunRecord &run : report.runs) {
+        std::vector<std::string> cells;
+        for (const Field<RunRecord> &field : runFields())
+            cells.push_back(fieldText(field.value(run), ""));
+        cells.push_back(run.flagged() ? flagReasons(run, report.medianMhz()) : "");
+        table.rows.push_back(cells);
+        table.rowClasses.push_back(run.flagged() ? "flagged" : "");
+    }
+    const std::string html = "<div class=\"scroll\">" + htmlTable(table) + "</div>";
+    if (report.runs.size() <= RunsShownOpen)
+        return html;
+    return "<details><summary>" + std::to_string(report.runs.size()) + " runs, one a row</summary>" + html +
+           "</details>";
+}
+
+std::string legend(const Report &report)
+{
+    std::string items = element("li", "run") + element("li", "flagged run", "key-flagged");
+    if (!report.warmupRuns.empty())
+        items += element("li", "warm-up run, not counted", "key-warmup");
+    items += element("li", "median", "key-median") +
+             element("li", "±" + fixedText(PromisedSpreadPercent, 0) + " % of the median, the spread promised",
+                     "key-band");
+    return "<ul class=\"legend\">" + items + "</ul>";
+}
+
+}  // namespace
+
+std::string runsFigure(const Report &report)
+{
+    if (report.runs.empty() && report.warmupRuns.empty())
+        return "";
+    const Positions at{report.plan};
+    const std::vector<SeriesBand> bands = seriesBands(report, at);
+
+    double low = INFINITY, high = -INFINITY;
+    for (const std::vector<RunRecord> *runs : {&report.runs, &report.warmupRuns})
+        for (const RunRecord &run : *runs) {
+            low = std::min(low, static_cast<double>(run.result.Mhz));
+            high = std::max(high, static_cast<double>(run.result.Mhz));
+        }
+    const double share = PromisedSpreadPercent / 100;
+    for (const SeriesBand &band : bands) {
+        low = std::min(low, static_cast<double>(band.medianMhz) * (1 - share));
+        high = std::max(high, static_cast<double>(band.medianMhz) * (1 + share));
+    }
+
+    const std::string description =
+        std::to_string(report.runs.size()) + " counted runs" +
+        (report.warmupRuns.empty() ? "" : " after " + std::to_string(report.warmupRuns.size()) + " warm-up runs") +
+        ", " + std::to_string(report.flaggedRuns()) + " of them flagged, by equivalent MHz in the order taken" +
+        (report.interrupted ? "; interrupted" : "") + ".";
+    SvgChart chart("runs-chart", Width, Height, {72, 16, 16, 44}, "The runs in order", description);
+    const Ticks yTicks = roundTicks(low, high, 6);
+    const double inset = 6;
+    const Scale y{yTicks.first, yTicks.last(), chart.plotBottom() - inset, chart.plotTop() + inset};
+    const double radius = std::clamp(0.42 * (chart.plotRight() - chart.plotLeft()) / at.total(), 1.3, 4.5);
+    // The first and the last run's marks, however many runs, inside the frame.
+    const double edge = std::max(0.0, 1.4 * radius + 1 - 0.5 * (chart.plotRight() - chart.plotLeft()) / at.total());
+    const Scale x{0.5, at.total() + 0.5, chart.plotLeft() + edge, chart.plotRight() - edge};
+
+    for (const SeriesBand &band : bands) {
+        const double left = x.at(band.firstPosition - 0.5), right = x.at(band.lastPosition + 0.5);
+        const double median = static_cast<double>(band.medianMhz);
+        chart.add(svgRect(left, y.at(median * (1 + share)), right - left,
+                          y.at(median * (1 - share)) - y.at(median * (1 + share)), "band"));
+    }
+    chart.leftAxis(y, tickMarks(yTicks), "equivalent MHz");
+    chart.bottomAxis(x, runTicks(at.total()),
+                     report.plan.warmupRuns > 0 ? "runs in the order taken, warm-up runs too" : "runs in the order taken");
+    for (const SeriesBand &band : bands)
+        chart.add(svgLine(x.at(band.firstPosition - 0.5), y.at(static_cast<double>(band.medianMhz)),
+                          x.at(band.lastPosition + 0.5), y.at(static_cast<double>(band.medianMhz)), "median"));
+
+    int lastTaken = 0;
+    for (const RunRecord &run : report.warmupRuns) {
+        const int position = at.warmup(run.number);
+        lastTaken = std::max(lastTaken, position);
+        chart.add(circleMark(x.at(position), y.at(static_cast<double>(run.result.Mhz)), radius, "warmup",
+                             runTooltip(run, "warm-up " + std::to_string(run.number), report.medianMhz())));
+    }
+    for (const RunRecord &run : report.runs) {
+        const int position = at.counted(run.number);
+        lastTaken = std::max(lastTaken, position);
+        const double cx = x.at(position), cy = y.at(static_cast<double>(run.result.Mhz));
+        const std::string tip = runTooltip(run, "run " + std::to_string(run.number), report.medianMhz());
+        chart.add(run.flagged() ? diamondMark(cx, cy, radius, "run flagged", tip)
+                                : circleMark(cx, cy, radius, "run", tip));
+    }
+    if (report.interrupted) {
+        const double stop = x.at(lastTaken + 0.5);
+        chart.add(svgRect(stop, chart.plotTop(), chart.plotRight() - stop, chart.plotBottom() - chart.plotTop(),
+                          "not-taken"));
+        chart.add(svgLine(stop, chart.plotTop(), stop, chart.plotBottom(), "interruption"));
+        const bool roomOnTheRight = chart.plotRight() - stop > 90;
+        chart.text(roomOnTheRight ? stop + 4 : stop - 4, chart.plotTop() + 14, "interrupted",
+                   roomOnTheRight ? "start" : "end", "interruption");
+    }
+    return "<figure>" + chart.svg() + "<div class=\"numbers\">" + legend(report) + "</div>" +
+           element("figcaption", description) + "</figure>\n" + runsTable(report);
+}

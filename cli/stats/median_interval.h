@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The interval of a median that holds for any continuous distribution:
+// from the k-th smallest to the k-th largest of n values, where the number
+// of values below the true median is binomial (n, 1/2). It covers the
+// median with the probability given, at least the confidence asked for.
+struct MedianIntervalRanks {
+    std::size_t lower = 0;  // from 1, in the values sorted
+    std::size_t upper = 0;  // n + 1 - lower
+    double coverage = 0;    // 1 − 2·P(B ≤ lower − 1)
+};
+
+// The widest k that still keeps the coverage at `confidence` or above; none
+// where even the smallest and the largest value cannot (fewer than 6 values
+// at 0.95). confidence is in (0, 1).
+std::optional<MedianIntervalRanks> medianIntervalRanks(std::size_t n, double confidence);
+
+// The fewest values for which an interval exists at `confidence`.
+std::size_t fewestValuesForMedianInterval(double confidence);
+
+struct MedianInterval {
+    double low = 0;
+    double high = 0;
+    double coverage = 0;
+};
+
+// The interval of the values' median, or none with too few values.
+std::optional<MedianInterval> medianInterval(std::vector<double> values, double confidence);

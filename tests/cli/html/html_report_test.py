@@ -1,0 +1,273 @@
+#!/usr/bin/python3
+"""The HTML reports in a real browser, one case a ctest entry:
+
+    html_report_test.py <case>
+
+with FAKE_MACHINE (the program on a fake machine whose runs take
+milliseconds) and FAILURES (where the pages and their pictures are kept
+when a case fails) in the environment. Each case writes a report from the
+fake machine, parses it as strict HTML5 and each chart as XML, loads it in
+headless Chromium in the light and the dark colour scheme and in print at
+the width of A4, and checks in the page what a reader sees: a mark a run,
+nothing outside its chart or on other text, the contrast of all text, no
+script, and the hostile host name and CPU model as text.
+"""
+
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+import html5lib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from chromium import Chromium  # noqa: E402
+
+HERE = pathlib.Path(__file__).resolve().parent
+CHECKS = (HERE / "page_checks.js").read_text()
+HOSTILE = "<script>alert(1)</script>"
+# A4 less the print style's margins of 14 mm, at 96 CSS pixels an inch.
+A4_PRINT_WIDTH = round((210 - 2 * 14) / 25.4 * 96)
+
+failures = []
+
+
+def fail(what):
+    print("FAIL: " + what)
+    failures.append(what)
+
+
+def check(what, actual, expected):
+    if actual == expected:
+        print("ok: %s" % what)
+    else:
+        fail("%s: got %r, expected %r" % (what, actual, expected))
+
+
+def fake_root(folder, cpus):
+    """/proc and /sys of a machine whose CPU model is hostile."""
+    root = pathlib.Path(folder) / "root"
+    for path in ("proc/sys/kernel", "sys/devices/system/cpu"):
+        (root / path).mkdir(parents=True)
+    cpuinfo = "".join("processor\t: %d\nmodel name\t: %s\nflags\t\t: fpu\ncpu MHz\t\t: 2000.000\n\n" % (cpu, HOSTILE)
+                      for cpu in range(cpus))
+    (root / "proc/cpuinfo").write_text(cpuinfo)
+    (root / "proc/loadavg").write_text("0.10 0.20 0.30 1/100 4242\n")
+    (root / "proc/stat").write_text("cpu  0 0 0 0 0 0 0 0 0 0\n" +
+                                    "".join("cpu%d 0 0 0 0 0 0 0 0 0 0\n" % cpu for cpu in range(cpus)))
+    (root / "sys/devices/system/cpu/online").write_text("0-%d\n" % (cpus - 1))
+    return str(root) + "/"
+
+
+class Work:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="html-report-")
+        self.environment = dict(os.environ, FAKE_ROOT=fake_root(self.folder, 2), FAKE_HOST=HOSTILE,
+                                FAKE_RUN_MILLISECONDS="1", LC_ALL="C")
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def program(self, *arguments, **environment):
+        """The fake machine's program on CPUs 0 and 1, bounded in time."""
+        completed = subprocess.run(["taskset", "-c", "0,1", os.environ["FAKE_MACHINE"], *arguments],
+                                   env=dict(self.environment, **environment), cwd=self.folder,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        if completed.returncode != 0:
+            fail("%s exited %d: %s" % (" ".join(arguments), completed.returncode, completed.stderr.decode()))
+        return completed
+
+
+def parse_strictly(name, text):
+    """Strict HTML5, and each chart as XML on its own."""
+    try:
+        html5lib.HTMLParser(strict=True).parse(text)
+        print("ok: %s parses as strict HTML5" % name)
+    except Exception as error:  # html5lib raises a ParseError with the position
+        fail("%s is not strict HTML5: %s" % (name, error))
+    charts = re.findall(r"<svg\b.*?</svg>", text, re.S)
+    if not charts:
+        fail("%s has no chart" % name)
+    for chart in charts:
+        try:
+            ElementTree.fromstring(chart)
+        except ElementTree.ParseError as error:
+            fail("%s: a chart is not XML: %s" % (name, error))
+
+
+def channel(value):
+    value /= 255
+    return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+
+
+def luminance(colour):
+    red, green, blue = (float(v) for v in re.findall(r"[\d.]+", colour)[:3])
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def contrast(foreground, background):
+    lighter, darker = sorted((luminance(foreground), luminance(background)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def look(browser, name, page, pictures, scheme):
+    """The page as a reader sees it in the scheme, with its picture."""
+    browser.open(page, width=1100, height=900, scheme=scheme)
+    seen = browser.evaluate(CHECKS)
+    browser.screenshot(os.path.join(pictures, "%s-%s.png" % (name, scheme)))
+    check("%s, %s: no script element" % (name, scheme), seen["scripts"], 0)
+    check("%s, %s: every chart has a title and a description" % (name, scheme), seen["titled"], True)
+    check("%s, %s: marks outside their chart" % (name, scheme), seen["outside"], [])
+    check("%s, %s: text on other text" % (name, scheme), seen["overlaps"], [])
+    check("%s, %s: wider than the window" % (name, scheme), seen["pageOverflows"], False)
+    worst = min(seen["texts"], key=lambda t: contrast(t["colour"], t["background"]))
+    ratio = contrast(worst["colour"], worst["background"])
+    if ratio < 4.5:
+        fail("%s, %s: text %r at a contrast of %.2f:1 (%s on %s)" % (name, scheme, worst["text"], ratio,
+                                                                    worst["colour"], worst["background"]))
+    else:
+        print("ok: %s, %s: the lowest text contrast is %.2f:1" % (name, scheme, ratio))
+    return seen
+
+
+def examine(browser, name, page, pictures):
+    """Both schemes and print; the light scheme's findings for the case."""
+    parse_strictly(name, pathlib.Path(page).read_text(encoding="utf-8"))
+    seen = look(browser, name, page, pictures, "light")
+    look(browser, name, page, pictures, "dark")
+    browser.open(page, width=A4_PRINT_WIDTH, height=1000, media="print")
+    printed = browser.evaluate(CHECKS)
+    check("%s, printed on A4: wider than the page" % name, printed["pageOverflows"], False)
+    check("%s, printed on A4: tables cut off" % name, printed["clipped"], 0)
+    check("%s, printed on A4: marks outside their chart" % name, printed["outside"], [])
+    return seen
+
+
+def measured(work, name, *arguments, **environment):
+    page = work.path(name + ".html")
+    work.program(*arguments, "-q", "-o", page, **environment)
+    return page
+
+
+def case_seven(work, browser, pictures):
+    # A warm-up, then seven runs: the first lost CPU time, the third is an
+    # outlier.
+    page = measured(work, "seven", "-n", "7", "--warmup", "1",
+                    FAKE_COUNTS="9300000,9310000,9290000,8000000,9305000,9302000,9301000,9303000",
+                    FAKE_CPU_SHARES="1,0.9,1,1,1")
+    seen = examine(browser, "seven", page, pictures)
+    check("seven: run marks", seen["runs"], 7)
+    check("seven: flagged marks", seen["flagged"], 2)
+    check("seven: warm-up marks", seen["warmups"], 1)
+    check("seven: points of the distribution", seen["points"], [7])
+    if "skoroschet-cli 1.0.0 on " + HOSTILE not in seen["text"] or HOSTILE not in seen["title"]:
+        fail("seven: the host name is not shown as text: %r" % seen["title"])
+    if "CPU model\t" + HOSTILE not in seen["text"]:
+        fail("seven: the CPU model is not shown as text")
+    if HOSTILE in pathlib.Path(page).read_text():
+        fail("seven: the host name is in the page unescaped")
+    if "95 % interval of the median\t645 to 751 equivalent MHz" not in seen["text"]:
+        fail("seven: no interval of the median in the summary")
+
+
+def case_one(work, browser, pictures):
+    seen = examine(browser, "one", measured(work, "one", "-n", "1"), pictures)
+    check("one: run marks", seen["runs"], 1)
+    check("one: flagged marks", seen["flagged"], 0)
+    if "95 % interval of the median\ttoo few runs (6 needed)" not in seen["text"]:
+        fail("one: a single run has an interval")
+
+
+def case_thousand(work, browser, pictures):
+    counts = ",".join(str(9300000 + (i * 7919) % 60001 - 30000) for i in range(1000))
+    seen = examine(browser, "thousand", measured(work, "thousand", "-n", "1000", FAKE_COUNTS=counts), pictures)
+    check("thousand: run marks", seen["runs"], 1000)
+    check("thousand: points of the distribution", seen["points"], [1000])
+    if "1000 runs, one a row" not in seen["text"]:
+        fail("thousand: the table of the runs is not folded")
+
+
+def case_each_cpu(work, browser, pictures):
+    # Six runs a CPU, the second CPU 6 % slower.
+    counts = "9300000,9310000,9290000,9305000,9302000,9301000,8740000,8750000,8730000,8745000,8741000,8746000"
+    seen = examine(browser, "each_cpu", measured(work, "each_cpu", "-n", "6", "--each-cpu", "--warmup", "1",
+                                                 FAKE_COUNTS="9300000," + counts.replace(",8740000", ",9300000,8740000")),
+                   pictures)
+    check("each_cpu: run marks", seen["runs"], 12)
+    check("each_cpu: warm-up marks", seen["warmups"], 2)
+    check("each_cpu: a median a CPU", seen["cpuMedians"], 2)
+    check("each_cpu: the fastest marked", seen["fastest"], 1)
+    check("each_cpu: the slower marked", seen["slower"], 1)
+
+
+def case_interrupted(work, browser, pictures):
+    # SIGTERM in the third of five runs, which would last a minute.
+    page, log = work.path("interrupted.html"), work.path("runs")
+    program = subprocess.Popen([os.environ["FAKE_MACHINE"], "-n", "5", "-q", "-o", page],
+                               env=dict(work.environment, FAKE_RUN_MILLISECONDS="1,1,60000", FAKE_RUN_LOG=log),
+                               cwd=work.folder)
+    deadline = time.monotonic() + 30
+    while not (os.path.exists(log) and "3" in pathlib.Path(log).read_text().split()):
+        if time.monotonic() > deadline or program.poll() is not None:
+            program.kill()
+            fail("interrupted: the third run never started")
+            return
+        time.sleep(0.05)
+    os.kill(program.pid, signal.SIGTERM)
+    check("interrupted: exit code", program.wait(timeout=30), 128 + signal.SIGTERM)
+    seen = examine(browser, "interrupted", page, pictures)
+    check("interrupted: run marks", seen["runs"], 2)
+    check("interrupted: the interruption marked", seen["interruptions"], 1)
+
+
+def case_compare(work, browser, pictures):
+    base = work.program("-n", "6", "--json", "-q", FAKE_COUNTS="9300000,9310000,9290000,9305000,9302000,9301000")
+    pathlib.Path(work.path("base.json")).write_bytes(base.stdout)
+    other = work.program("-n", "8", "--json", "-q", FAKE_HOST="other-host",
+                         FAKE_COUNTS="9600000,9610000,9590000,9605000,9602000,9601000,9604000,9603000")
+    pathlib.Path(work.path("other.json")).write_bytes(other.stdout)
+    page = work.path("compare.html")
+    work.program("compare", "--format", "html", "-o", page, "base.json", "other.json")
+    seen = examine(browser, "compare", page, pictures)
+    check("compare: a ratio a pair", seen["ratios"], 1)
+    check("compare: both sides' runs", seen["points"], [6, 8])
+    if "Verdict: faster." not in seen["text"]:
+        fail("compare: no verdict in words")
+    if "BASE: " + HOSTILE + " (base.json)" not in seen["text"]:
+        fail("compare: the hostile host name of BASE is not shown as text")
+
+
+CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
+        print("usage: html_report_test.py %s" % "|".join(CASES), file=sys.stderr)
+        return 2
+    name = sys.argv[1]
+    work = Work()
+    pictures = work.path("pictures")
+    os.mkdir(pictures)
+    try:
+        with Chromium() as browser:
+            CASES[name](work, browser, pictures)
+    except Exception as error:
+        fail("%s: %s: %s" % (name, type(error).__name__, error))
+    if failures:
+        # The pages and their pictures, for a look at what failed.
+        kept = os.path.join(os.environ.get("FAILURES", "."), "html_report_" + name)
+        shutil.rmtree(kept, ignore_errors=True)
+        shutil.copytree(work.folder, kept, ignore=shutil.ignore_patterns("root"))
+        print("%d failures; the pages and their pictures are in %s" % (len(failures), kept))
+    shutil.rmtree(work.folder, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
