@@ -22,8 +22,10 @@ namespace {
 // Valid UTF-8 (shortest forms, no surrogates) with no control character.
 bool printableUtf8(const std::string &text)
 {
+    // A byte that is not UTF-8 decodes to U+FFFD, which does not encode
+    // back to it; U+FFFD itself, given as its bytes, does.
     const QString decoded = QString::fromUtf8(text);
-    if (decoded.toUtf8().toStdString() != text || decoded.contains(QChar::ReplacementCharacter))
+    if (decoded.toUtf8().toStdString() != text)
         return false;
     for (const QChar c : decoded)
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))

@@ -104,6 +104,9 @@ case_progress() {
     sped_up script -qfec "stty cols 30; $PROGRAM -n 1 >/dev/null" /dev/null >"$work/tty" 2>&1
     longest=$(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 \[' | awk '{ print length }' | sort -n | tail -1)
     check "progress cut to a narrow terminal" "${longest:-none}" 29
+    # The bar gives way, the time left stays.
+    tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 ' | grep -qvE ' s left$' &&
+        fail "a narrow terminal's progress lost its time left: $(tr '\r' '\n' <"$work/tty" | grep -a '^run 1/1 ' | head -3)"
     # Standard output a terminal, standard error a file: no progress.
     sped_up script -qfec "$PROGRAM -n 1 2>$work/err" /dev/null >"$work/tty"
     grep -q $'\r' "$work/err" && fail "progress shown when standard output, not standard error, is a terminal"
