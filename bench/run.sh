@@ -2,8 +2,9 @@
 # Builds and runs every benchmark: the counting loop, start-up and memory of
 # the program against a minimal Qt window (under Xvfb), the repeatability of
 # five 10-second runs, the cost of the command-line program's progress line,
-# and where the run-to-run spread comes from. Takes about fourteen minutes,
-# eleven and a half of them for the spread.
+# where the run-to-run spread comes from, what could slow the program's run
+# and what the per-run process evidence costs. Takes about thirty minutes,
+# twenty-five of them for the spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -41,8 +42,17 @@ echo
 echo "== the HTML report of 1000 runs beside the JSON one"
 ./$bench/report_format_bench
 
-echo "== the spread of 10-second runs: bare loops, the program and sysbench, idle and busy"
-./$bench/spread_bench
+echo "== the spread of 10-second runs: bare loops, the program, sysbench and the program file, idle and busy"
+echo "   (a sitting: its rows, with the two goals, go into bench/sittings.md)"
+./$bench/spread_bench --program build-bench/skoroschet-cli
+
+echo
+echo "== what could slow the program's run against the bare loop: variants side by side"
+./$bench/spread_causes_bench
+
+echo
+echo "== the cost of the per-run process evidence with 1,000 processes"
+./$bench/process_evidence_bench
 
 echo
 echo "== what the spread is made of: 100-ms turns per CPU second, and the stack's place in its page"

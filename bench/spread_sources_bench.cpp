@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/bare_loops.h"
+#include "bench/bench_arguments.h"
 #include "bench/timing.h"
 #include "cli/machine/cpu_affinity.h"
 #include "cli/measurement/run_statistics.h"
@@ -196,18 +197,10 @@ void printStackOffsets()
 int main(int argc, char **argv)
 {
     ensureExtendedPrecisionRoundToNearest();
-    int turns = 100;
-    int cpu = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--turns") == 0)
-            turns = std::max(2, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--cpu") == 0)
-            cpu = std::atoi(argv[i + 1]);
-    }
-    if (!pinCallingThreadTo(cpu)) {
-        std::printf("cannot pin to CPU %d\n", cpu);
+    const CountAndCpu asked = countAndCpu(argc, argv, "--turns", 100, 2);
+    const int turns = asked.count, cpu = asked.cpu;
+    if (!pinnedOrSaySo(cpu))
         return 1;
-    }
     std::printf("on CPU %d, %d turns of each loop in turns\n", cpu, turns);
     printTurns(turns);
     std::printf("\n");

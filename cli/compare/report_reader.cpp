@@ -170,7 +170,7 @@ void readRuns(const Json &root, ReadReport &report)
             const std::string code = text(flag, where + "flags[]");
             const std::optional<RunFlag> known = flagNamed(code);
             if (!known)
-                throw Refused{where + "flags[] holds '" + code + "', not cpu_share, steal or outlier"};
+                throw Refused{where + "flags[] holds '" + code + "', not one of " + flagCodes()};
             if (std::find(read.flags.begin(), read.flags.end(), *known) != read.flags.end())
                 throw Refused{where + "flags[] holds '" + code + "' twice"};
             read.flags.push_back(*known);

@@ -77,22 +77,53 @@ std::optional<PositionalSpec> argumentsOf(const Subcommand &command)
     return positionals.empty() ? std::nullopt : std::optional<PositionalSpec>(positionals.front());
 }
 
-// --- bash ---
+// How a shell offers each kind of value.
+struct ValueActions {
+    std::string (*words)(const std::string &words);
+    std::string (*files)(const std::string &suffix);
+    std::string cpus;
+    std::string nothing;
+};
 
-std::string bashReply(Completion completion, const QString &allowed, const QString &suffix)
+std::string actionFor(const ValueActions &shell, Completion completion, const QString &allowed, const QString &suffix)
 {
     switch (completion) {
     case Completion::Words:
-        return "COMPREPLY=($(compgen -W '" + valueWords(allowed) + "' -- \"$cur\"))";
+        return shell.words(valueWords(allowed));
     case Completion::Files:
-        return "_skoroschet_cli_files '" + text(suffix) + "'";
+        return shell.files(text(suffix));
     case Completion::AllowedCpus:
-        return "COMPREPLY=($(compgen -W \"$(\"$1\" completion --cpus 2>/dev/null)\" -- \"$cur\"))";
+        return shell.cpus;
     case Completion::Nothing:
         break;
     }
-    return ":";
+    return shell.nothing;
 }
+
+const ValueActions Bash = {
+    [](const std::string &words) { return "COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))"; },
+    [](const std::string &suffix) { return "_skoroschet_cli_files '" + suffix + "'"; },
+    "COMPREPLY=($(compgen -W \"$(\"$1\" completion --cpus 2>/dev/null)\" -- \"$cur\"))",
+    ":",
+};
+
+const ValueActions Zsh = {
+    [](const std::string &words) { return "(" + words + ")"; },
+    [](const std::string &suffix) { return "_skoroschet_cli_files " + (suffix.empty() ? std::string("''") : suffix); },
+    "_skoroschet_cli_cpus",
+    " ",
+};
+
+const ValueActions Fish = {
+    [](const std::string &words) { return " -x -a '" + words + "'"; },
+    [](const std::string &suffix) {
+        return suffix.empty() ? std::string(" -r -F") : " -r -k -a '(__fish_complete_suffix ." + suffix + ")'";
+    },
+    " -x -a '(skoroschet-cli completion --cpus 2>/dev/null)'",
+    " -x",
+};
+
+// --- bash ---
 
 std::string bashCommand(const Subcommand &command, const std::vector<const Subcommand *> &commands)
 {
@@ -101,7 +132,7 @@ std::string bashCommand(const Subcommand &command, const std::vector<const Subco
     for (const OptionSpec &option : commandOptions(command))
         if (!option.valueName.isEmpty())
             script += "        " + optionForms(option, "|") + ") " +
-                      bashReply(option.completion, option.allowed, option.preferredSuffix) + "; return ;;\n";
+                      actionFor(Bash, option.completion, option.allowed, option.preferredSuffix) + "; return ;;\n";
     script += "        esac\n";
     script += "        $split && return\n";
     script += "        if [[ $cur == -* ]]; then\n";
@@ -109,29 +140,16 @@ std::string bashCommand(const Subcommand &command, const std::vector<const Subco
     script += "            return\n";
     script += "        fi\n";
     if (command.name().isEmpty())
-        script += "        ((cword == 1)) && COMPREPLY=($(compgen -W '" + commandWords(commands, " ") + "' -- \"$cur\"))\n";
+        script +=
+            "        ((cword == 1)) && COMPREPLY=($(compgen -W '" + commandWords(commands, " ") + "' -- \"$cur\"))\n";
     else if (const auto arguments = argumentsOf(command))
-        script += "        " + bashReply(arguments->completion, arguments->allowed, arguments->preferredSuffix) + "\n";
+        script +=
+            "        " + actionFor(Bash, arguments->completion, arguments->allowed, arguments->preferredSuffix) + "\n";
     script += "        ;;\n";
     return script;
 }
 
 // --- zsh ---
-
-std::string zshAction(Completion completion, const QString &allowed, const QString &suffix)
-{
-    switch (completion) {
-    case Completion::Words:
-        return "(" + valueWords(allowed) + ")";
-    case Completion::Files:
-        return "_skoroschet_cli_files " + (suffix.isEmpty() ? std::string("''") : text(suffix));
-    case Completion::AllowedCpus:
-        return "_skoroschet_cli_cpus";
-    case Completion::Nothing:
-        break;
-    }
-    return " ";
-}
 
 std::string zshSpecs(const Subcommand &command, const std::vector<const Subcommand *> &commands)
 {
@@ -144,35 +162,20 @@ std::string zshSpecs(const Subcommand &command, const std::vector<const Subcomma
         spec += "[" + description + "]";
         if (!option.valueName.isEmpty())
             spec += ":" + text(option.valueName) + ":" +
-                    zshAction(option.completion, option.allowed, option.preferredSuffix);
+                    actionFor(Zsh, option.completion, option.allowed, option.preferredSuffix);
         specs += "    " + spec + "' \\\n";
     }
     if (command.name().isEmpty())
         specs += "    '1::command:(" + commandWords(commands, " ") + ")'\n";
     else if (const auto arguments = argumentsOf(command))
         specs += "    '*:" + text(arguments->name) + ":" +
-                 zshAction(arguments->completion, arguments->allowed, arguments->preferredSuffix) + "'\n";
+                 actionFor(Zsh, arguments->completion, arguments->allowed, arguments->preferredSuffix) + "'\n";
     else
         specs += "\n";
     return specs;
 }
 
 // --- fish ---
-
-std::string fishArguments(Completion completion, const QString &allowed, const QString &suffix)
-{
-    switch (completion) {
-    case Completion::Words:
-        return " -x -a '" + valueWords(allowed) + "'";
-    case Completion::Files:
-        return suffix.isEmpty() ? std::string(" -r -F") : " -r -k -a '(__fish_complete_suffix ." + text(suffix) + ")'";
-    case Completion::AllowedCpus:
-        return " -x -a '(skoroschet-cli completion --cpus 2>/dev/null)'";
-    case Completion::Nothing:
-        break;
-    }
-    return " -x";
-}
 
 std::string fishCommand(const Subcommand &command)
 {
@@ -183,13 +186,13 @@ std::string fishCommand(const Subcommand &command)
         for (const QString &name : option.names)
             line += (name.size() == 1 ? " -s " : " -l ") + text(name);
         if (!option.valueName.isEmpty())
-            line += fishArguments(option.completion, option.allowed, option.preferredSuffix);
+            line += actionFor(Fish, option.completion, option.allowed, option.preferredSuffix);
         line += " -d '" + escaped(text(option.description), "\\", "\\'") + "'";
         script += line + "\n";
     }
     if (const auto arguments = argumentsOf(command))
         script += "complete -c skoroschet-cli" + when +
-                  fishArguments(arguments->completion, arguments->allowed, arguments->preferredSuffix) + "\n";
+                  actionFor(Fish, arguments->completion, arguments->allowed, arguments->preferredSuffix) + "\n";
     return script;
 }
 
@@ -289,8 +292,7 @@ std::string fishCompletion(const std::vector<const Subcommand *> &commands)
     for (const Subcommand *command : commands)
         if (!command->name().isEmpty())
             script += "complete -c skoroschet-cli -n 'test (count (commandline -opc)) -eq 1' -a " +
-                      text(command->name()) + " -d '" +
-                      escaped(firstLine(command->summary()), "\\", "\\'") + "'\n";
+                      text(command->name()) + " -d '" + escaped(firstLine(command->summary()), "\\", "\\'") + "'\n";
     for (const Subcommand *command : commands)
         script += fishCommand(*command);
     return script;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/machine/cpu_devices.h"
 #include "core/extended.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -46,25 +47,10 @@ std::optional<std::string> hypervisorSignature()
 std::optional<int> ConditionsReader::logicalCpus() const
 {
     const auto online = files.firstLine("sys/devices/system/cpu/online");
-    if (!online)
+    const auto cpus = parseCpuList(online.value_or(""));
+    if (!cpus || cpus->empty())
         return std::nullopt;
-    int count = 0;
-    std::istringstream ranges(*online);
-    std::string range;
-    while (std::getline(ranges, range, ',')) {
-        int from = 0, to = 0;
-        char dash = 0;
-        std::istringstream bounds(range);
-        if (!(bounds >> from))
-            return std::nullopt;
-        to = from;
-        if (bounds >> dash && (dash != '-' || !(bounds >> to)))
-            return std::nullopt;
-        if (to < from)
-            return std::nullopt;
-        count += to - from + 1;
-    }
-    return count > 0 ? std::optional<int>(count) : std::nullopt;
+    return static_cast<int>(cpus->size());
 }
 
 std::optional<std::array<double, 3>> ConditionsReader::loadAverage() const

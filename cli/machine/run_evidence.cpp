@@ -4,19 +4,58 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "cli/machine/clocks.h"
+#include "cli/machine/cpu_devices.h"
 #include "cli/stats/rounding.h"
 
-EvidenceReader::EvidenceReader(SystemFiles files) : files(std::move(files)), ticksPerSecond(sysconf(_SC_CLK_TCK)) {}
+namespace {
+
+constexpr std::size_t BusiestShown = 3;
+// Less is the noise of daemons, not work that took from the run.
+constexpr double LeastSecondsShown = 0.05;
+
+// The sum over the CPUs the run was seen on: a run that moved is charged
+// both.
+template <class Figure>
+std::optional<std::int64_t> changeOnCpus(int startCpu, int endCpu, const std::map<int, Figure> &before,
+                                         const std::map<int, Figure> &after, std::int64_t (*value)(const Figure &))
+{
+    std::optional<std::int64_t> change;
+    for (const int cpu : {startCpu, endCpu}) {
+        const auto from = before.find(cpu), to = after.find(cpu);
+        if (from != before.end() && to != after.end())
+            change = change.value_or(0) + value(to->second) - value(from->second);
+        if (startCpu == endCpu)
+            break;
+    }
+    return change;
+}
+
+}  // namespace
+
+EvidenceReader::EvidenceReader(SystemFiles files, bool namesProcesses)
+    : files(std::move(files)), namesProcesses(namesProcesses), ticksPerSecond(sysconf(_SC_CLK_TCK))
+{
+}
+
+EvidenceReader::MachineSample EvidenceReader::sampleMachine() const
+{
+    MachineSample sample;
+    sample.cpus = readCpuTicks(files);
+    sample.processes = readProcessTable(files);
+    const CpuDevices devices(files);
+    for (const auto &[cpu, ticks] : sample.cpus)
+        if (const auto count = devices.throttleCount(cpu))
+            sample.throttleCounts[cpu] = *count;
+    return sample;
+}
 
 EvidenceReader::Mark EvidenceReader::mark() const
 {
     Mark mark;
-    mark.stealTicks = stealTicks();
     mark.cpu = sched_getcpu();
     rusage usage{};
     if (getrusage(RUSAGE_THREAD, &usage) == 0)
@@ -26,7 +65,8 @@ EvidenceReader::Mark EvidenceReader::mark() const
     return mark;
 }
 
-RunEvidence EvidenceReader::between(const Mark &start, const Mark &end) const
+RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const MachineSample &before,
+                                    const MachineSample &after) const
 {
     RunEvidence evidence;
     const double wall = end.wallSeconds - start.wallSeconds;
@@ -34,41 +74,45 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end) const
     evidence.involuntarySwitches = end.involuntarySwitches - start.involuntarySwitches;
     evidence.cpu = end.cpu;
 
-    // A run that moved between CPUs is charged the steal of both.
-    std::optional<std::int64_t> ticks;
-    for (const int cpu : {start.cpu, end.cpu}) {
-        const auto before = start.stealTicks.find(cpu);
-        const auto after = end.stealTicks.find(cpu);
-        if (before == start.stealTicks.end() || after == end.stealTicks.end())
-            continue;
-        ticks = ticks.value_or(0) + (after->second - before->second);
-        if (start.cpu == end.cpu)
-            break;
-    }
-    if (ticks && ticksPerSecond > 0)
-        evidence.stealSeconds = roundedTo(static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond), 2);
+    const auto steal = changeOnCpus<CpuTicks>(start.cpu, end.cpu, before.cpus, after.cpus,
+                                              [](const CpuTicks &ticks) { return ticks.steal; });
+    if (steal && ticksPerSecond > 0)
+        evidence.stealSeconds = roundedTo(static_cast<double>(*steal) / static_cast<double>(ticksPerSecond), 2);
     evidence.cpuMhz = cpuMhz(end.cpu);
+    evidence.busiestProcesses = busiestProcesses(before, after);
+    if (end.cpu >= 0) {
+        for (const int sibling : CpuDevices(files).siblingsOf(end.cpu))
+            if (const auto busy = busyShareBetween(before.cpus, after.cpus, sibling))
+                evidence.siblingBusyShare = std::max(evidence.siblingBusyShare.value_or(0), roundedTo(*busy, 4));
+    }
+    evidence.throttleEvents = changeOnCpus<std::int64_t>(start.cpu, end.cpu, before.throttleCounts,
+                                                         after.throttleCounts, [](const std::int64_t &count) { return count; });
     return evidence;
 }
 
-// "cpu3 user nice system idle iowait irq softirq steal guest guest_nice",
-// in clock ticks.
-std::map<int, std::int64_t> EvidenceReader::stealTicks() const
+// By command, so that the compilers of a build add up; without names, by
+// process.
+std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample &before,
+                                                             const MachineSample &after) const
 {
-    std::map<int, std::int64_t> ticks;
-    for (const std::string &line : files.lines("proc/stat").value_or(std::vector<std::string>())) {
-        if (line.compare(0, 3, "cpu") != 0 || line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[3])))
-            continue;
-        std::istringstream fields(line.substr(3));
-        int cpu = 0;
-        std::int64_t value = 0, steal = 0;
-        fields >> cpu;
-        for (int field = 0; field < 8 && fields >> value; ++field)
-            steal = value;
-        if (fields)
-            ticks[cpu] = steal;
+    std::vector<ProcessSeconds> busiest;
+    for (const ProcessUse &use : processUseBetween(before.processes, after.processes, ticksPerSecond, getpid())) {
+        const auto same = std::find_if(busiest.begin(), busiest.end(),
+                                       [&](const ProcessSeconds &known) { return known.command == use.command; });
+        if (namesProcesses && same != busiest.end())
+            same->cpuSeconds += use.cpuSeconds;
+        else
+            busiest.push_back({namesProcesses ? std::optional<std::string>(use.command) : std::nullopt, use.cpuSeconds});
     }
-    return ticks;
+    std::stable_sort(busiest.begin(), busiest.end(),
+                     [](const ProcessSeconds &a, const ProcessSeconds &b) { return a.cpuSeconds > b.cpuSeconds; });
+    while (!busiest.empty() && busiest.back().cpuSeconds < LeastSecondsShown)
+        busiest.pop_back();
+    if (busiest.size() > BusiestShown)
+        busiest.resize(BusiestShown);
+    for (ProcessSeconds &process : busiest)
+        process.cpuSeconds = roundedTo(process.cpuSeconds, 2);
+    return busiest;
 }
 
 // The kernel's current frequency of the CPU, or else the one /proc/cpuinfo

@@ -4,8 +4,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/machine/cpu_ticks.h"
+#include "cli/machine/process_table.h"
 #include "cli/machine/system_files.h"
+
+// CPU time that other processes of one command used during a run; the
+// command is left out of reports that should not name it.
+struct ProcessSeconds {
+    std::optional<std::string> command;
+    double cpuSeconds = 0;
+};
 
 // What a disturbed run leaves behind, read at its start and end only.
 struct RunEvidence {
@@ -18,6 +28,15 @@ struct RunEvidence {
     int cpu = -1;  // the CPU the run ended on
     // That CPU's frequency at the end, where the kernel gives one.
     std::optional<double> cpuMhz;
+    // The other processes that used CPU time during the run, by command,
+    // busiest first, three at most; empty where /proc gives none.
+    std::vector<ProcessSeconds> busiestProcesses;
+    // The busy share of the busiest other hardware thread of the run's
+    // core; none without SMT.
+    std::optional<double> siblingBusyShare;
+    // Times the run's CPU was throttled for heat during the run; none where
+    // the kernel keeps no count.
+    std::optional<std::int64_t> throttleEvents;
 };
 
 // Reads what the calling thread and its CPU went through, once at a run's
@@ -25,27 +44,38 @@ struct RunEvidence {
 // work for it.
 class EvidenceReader {
 public:
-    // The state of the calling thread and of the CPUs at one moment.
+    // The state of the calling thread at one moment: cheap, taken right at
+    // the run's start and end.
     struct Mark {
         double wallSeconds = 0;  // monotonic
         double cpuSeconds = 0;   // the calling thread's
         std::int64_t involuntarySwitches = 0;
         int cpu = -1;
-        std::map<int, std::int64_t> stealTicks;  // by CPU; empty without /proc/stat
+    };
+    // What /proc and /sys say of the machine at one moment: read before the
+    // start mark and after the end mark, so that reading a thousand
+    // processes takes nothing from the run's time or CPU share.
+    struct MachineSample {
+        std::map<int, CpuTicks> cpus;
+        ProcessTable processes;
+        std::map<int, std::int64_t> throttleCounts;  // by CPU, where the kernel counts
     };
 
-    explicit EvidenceReader(SystemFiles files = SystemFiles());
+    // namesProcesses: whether the evidence keeps the other processes'
+    // command names.
+    explicit EvidenceReader(SystemFiles files = SystemFiles(), bool namesProcesses = true);
     virtual ~EvidenceReader() = default;
 
+    virtual MachineSample sampleMachine() const;
     virtual Mark mark() const;
-    RunEvidence between(const Mark &start, const Mark &end) const;
-
-protected:
-    std::map<int, std::int64_t> stealTicks() const;
+    RunEvidence between(const Mark &start, const Mark &end, const MachineSample &before,
+                        const MachineSample &after) const;
 
 private:
     std::optional<double> cpuMhz(int cpu) const;
+    std::vector<ProcessSeconds> busiestProcesses(const MachineSample &before, const MachineSample &after) const;
 
     SystemFiles files;
+    bool namesProcesses;
     long ticksPerSecond;
 };

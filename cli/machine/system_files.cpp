@@ -1,6 +1,8 @@
 #include "cli/machine/system_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -13,13 +15,19 @@ std::string trimmed(const std::string &text)
     return text.substr(first, last - first + 1);
 }
 
+// With the file's own calls rather than a stream: a run reads a thousand
+// of these at its start and end.
 std::optional<std::string> SystemFiles::firstLine(const std::string &relative) const
 {
-    std::ifstream file(path(relative));
-    std::string line;
-    if (!file || !std::getline(file, line))
+    const int file = open(path(relative).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
-    line = trimmed(line);
+    std::string line;
+    char buffer[4096];
+    for (ssize_t got; line.find('\n') == std::string::npos && (got = read(file, buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<std::size_t>(got));
+    close(file);
+    line = trimmed(line.substr(0, line.find('\n')));
     if (line.empty())
         return std::nullopt;
     return line;

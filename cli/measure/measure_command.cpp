@@ -74,7 +74,8 @@ QString MeasureCommand::summary() const
 {
     return QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
                           "10 seconds and turns the count into an equivalent MHz figure.\n"
-                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).");
+                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).\n"
+                          "skoroschet-cli check says whether the machine is ready for a measurement (check --help).");
 }
 
 std::vector<OptionSpec> MeasureCommand::options() const
@@ -116,7 +117,7 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
     session.setHeader(header);
     session.warnBeforeTheRuns();
     const std::unique_ptr<RunClock> clock = environment.makeClock();
-    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files);
+    const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files, asked.processNames);
     SessionObserver observer(session, progress);
     return takeRuns(header.plan, *clock, *evidence, observer);
 }

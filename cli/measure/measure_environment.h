@@ -17,8 +17,10 @@ struct MeasureEnvironment {
     bool standardOutputClosed = false;  // at the start, as holdClosedStandardStreams() tells
     SystemFiles files;
     std::function<std::unique_ptr<RunClock>()> makeClock = [] { return std::make_unique<SystemRunClock>(); };
-    std::function<std::unique_ptr<EvidenceReader>(const SystemFiles &files)> makeEvidence =
-        [](const SystemFiles &files) { return std::make_unique<EvidenceReader>(files); };
+    std::function<std::unique_ptr<EvidenceReader>(const SystemFiles &files, bool namesProcesses)> makeEvidence =
+        [](const SystemFiles &files, bool namesProcesses) {
+            return std::make_unique<EvidenceReader>(files, namesProcesses);
+        };
     std::function<std::string()> hostName = [] { return ::hostName(); };
     std::function<std::vector<int>()> allowedCpus = [] { return ::allowedCpus(); };
 };

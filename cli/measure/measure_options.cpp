@@ -9,6 +9,7 @@
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
 #include "cli/report/destination_path.h"
+#include "cli/command_line/cpu_option.h"
 #include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"
 
@@ -29,27 +30,10 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
     return number;
 }
 
-// "0-3,6": the CPUs as ranges.
-QString cpuRanges(const std::vector<int> &cpus)
-{
-    QString text;
-    for (std::size_t i = 0; i < cpus.size();) {
-        std::size_t end = i;
-        while (end + 1 < cpus.size() && cpus[end + 1] == cpus[end] + 1)
-            ++end;
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += QString::number(cpus[i]);
-        if (end > i)
-            text += QLatin1Char('-') + QString::number(cpus[end]);
-        i = end + 1;
-    }
-    return text;
-}
-
 const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), Format = QStringLiteral("format"),
               Json = QStringLiteral("json"), Output = QStringLiteral("output"), JsonFile = QStringLiteral("json-file"),
-              Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet");
+              Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet"),
+              NoProcessNames = QStringLiteral("no-process-names");
 
 // A file to write: a name, as bytes.
 std::optional<std::string> fileOption(const CommandLine &command, const QString &option)
@@ -101,10 +85,13 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
          {},
          Completion::Files,
          QStringLiteral("json")},
-        {{Cpu}, QStringLiteral("Count on logical CPU K alone (one this process may use)."), QStringLiteral("K"),
-         cpuRanges(allowedCpus), Completion::AllowedCpus},
+        cpuOptionSpec(QStringLiteral("Count on logical CPU K alone (one this process may use)."), allowedCpus),
         {{EachCpu},
          QStringLiteral("Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."),
+         {},
+         {}},
+        {{NoProcessNames},
+         QStringLiteral("Leave the command names of other processes out of the report, for one to be shared."),
          {},
          {}},
         {{QStringLiteral("q"), Quiet}, QStringLiteral("Nothing on standard error: no progress, no warnings."), {}, {}},
@@ -140,16 +127,11 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     if (options.jsonFile && !options.output && standardOutputIsFile(*options.jsonFile))
         throw BadInput("--json-file '" + shown(command.value(JsonFile)) +
                        "': allowed is another file than the one standard output writes to");
-    if (command.isSet(Cpu)) {
-        const auto number = wholeNumber(command.value(Cpu), 0, 1 << 20);
-        if (!number || std::find(allowedCpus.begin(), allowedCpus.end(), *number) == allowedCpus.end())
-            throw BadInput("--cpu '" + shown(command.value(Cpu)) +
-                           "': allowed is a CPU this process may use: " + cpuRanges(allowedCpus).toStdString());
-        options.cpu = *number;
-    }
+    options.cpu = readCpuOption(command, allowedCpus);
     if (command.isSet(EachCpu) && options.cpu)
         throw BadInput("--each-cpu and --cpu '" + shown(command.value(Cpu)) + "': allowed is one of them");
     options.eachCpu = command.isSet(EachCpu);
     options.quiet = command.isSet(Quiet);
+    options.processNames = !command.isSet(NoProcessNames);
     return options;
 }

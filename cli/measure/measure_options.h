@@ -21,6 +21,7 @@ struct MeasureOptions {
     bool quiet = false;
     std::optional<int> cpu;
     bool eachCpu = false;  // the runs on every CPU the process may use, one after another
+    bool processNames = true;  // the other processes' command names in the evidence
 };
 
 // The options of the measurement. allowedCpus: the CPUs the process may

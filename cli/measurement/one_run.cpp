@@ -10,10 +10,13 @@ RunRecord measureOneRun(RunClock &clock, const EvidenceReader &evidence, const s
 {
     RunRecord record;
     record.started = localIsoTimestamp(std::time(nullptr));
+    // /proc and /sys outside the marks: reading them is no part of the run.
+    const EvidenceReader::MachineSample before = evidence.sampleMachine();
     const EvidenceReader::Mark start = evidence.mark();
     record.result = performRun(clock, beforeCounting);
     const EvidenceReader::Mark end = evidence.mark();
-    record.evidence = evidence.between(start, end);
+    const EvidenceReader::MachineSample after = evidence.sampleMachine();
+    record.evidence = evidence.between(start, end, before, after);
     const double seconds = end.wallSeconds - start.wallSeconds;
     record.seconds = roundedTo(seconds, 3);
     record.iterationsPerSecond =

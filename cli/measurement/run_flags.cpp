@@ -15,6 +15,15 @@ void flagDisturbance(RunRecord &run)
     if (run.evidence.stealSeconds && run.seconds > 0 &&
         *run.evidence.stealSeconds / run.seconds > HighestTrustedStealShare)
         run.flags.push_back(RunFlag::StolenTime);
+    if (run.evidence.siblingBusyShare > HighestTrustedSiblingShare)
+        run.flags.push_back(RunFlag::BusySibling);
+    if (run.evidence.throttleEvents > 0)
+        run.flags.push_back(RunFlag::Throttled);
+}
+
+bool isDisturbance(RunFlag flag)
+{
+    return flag != RunFlag::Outlier;
 }
 
 namespace {
@@ -37,8 +46,11 @@ void flagGroup(const std::vector<RunRecord *> &group)
 
     for (RunRecord *run : group) {
         flagDisturbance(*run);
-        if (std::fabs(static_cast<double>(run->result.Mhz) - middle) / deviation > OutlierDeviations)
+        run->offMedian.reset();
+        if (std::fabs(static_cast<double>(run->result.Mhz) - middle) / deviation > OutlierDeviations) {
             run->flags.push_back(RunFlag::Outlier);
+            run->offMedian = middle > 0 ? static_cast<double>(run->result.Mhz) / middle - 1 : 0;
+        }
     }
 }
 
@@ -67,6 +79,8 @@ const std::pair<RunFlag, const char *> FlagCodes[] = {
     {RunFlag::LowCpuShare, "cpu_share"},
     {RunFlag::StolenTime, "steal"},
     {RunFlag::Outlier, "outlier"},
+    {RunFlag::BusySibling, "busy_sibling"},
+    {RunFlag::Throttled, "throttled"},
 };
 
 }  // namespace
@@ -77,6 +91,14 @@ const char *flagCode(RunFlag flag)
         if (known == flag)
             return code;
     return "";
+}
+
+std::string flagCodes()
+{
+    std::string codes;
+    for (const auto &[flag, code] : FlagCodes)
+        codes += (codes.empty() ? "" : ", ") + std::string(code);
+    return codes;
 }
 
 std::optional<RunFlag> flagNamed(const std::string &code)

@@ -13,6 +13,8 @@ constexpr double PromisedSpreadPercent = 1.0;
 // to other work on its CPU or to the hypervisor.
 constexpr double LowestTrustedCpuShare = 0.98;
 constexpr double HighestTrustedStealShare = 0.01;
+// The other hardware thread of the core shares its units with the count.
+constexpr double HighestTrustedSiblingShare = 0.10;
 
 // A run is an outlier when it lies further from the median than this many
 // median absolute deviations: ten standard deviations of a normal sample,
@@ -31,7 +33,14 @@ void flagRuns(std::vector<RunRecord> &runs);
 // measurement on every CPU may hold CPUs of different speeds by design.
 void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
 
-// "cpu_share", "steal", "outlier": the codes the reports give.
+// Whether the flag says that other work took from the run, rather than
+// that its figure stands apart.
+bool isDisturbance(RunFlag flag);
+
+// "cpu_share", "steal", "outlier", "busy_sibling", "throttled": the codes
+// the reports give.
 const char *flagCode(RunFlag flag);
+// Every code, separated by commas: "cpu_share, steal, ...".
+std::string flagCodes();
 // The flag of a code, or none.
 std::optional<RunFlag> flagNamed(const std::string &code);

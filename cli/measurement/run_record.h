@@ -13,6 +13,8 @@ enum class RunFlag {
     LowCpuShare,  // other work took the counting CPU
     StolenTime,   // the hypervisor gave the CPU to another guest
     Outlier,      // far from the other runs by the median absolute deviation
+    BusySibling,  // the other hardware thread of the counting core was busy
+    Throttled,    // the counting CPU was throttled for heat
 };
 
 // One counted run as the reports give it.
@@ -24,6 +26,9 @@ struct RunRecord {
     std::int64_t iterationsPerSecond = 0;
     RunEvidence evidence;
     std::vector<RunFlag> flags;
+    // Of an outlier: its figure over the median of the runs it was judged
+    // among, less one.
+    std::optional<double> offMedian;
 
     bool flagged() const { return !flags.empty(); }
 };

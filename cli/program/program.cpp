@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "cli/command_line/arguments.h"
+#include "cli/check/check_command.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/compare/compare_command.h"
 #include "cli/completion/completion_command.h"
@@ -49,9 +50,10 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     installTranslations(application);
 
     // Every command of the program; one is added here.
+    CheckCommand check(environment.files, environment.makeEvidence, environment.allowedCpus());
     MeasureCommand measure(std::move(environment));
     CompareCommand compare(streams.inputClosed);
-    CompletionCommand completion({&measure, &compare, &completion});
+    CompletionCommand completion({&measure, &compare, &check, &completion});
     return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
-                           {&measure, &compare, &completion}, console);
+                           {&measure, &compare, &check, &completion}, console);
 }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/measurement/run_record.h"
 
-// Why a run was flagged, in a few words: "CPU share 91.2 % (below 98 %)".
-std::string flagReason(const RunRecord &run, RunFlag flag, double medianMhz);
+// Why a run was flagged, in a few words: "CPU share 91.2 % (below 98 %;
+// make 1.8 s, cc1plus 1.2 s)", naming the busiest other processes where
+// other work took from the run.
+std::string flagReason(const RunRecord &run, RunFlag flag);
 
 // Every reason of a flagged run, separated by semicolons.
-std::string flagReasons(const RunRecord &run, double medianMhz);
+std::string flagReasons(const RunRecord &run);
+
+// "make 1.8 s, cc1plus 1.2 s", or without names "other processes 3.0 s";
+// empty for none.
+std::string processSecondsText(const std::vector<ProcessSeconds> &processes);

@@ -15,8 +15,8 @@ namespace {
 std::vector<Warning> warningsOf(const Report &report)
 {
     std::vector<Warning> warnings = conditionWarnings(report.conditions);
-    if (const auto busy = disturbedRunsWarning(report.runs))
-        warnings.push_back(*busy);
+    for (const Warning &disturbed : disturbedRunsWarnings(report.runs))
+        warnings.push_back(disturbed);
     if (report.plan.eachCpu.empty() && report.statistics) {
         if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
                                               report.conditions.pinnedCpu.has_value()))

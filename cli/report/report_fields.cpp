@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/measurement/run_flags.h"
+#include "cli/report/flag_reasons.h"
 #include "cli/report/number_text.h"
 
 namespace {
@@ -104,6 +105,14 @@ const std::vector<Field<RunRecord>> &runFields()
              return FieldValue(codes);
          },
          "", "unknown", true},
+        {"flag_reasons", "why flagged",
+         [](const RunRecord &r) { return r.flagged() ? FieldValue(flagReasons(r)) : FieldValue(); }, "", "", true},
+        {"busiest_processes", "busiest other processes",
+         [](const RunRecord &r) { return FieldValue(r.evidence.busiestProcesses); }, "", "unknown", true},
+        {"sibling_busy_share", "sibling busy",
+         [](const RunRecord &r) { return optionalDecimal(r.evidence.siblingBusyShare, 4); }},
+        {"throttle_events", "throttled",
+         [](const RunRecord &r) { return optional(r.evidence.throttleEvents); }},
     };
     return fields;
 }
@@ -160,6 +169,7 @@ struct Shown {
     }
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
+    std::string operator()(const std::vector<ProcessSeconds> &list) const { return processSecondsText(list); }
     std::string operator()(const Bounds &bounds) const
     {
         return std::to_string(bounds.low) + " to " + std::to_string(bounds.high);

@@ -25,9 +25,10 @@ struct Bounds {
 };
 
 // One value of a report: missing (JSON null), text, a whole number, a
-// decimal, yes/no, a list of decimals, a list of words, an interval.
+// decimal, yes/no, a list of decimals, a list of words, an interval, the
+// CPU time of other processes.
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
-                                std::vector<std::string>, Bounds>;
+                                std::vector<std::string>, Bounds, std::vector<ProcessSeconds>>;
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,

@@ -2,14 +2,43 @@
 
 #include <algorithm>
 
+#include <map>
+
 #include "cli/report/number_text.h"
 
 namespace {
 
-bool disturbed(const RunRecord &run)
+bool flaggedFor(const RunRecord &run, RunFlag flag)
 {
-    return std::any_of(run.flags.begin(), run.flags.end(),
-                       [](RunFlag flag) { return flag == RunFlag::LowCpuShare || flag == RunFlag::StolenTime; });
+    return std::find(run.flags.begin(), run.flags.end(), flag) != run.flags.end();
+}
+
+bool lostCpuTime(const RunRecord &run)
+{
+    return flaggedFor(run, RunFlag::LowCpuShare) || flaggedFor(run, RunFlag::StolenTime);
+}
+
+// " (make, cc1plus)": the commands that took the most CPU time in the runs
+// that lost some, or nothing where none is known.
+std::string busiestCommands(const std::vector<RunRecord> &runs)
+{
+    std::map<std::string, double> seconds;
+    for (const RunRecord &run : runs)
+        if (flaggedFor(run, RunFlag::LowCpuShare))
+            for (const ProcessSeconds &process : run.evidence.busiestProcesses)
+                if (process.command)
+                    seconds[*process.command] += process.cpuSeconds;
+    std::vector<std::pair<std::string, double>> busiest(seconds.begin(), seconds.end());
+    std::stable_sort(busiest.begin(), busiest.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    std::string text;
+    for (std::size_t i = 0; i < busiest.size() && i < 3; ++i)
+        text += (text.empty() ? "" : ", ") + busiest[i].first;
+    return text.empty() ? text : " (" + text + ")";
+}
+
+std::string runsOf(std::size_t count, std::size_t runs)
+{
+    return std::to_string(count) + " of " + std::to_string(runs) + " runs";
 }
 
 }  // namespace
@@ -31,14 +60,26 @@ std::vector<Warning> conditionWarnings(const Conditions &conditions)
     return warnings;
 }
 
-std::optional<Warning> disturbedRunsWarning(const std::vector<RunRecord> &runs)
+std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
 {
-    const auto count = std::count_if(runs.begin(), runs.end(), disturbed);
-    if (count == 0)
-        return std::nullopt;
-    return Warning{"busy", "the machine is busy (" + std::to_string(count) + " of " + std::to_string(runs.size()) +
-                               " runs lost CPU time to other work or the hypervisor): stop other work or wait until "
-                               "the machine is idle, then measure again"};
+    std::vector<Warning> warnings;
+    const auto count = [&](auto disturbed) {
+        return static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), disturbed));
+    };
+    if (const std::size_t lost = count(lostCpuTime))
+        warnings.push_back({"busy", "the machine is busy (" + runsOf(lost, runs.size()) +
+                                        " lost CPU time to other work or the hypervisor): stop other work" +
+                                        busiestCommands(runs) + " or wait until the machine is idle, then measure "
+                                        "again"});
+    if (const std::size_t sibling = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::BusySibling); }))
+        warnings.push_back({"busy_sibling", "the other hardware thread of the counting core was busy (" +
+                                                runsOf(sibling, runs.size()) +
+                                                "): pin with --cpu to a CPU whose sibling is idle (skoroschet-cli "
+                                                "check --cpu K tells)"});
+    if (const std::size_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
+        warnings.push_back({"throttled", "the CPU was throttled for heat (" + runsOf(hot, runs.size()) +
+                                             "): let the machine cool and clear its vents, then measure again"});
+    return warnings;
 }
 
 std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned)

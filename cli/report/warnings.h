@@ -19,9 +19,9 @@ struct Warning {
 // Conditions that spoil a measurement, known before the first run.
 std::vector<Warning> conditionWarnings(const Conditions &conditions);
 
-// Runs that other work or the hypervisor disturbed, judged from their
-// evidence.
-std::optional<Warning> disturbedRunsWarning(const std::vector<RunRecord> &runs);
+// Runs that other work, the hypervisor, the core's other hardware thread or
+// heat disturbed, judged from their evidence.
+std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs);
 
 // Runs that spread more than promised; needs 2 runs or more to judge.
 std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned);

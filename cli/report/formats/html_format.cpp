@@ -53,7 +53,7 @@ std::string distribution(const Report &report)
         sample.flagged.push_back(run.flagged());
         sample.tooltips.push_back("run " + std::to_string(run.number) + ": " + std::to_string(run.result.Mhz) +
                                   " equivalent MHz" +
-                                  (run.flagged() ? ", flagged: " + flagReasons(run, report.medianMhz()) : ""));
+                                  (run.flagged() ? ", flagged: " + flagReasons(run) : ""));
     }
     if (report.statistics && report.statistics->medianInterval)
         sample.medianInterval = std::pair(static_cast<double>(report.statistics->medianInterval->lowMhz),

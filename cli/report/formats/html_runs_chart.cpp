@@ -68,12 +68,12 @@ std::vector<SeriesBand> seriesBands(const Report &report, const Positions &at)
     return bands;
 }
 
-std::string runTooltip(const RunRecord &run, const std::string &name, double medianMhz)
+std::string runTooltip(const RunRecord &run, const std::string &name)
 {
     std::string tip = name + ": " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
                       std::to_string(run.evidence.cpu);
     if (run.flagged())
-        tip += ", flagged: " + flagReasons(run, medianMhz);
+        tip += ", flagged: " + flagReasons(run);
     return tip;
 }
 
@@ -86,12 +86,10 @@ std::string runsTable(const Report &report)
         table.headings.push_back(field.label);
         table.numeric.push_back(!field.words);
     }
-    table.headings.push_back("why flagged");
     for (const RunRecord &run : report.runs) {
         std::vector<std::string> cells;
         for (const Field<RunRecord> &field : runFields())
             cells.push_back(fieldText(field.value(run), ""));
-        cells.push_back(run.flagged() ? flagReasons(run, report.medianMhz()) : "");
         table.rows.push_back(cells);
         table.rowClasses.push_back(run.flagged() ? "flagged" : "");
     }
@@ -166,13 +164,13 @@ std::string runsFigure(const Report &report)
         const int position = at.warmup(run.number);
         lastTaken = std::max(lastTaken, position);
         chart.add(circleMark(x.at(position), y.at(static_cast<double>(run.result.Mhz)), radius, "warmup",
-                             runTooltip(run, "warm-up " + std::to_string(run.number), report.medianMhz())));
+                             runTooltip(run, "warm-up " + std::to_string(run.number))));
     }
     for (const RunRecord &run : report.runs) {
         const int position = at.counted(run.number);
         lastTaken = std::max(lastTaken, position);
         const double cx = x.at(position), cy = y.at(static_cast<double>(run.result.Mhz));
-        const std::string tip = runTooltip(run, "run " + std::to_string(run.number), report.medianMhz());
+        const std::string tip = runTooltip(run, "run " + std::to_string(run.number));
         chart.add(run.flagged() ? diamondMark(cx, cy, radius, "run flagged", tip)
                                 : circleMark(cx, cy, radius, "run", tip));
     }

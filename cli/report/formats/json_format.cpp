@@ -22,6 +22,17 @@ struct Json {
     QJsonValue operator()(bool yes) const { return yes; }
     QJsonValue operator()(const std::vector<Decimal> &list) const { return array(list); }
     QJsonValue operator()(const std::vector<std::string> &list) const { return array(list); }
+    QJsonValue operator()(const std::vector<ProcessSeconds> &list) const
+    {
+        QJsonArray items;
+        for (const ProcessSeconds &process : list)
+            items.append(QJsonObject{
+                {QStringLiteral("command"),
+                 process.command ? QJsonValue(QString::fromStdString(*process.command)) : QJsonValue(QJsonValue::Null)},
+                {QStringLiteral("cpu_seconds"), process.cpuSeconds},
+            });
+        return items;
+    }
     QJsonValue operator()(const Bounds &bounds) const
     {
         return QJsonObject{{QStringLiteral("low_mhz"), static_cast<qint64>(bounds.low)},

@@ -9,27 +9,9 @@
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 #include "cli/report/sparkline.h"
+#include "cli/report/text_table.h"
 
 namespace {
-
-// Columns of blank-separated cells, each right-aligned to its widest.
-std::string alignedTable(const std::vector<std::vector<std::string>> &rows, const std::string &indent)
-{
-    std::vector<std::size_t> widths;
-    for (const auto &row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            widths.resize(std::max(widths.size(), row.size()));
-            widths[i] = std::max(widths[i], row[i].size());
-        }
-    std::string text;
-    for (const auto &row : rows) {
-        std::string line = indent;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line += (i == 0 ? "" : "  ") + std::string(widths[i] - row[i].size(), ' ') + row[i];
-        text += line + "\n";
-    }
-    return text;
-}
 
 std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
 {
@@ -46,13 +28,13 @@ std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
 
 // "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
 // 99.9 %", and the reasons known so far when it is flagged.
-std::string runText(const RunRecord &run, const RunPlan &plan, double medianMhz)
+std::string runText(const RunRecord &run, const RunPlan &plan)
 {
     std::string line = plan.countedRunName(run.number) + ": " + std::to_string(run.result.Iterations) +
                        " iterations, " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
                        std::to_string(run.evidence.cpu) + ", CPU share " + percentText(run.evidence.cpuShare, 1);
     if (run.flagged())
-        line += " (flagged: " + flagReasons(run, medianMhz) + ")";
+        line += " (flagged: " + flagReasons(run) + ")";
     return line;
 }
 
@@ -65,7 +47,7 @@ public:
     {
         std::string text;
         for (const RunRecord &run : report.runs)
-            text += runText(run, report.plan, report.medianMhz()) + "\n";
+            text += runText(run, report.plan) + "\n";
         return text + documentAfterRunLines(report);
     }
 
@@ -74,7 +56,7 @@ public:
     // As the run ends, only its own evidence can flag it.
     std::string runLine(const RunRecord &run, const RunPlan &plan) const override
     {
-        return runText(run, plan, 0) + "\n";
+        return runText(run, plan) + "\n";
     }
 
     std::string documentAfterRunLines(const Report &report) const override
@@ -89,7 +71,7 @@ public:
             text += line + "\n";
         for (const RunRecord &run : report.runs)
             if (run.flagged())
-                text += "flagged: run " + std::to_string(run.number) + ": " + flagReasons(run, report.medianMhz()) +
+                text += "flagged: run " + std::to_string(run.number) + ": " + flagReasons(run) +
                         "\n";
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);

@@ -38,12 +38,41 @@ echo Battery >"$root/sys/class/power_supply/BAT0/type"
 echo Discharging >"$root/sys/class/power_supply/BAT0/status"
 echo 0-1 >"$root/sys/devices/system/cpu/online"
 for cpu in 0 1; do
-    mkdir -p "$root/sys/devices/system/cpu/cpu$cpu/cpufreq"
+    mkdir -p "$root/sys/devices/system/cpu/cpu$cpu/cpufreq" "$root/sys/devices/system/cpu/cpu$cpu/topology" \
+        "$root/sys/devices/system/cpu/cpu$cpu/thermal_throttle"
     echo powersave >"$root/sys/devices/system/cpu/cpu$cpu/cpufreq/scaling_governor"
     echo $((2000000 - 200000 * cpu)) >"$root/sys/devices/system/cpu/cpu$cpu/cpufreq/scaling_cur_freq"
+    echo 0-1 >"$root/sys/devices/system/cpu/cpu$cpu/topology/thread_siblings_list"
+    echo $((3 * cpu)) >"$root/sys/devices/system/cpu/cpu$cpu/thermal_throttle/core_throttle_count"
 done
+mkdir -p "$root/sys/devices/system/cpu/cpufreq"
+echo 1 >"$root/sys/devices/system/cpu/cpufreq/boost"
+echo >"$root/sys/devices/system/cpu/isolated"
 
-export FAKE_ROOT="$root/" FAKE_HOST=golden-host TZ=MSK-3 LC_ALL=C
+# Other processes, with pids above any machine's pid_max so that none is the
+# program's own, and a second of /proc/stat later: at the end of each run
+# (and of check's look), a build has used CPU time and the sibling thread
+# of each CPU was busy 4 % of the time.
+# process <pid> <command> <user ticks> <root>
+process() {
+    mkdir -p "$4/proc/$1"
+    echo "$1 ($2) R 1 1 1 0 -1 4194560 100 0 0 0 $3 0 0 0 20 0 1 0 100 1000000 100 0 1 1 0 0 0 0 0 0 0 0 0 0 17 0 0 0" >"$4/proc/$1/stat"
+}
+root_end="$work/root-end"
+cp -r "$root" "$root_end"
+printf 'cpu  8 0 0 192 0 0 0 0 0 0\ncpu0 4 0 0 96 0 0 0 0 0 0\ncpu1 4 0 0 96 0 0 0 0 0 0\n' >"$root_end/proc/stat"
+process 5000001 make 0 "$root"
+process 5000001 make 92 "$root_end"
+process 5000002 cc1plus 10 "$root"
+process 5000002 cc1plus 55 "$root_end"
+process 5000003 cc1plus 0 "$root"
+process 5000003 cc1plus 30 "$root_end"
+process 5000004 "Web Content" 0 "$root"
+process 5000004 "Web Content" 12 "$root_end"
+process 5000005 sleeper 7 "$root"
+process 5000005 sleeper 7 "$root_end"
+
+export FAKE_ROOT="$root/" FAKE_ROOT_END="$root_end/" FAKE_HOST=golden-host TZ=MSK-3 LC_ALL=C
 
 # Five runs: the second lost CPU time, the fourth is an outlier.
 five_counts=9300000,9310000,9290000,8000000,9305000
@@ -92,6 +121,7 @@ for format in json csv markdown openmetrics html; do
     record "$format" measure -q --format "$format" -o "report.$format"
 done
 record json_file measure -q --format markdown -o report.md --json-file report.json
+record no_process_names measure -q --format csv --no-process-names
 
 # On both CPUs, the second 6 % slower than the first.
 each_cpu() {
@@ -130,11 +160,23 @@ record compare_json compare --json base.json faster.json three.json
 record compare_html compare base.json faster.json three.json -o compared.html
 record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.json
 
+# check on the same machine: not ready, for the build, the governor and the
+# battery; and on one with nothing in the way.
+record check_text program check --cpu 0
+record check_json program check --cpu 0 --json
+quiet="$work/quiet"
+mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
+printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"
+echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+FAKE_ROOT="$quiet/" FAKE_ROOT_END="$quiet/" record check_ready program check --cpu 0
+
 # The help and a usage error of each command.
 record help program --help
 record usage_error program --runs 0
 record compare_help program compare --help
 record compare_usage_error program compare --frobnicate base.json
+record check_help program check --help
+record check_usage_error program check --cpu 99
 
 if [ "${1:-}" = --update ]; then
     rm -rf "$expected"

@@ -15,8 +15,11 @@ public:
 
     explicit FakeRoot(const Files &files)
     {
-        char name[] = "/tmp/fake-root-XXXXXX";
-        folder = mkdtemp(name);
+        // In memory where the machine has it: a fake /proc of thousands of
+        // processes is quick to write there.
+        std::string name = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/fake-root-XXXXXX"
+                                                                      : "/tmp/fake-root-XXXXXX";
+        folder = mkdtemp(name.data());
         for (const auto &[path, text] : files) {
             const std::filesystem::path file = folder / path;
             std::filesystem::create_directories(file.parent_path());

@@ -7,6 +7,7 @@
 #include "cli/machine/clocks.h"
 #include "cli/machine/run_evidence.h"
 #include "fake_root.h"
+#include "process_stat.h"
 
 namespace {
 
@@ -29,19 +30,22 @@ TEST(RunEvidence, StealOfTheCpusTheRunWasSeenOn)
     const long ticks = sysconf(_SC_CLK_TCK);
     const FakeRoot before(FakeRoot::Files{{"proc/stat", stat(10, 20)}});
     const FakeRoot after(FakeRoot::Files{{"proc/stat", stat(10 + ticks / 2, 20 + ticks)}});
-    EvidenceReader::Mark start = EvidenceReader(before.files()).mark();
-    EvidenceReader::Mark end = EvidenceReader(after.files()).mark();
-    ASSERT_EQ(start.stealTicks.size(), 2u) << "the total line is not a CPU";
-    EXPECT_EQ(start.stealTicks.at(1), 20);
+    const EvidenceReader::MachineSample first = EvidenceReader(before.files()).sampleMachine();
+    const EvidenceReader::MachineSample last = EvidenceReader(after.files()).sampleMachine();
+    ASSERT_EQ(first.cpus.size(), 2u) << "the total line is not a CPU";
+    EXPECT_EQ(first.cpus.at(1).steal, 20);
 
+    EvidenceReader::Mark start, end;
     start.cpu = end.cpu = 1;
-    EXPECT_DOUBLE_EQ(*EvidenceReader(after.files()).between(start, end).stealSeconds, 1.0);
+    const EvidenceReader reader(after.files());
+    EXPECT_DOUBLE_EQ(*reader.between(start, end, first, last).stealSeconds, 1.0);
     start.cpu = 0;
-    EXPECT_DOUBLE_EQ(*EvidenceReader(after.files()).between(start, end).stealSeconds, 1.5) << "moved: both CPUs";
+    EXPECT_DOUBLE_EQ(*reader.between(start, end, first, last).stealSeconds, 1.5) << "moved: both CPUs";
 
     const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
     const EvidenceReader unknown(none.files());
-    EXPECT_FALSE(unknown.between(unknown.mark(), unknown.mark()).stealSeconds);
+    EXPECT_FALSE(
+        unknown.between(unknown.mark(), unknown.mark(), unknown.sampleMachine(), unknown.sampleMachine()).stealSeconds);
 }
 
 TEST(RunEvidence, ShareOfTheWallTime)
@@ -54,7 +58,7 @@ TEST(RunEvidence, ShareOfTheWallTime)
     start.involuntarySwitches = 3;
     end.involuntarySwitches = 45;
     const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
-    const RunEvidence evidence = EvidenceReader(none.files()).between(start, end);
+    const RunEvidence evidence = EvidenceReader(none.files()).between(start, end, {}, {});
     EXPECT_DOUBLE_EQ(evidence.cpuShare, 0.95);
     EXPECT_EQ(evidence.involuntarySwitches, 42);
 }
@@ -85,9 +89,71 @@ TEST(RunEvidence, FrequencyFromCpufreqOrElseCpuinfo)
     const EvidenceReader reader(machine.files());
     EvidenceReader::Mark start, end;
     end.cpu = 0;
-    EXPECT_EQ(reader.between(start, end).cpuMhz, 3400.0) << "the kernel's current frequency";
+    EXPECT_EQ(reader.between(start, end, {}, {}).cpuMhz, 3400.0) << "the kernel's current frequency";
     end.cpu = 1;
-    EXPECT_EQ(reader.between(start, end).cpuMhz, 1200.1) << "no cpufreq: /proc/cpuinfo's";
+    EXPECT_EQ(reader.between(start, end, {}, {}).cpuMhz, 1200.1) << "no cpufreq: /proc/cpuinfo's";
     end.cpu = 2;
-    EXPECT_FALSE(reader.between(start, end).cpuMhz);
+    EXPECT_FALSE(reader.between(start, end, {}, {}).cpuMhz);
+}
+
+namespace {
+
+// Pids above any machine's pid_max, so that none is the test's own.
+constexpr int Make = 5'000'001, Compiler = 5'000'002, OtherCompiler = 5'000'003, Editor = 5'000'004,
+              Idle = 5'000'005;
+
+// Two CPUs on one core, with the given busy and total ticks of CPU 1 and
+// throttle counts of CPU 0, and the processes' user ticks.
+FakeRoot::Files machineAt(long siblingBusy, long siblingTotal, int throttled, long make, long compilers, long editor)
+{
+    const long siblingIdle = siblingTotal - siblingBusy;
+    return {
+        {"proc/stat", "cpu0 1000 0 0 1000 0 0 0 0 0 0\ncpu1 " + std::to_string(siblingBusy) + " 0 0 " +
+                          std::to_string(siblingIdle) + " 0 0 0 0 0 0\n"},
+        {"sys/devices/system/cpu/cpu0/topology/thread_siblings_list", "0-1\n"},
+        {"sys/devices/system/cpu/cpu0/thermal_throttle/core_throttle_count", std::to_string(throttled) + "\n"},
+        {"sys/devices/system/cpu/cpu0/thermal_throttle/package_throttle_count", "2\n"},
+        {"proc/" + std::to_string(Make) + "/stat", processStatLine(Make, "make", make, 0)},
+        {"proc/" + std::to_string(Compiler) + "/stat", processStatLine(Compiler, "cc1plus", compilers, 0)},
+        {"proc/" + std::to_string(OtherCompiler) + "/stat", processStatLine(OtherCompiler, "cc1plus", compilers, 0)},
+        {"proc/" + std::to_string(Editor) + "/stat", processStatLine(Editor, "my editor (x)", editor, 0)},
+        {"proc/" + std::to_string(Idle) + "/stat", processStatLine(Idle, "sleeper", 5, 5)},
+    };
+}
+
+}  // namespace
+
+TEST(RunEvidence, BusiestOtherProcessesSiblingAndHeat)
+{
+    const long ticks = sysconf(_SC_CLK_TCK);
+    const FakeRoot before(machineAt(100, 1000, 7, 0, 0, 0));
+    const FakeRoot after(machineAt(100 + 60, 1000 + 100, 9, 2 * ticks, ticks / 2, ticks / 10));
+    const EvidenceReader reader(after.files());
+    EvidenceReader::Mark start, end;
+    start.cpu = end.cpu = 0;
+    const RunEvidence evidence = reader.between(start, end, EvidenceReader(before.files()).sampleMachine(),
+                                                reader.sampleMachine());
+
+    ASSERT_EQ(evidence.busiestProcesses.size(), 3u) << "three at most; the idle process is not among them";
+    EXPECT_EQ(evidence.busiestProcesses[0].command, "make");
+    EXPECT_DOUBLE_EQ(evidence.busiestProcesses[0].cpuSeconds, 2.0);
+    EXPECT_EQ(evidence.busiestProcesses[1].command, "cc1plus") << "the two compilers add up";
+    EXPECT_DOUBLE_EQ(evidence.busiestProcesses[1].cpuSeconds, 1.0);
+    EXPECT_EQ(evidence.busiestProcesses[2].command, "my editor (x)") << "parentheses in the name";
+    EXPECT_DOUBLE_EQ(*evidence.siblingBusyShare, 0.6);
+    EXPECT_EQ(evidence.throttleEvents, 2);
+
+    const RunEvidence unnamed = EvidenceReader(after.files(), false)
+                                    .between(start, end, EvidenceReader(before.files()).sampleMachine(),
+                                             reader.sampleMachine());
+    ASSERT_EQ(unnamed.busiestProcesses.size(), 3u);
+    EXPECT_FALSE(unnamed.busiestProcesses[0].command) << "--no-process-names";
+    EXPECT_DOUBLE_EQ(unnamed.busiestProcesses[0].cpuSeconds, 2.0);
+
+    const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
+    const EvidenceReader unknown(none.files());
+    const RunEvidence bare = unknown.between(start, end, unknown.sampleMachine(), unknown.sampleMachine());
+    EXPECT_TRUE(bare.busiestProcesses.empty());
+    EXPECT_FALSE(bare.siblingBusyShare) << "no SMT known";
+    EXPECT_FALSE(bare.throttleEvents) << "no count kept";
 }

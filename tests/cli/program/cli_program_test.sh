@@ -421,7 +421,7 @@ case_formats() {
     [ -e "$work/folder/report.xlsx" ] && fail "an unknown extension still wrote the file"
     "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
     check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
-    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,interrupted'$'\r''$' ||
+    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,flag_reasons,busiest_processes,sibling_busy_share,throttle_events,interrupted'$'\r''$' ||
         fail "CSV header: $(head -1 "$work/out.csv")"
     grep -q '^| run | iterations | equivalent MHz |' "$work/out.markdown" || fail "no Markdown table of the runs"
     # Warnings are part of every report, also with -q and in a file.
@@ -540,23 +540,75 @@ case_evidence() {
     check "the fake machine: flagged runs" "$(grep -E '^run [0-9]/3: .*flagged' "$work/out" | cut -d: -f1)" "run 2/3"
     grep -qE '^run 2/3: .*\(flagged: CPU share 91.0 % \(below 98 %\)\)$' "$work/out" ||
         fail "the fake machine's disturbed run: $(grep '^run 2' "$work/out")"
-    # A real busy process on the counting CPU for part of the second run
-    # flags it with the reason. Other work of the machine's own may flag
-    # the other runs too, so only the disturbed one is judged. Each run
-    # lasts a real second.
+    # A real busy process on the counting CPU for the second run flags it
+    # with the reason and is named in it. Other work of the machine's own
+    # may flag the other runs too, so only the disturbed one is judged. Each
+    # run lasts a real second; the spinner, under a name of its own and at a
+    # higher priority than the program, takes most of it.
     env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu 0 >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
-    # A third of the second run's real second, ended by itself so that the
-    # third run is left alone.
-    taskset -c 0 timeout 0.3 sh -c 'while :; do :; done'
+    start_spinner 0
+    wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
+    stop_spinner
     wait_for_exit 100 "$pid" "the disturbed measurement"
     check "exit code" "$exit_status" 0
-    grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %\)' "$work/out" ||
-        fail "the disturbed run is not flagged: $(grep '^run 2' "$work/out")"
+    grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %; [^)]*busy-spinner [0-9.]+ s' "$work/out" ||
+        fail "the disturbed run is not flagged with the spinner's name: $(grep '^run 2' "$work/out")"
     grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
-    grep -q 'the machine is busy' "$work/err" || fail "no busy warning from the evidence: $(cat "$work/err")"
-    finish "a disturbed run is flagged with its reason"
+    # The warning names the busiest processes of all the flagged runs: on a
+    # loaded machine other work may outrank the spinner there.
+    grep -q 'the machine is busy (.*): stop other work' "$work/err" ||
+        fail "no busy warning: $(cat "$work/err")"
+    finish "a disturbed run is flagged with its reason and the process that took its time"
+}
+
+# A real busy process with a command name of its own, pinned to the CPU,
+# at a higher priority than the program; stopped by its process id.
+start_spinner() {  # start_spinner <cpu>
+    ln -sf "$(command -v sh)" "$work/busy-spinner"
+    taskset -c "$1" nice -n -10 "$work/busy-spinner" -c 'while :; do :; done' &
+    spinner=$!
+    wait_for 100 grep -qx busy-spinner "/proc/$spinner/comm" || fail "the spinner never started"
+}
+stop_spinner() {
+    kill "$spinner"
+    wait "$spinner" 2>/dev/null
+}
+
+case_check() {
+    # On the fake machine: ready where nothing is in the way, not ready,
+    # exit 3, where the governor is powersave, in text and JSON.
+    quiet="$work/quiet"
+    mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
+    printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"
+    echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 >"$work/out"
+    check "a quiet machine: exit code" "$?" 0
+    grep -qx 'CPU 0: ready for a measurement' "$work/out" || fail "a quiet machine: $(head -1 "$work/out")"
+    echo powersave >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 --json >"$work/out.json"
+    check "powersave: exit code" "$?" 3
+    /usr/bin/python3 -c '
+import json, sys
+check = json.load(open(sys.argv[1]))
+assert check["ready"] is False, check
+assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], check["findings"]' "$work/out.json" ||
+        fail "powersave: the JSON does not say why"
+
+    # On this machine, a spinner started here is named among the busiest
+    # processes, and the machine is not ready while it spins.
+    first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+    start_spinner "$first_cpu"
+    "$PROGRAM" check --cpu "$first_cpu" >"$work/out"
+    status=$?
+    stop_spinner
+    check "a spinning process: exit code" "$status" 3
+    grep -qE '^ +'"$spinner"' +busy-spinner +[^ ]+ +[0-9.]+$' "$work/out" ||
+        fail "the spinner is not among the busiest processes: $(cat "$work/out")"
+    grep -qE "^  busy-spinner \(pid $spinner, user [^)]+\) used [0-9.]+ % of a CPU: close it" "$work/out" ||
+        fail "check does not say to close the spinner: $(cat "$work/out")"
+    finish "check tells a ready machine from one that is not, and names a busy process"
 }
 
 case_sigpipe() {

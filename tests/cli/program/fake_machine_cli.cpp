@@ -6,8 +6,10 @@
 // lasts 10 seconds by the evidence, with the CPU share in FAKE_CPU_SHARES
 // (default 1). Each run's number is appended to the file
 // FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
-// time. FAKE_HOST, where set, is the machine's host name. Arguments go to
-// the program.
+// time. FAKE_ROOT_END, where set, is the folder the /proc and /sys of each
+// run's end (and of the end of check's look) are read from, so that
+// processes and counters can move during a run. FAKE_HOST, where set, is
+// the machine's host name. Arguments go to the program.
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -51,13 +53,23 @@ private:
 
 class FakeEvidence final : public EvidenceReader {
 public:
-    using EvidenceReader::EvidenceReader;
+    FakeEvidence(const SystemFiles &files, bool namesProcesses)
+        : EvidenceReader(files, namesProcesses), atTheEnd(SystemFiles(environment("FAKE_ROOT_END", "")), namesProcesses)
+    {
+    }
+
+    // The start's files from FAKE_ROOT, the end's from FAKE_ROOT_END.
+    MachineSample sampleMachine() const override
+    {
+        const bool end = sampledStart && !environment("FAKE_ROOT_END", "").empty();
+        sampledStart = !sampledStart;
+        return end ? atTheEnd.sampleMachine() : EvidenceReader::sampleMachine();
+    }
 
     Mark mark() const override
     {
         // The real CPU, where the program pinned the run; the rest is made up.
         Mark mark;
-        mark.stealTicks = stealTicks();
         mark.cpu = EvidenceReader::mark().cpu;
         if (ended) {
             mark.wallSeconds = 10;
@@ -68,8 +80,10 @@ public:
     }
 
 private:
+    EvidenceReader atTheEnd;
     mutable FigureList<double> shares{"FAKE_CPU_SHARES", "1"};
     mutable bool ended = false;
+    mutable bool sampledStart = false;
 };
 
 class FakeRunClock final : public RunClock {
@@ -103,7 +117,9 @@ int main(int argc, char **argv)
     MeasureEnvironment fake;
     fake.files = SystemFiles(environment("FAKE_ROOT", "/"));
     fake.makeClock = [] { return std::make_unique<FakeRunClock>(); };
-    fake.makeEvidence = [](const SystemFiles &files) { return std::make_unique<FakeEvidence>(files); };
+    fake.makeEvidence = [](const SystemFiles &files, bool namesProcesses) {
+        return std::make_unique<FakeEvidence>(files, namesProcesses);
+    };
     if (const char *host = std::getenv("FAKE_HOST"))
         fake.hostName = [name = std::string(host)] { return name; };
     return programMain(argc, argv, fake);

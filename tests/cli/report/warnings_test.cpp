@@ -73,13 +73,30 @@ TEST(Warnings, SpreadAboveOnePercentFromTwoRuns)
 TEST(Warnings, BusyFromTheRunsEvidenceNotTheLoadAverage)
 {
     std::vector<RunRecord> runs(4);
-    EXPECT_FALSE(disturbedRunsWarning(runs)) << "no run lost time";
+    EXPECT_TRUE(disturbedRunsWarnings(runs).empty()) << "no run lost time";
     runs[1].flags = {RunFlag::Outlier};
-    EXPECT_FALSE(disturbedRunsWarning(runs)) << "an outlier alone says nothing of other work";
+    EXPECT_TRUE(disturbedRunsWarnings(runs).empty()) << "an outlier alone says nothing of other work";
     runs[2].flags = {RunFlag::LowCpuShare};
-    runs[3].flags = {RunFlag::StolenTime, RunFlag::Outlier};
-    const auto busy = disturbedRunsWarning(runs);
-    ASSERT_TRUE(busy);
-    EXPECT_EQ(busy->code, "busy");
-    EXPECT_NE(busy->text.find("2 of 4 runs"), std::string::npos) << busy->text;
+    runs[2].evidence.busiestProcesses = {{"cc1plus", 0.4}, {"make", 0.2}};
+    runs[3].flags = {RunFlag::StolenTime, RunFlag::Outlier, RunFlag::LowCpuShare};
+    runs[3].evidence.busiestProcesses = {{"make", 0.3}, {std::nullopt, 5.0}};
+    const std::vector<Warning> busy = disturbedRunsWarnings(runs);
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(busy[0].code, "busy");
+    EXPECT_NE(busy[0].text.find("2 of 4 runs"), std::string::npos) << busy[0].text;
+    EXPECT_NE(busy[0].text.find("stop other work (make, cc1plus) or wait"), std::string::npos)
+        << "the commands, busiest over the runs first: " << busy[0].text;
+}
+
+TEST(Warnings, BusySiblingAndHeatEachHaveTheirOwn)
+{
+    std::vector<RunRecord> runs(3);
+    runs[0].flags = {RunFlag::BusySibling};
+    runs[1].flags = {RunFlag::BusySibling, RunFlag::Throttled};
+    std::vector<std::string> codes;
+    for (const Warning &warning : disturbedRunsWarnings(runs))
+        codes.push_back(warning.code + ": " + warning.text.substr(0, warning.text.find(':')));
+    EXPECT_EQ(codes, (std::vector<std::string>{
+                         "busy_sibling: the other hardware thread of the counting core was busy (2 of 3 runs)",
+                         "throttled: the CPU was throttled for heat (1 of 3 runs)"}));
 }

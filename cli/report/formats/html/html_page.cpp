@@ -87,8 +87,8 @@ svg .not-taken { fill: var(--panel); }
   tr { break-inside: avoid; }
   /* Nothing scrolls on paper: the widest table wraps and shrinks to fit. */
   .scroll { overflow: visible; }
-  .scroll table { font-size: 6.5pt; }
-  .scroll td, table.runs td:last-child { white-space: normal; min-width: 0; }
+  .scroll table { font-size: 6pt; table-layout: fixed; width: 100%; }
+  .scroll th, .scroll td, table.runs td:last-child { white-space: normal; min-width: 0; overflow-wrap: anywhere; }
   th, td { padding: 0.1rem 0.25rem; }
 }
 )css";

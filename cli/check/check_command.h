@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cli/command_line/subcommand.h"
+#include "cli/machine/run_evidence.h"
+#include "cli/machine/system_files.h"
+
+// skoroschet-cli check [--cpu K] [--json]: whether the machine is ready for
+// a measurement on CPU K. Exits 0 when it is, 3 when it is not, 2 for bad
+// input, 1 when the answer cannot be written.
+class CheckCommand final : public Subcommand {
+public:
+    using EvidenceMaker = std::function<std::unique_ptr<EvidenceReader>(const SystemFiles &files, bool namesProcesses)>;
+
+    // allowedCpus: the CPUs the process may run on, which --cpu must name.
+    CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::vector<int> allowedCpus);
+
+    QString name() const override { return QStringLiteral("check"); }
+    QString summary() const override;
+    std::vector<OptionSpec> options() const override;
+    void readOptions(const CommandLine &command) override;
+    int run(Console &console) override;
+
+private:
+    const SystemFiles files;
+    const EvidenceMaker makeEvidence;
+    const std::vector<int> cpus;
+    int cpu = 0;
+    bool json = false;
+};
