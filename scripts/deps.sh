@@ -10,6 +10,7 @@ build_packages="
     libjpeg62-turbo-dev
     libxcb1-dev
     libboost-dev
+    nlohmann-json3-dev
     fonts-liberation2
 "
 test_packages="
@@ -20,6 +21,9 @@ test_packages="
     faketime
     desktop-file-utils appstream lintian dpkg-dev
     valgrind
+    strace
+    clang
+    libclang-rt-14-dev
     g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file
     fonts-croscore fonts-urw-base35 fonts-dejavu-core
     python3-jsonschema

@@ -94,12 +94,17 @@ std::string escapedArgument(const QString &argument, int maxCharacters)
             break;
         }
         const char16_t unit = argument[at].unicode();
-        char escape[8];
+        char escape[12];
         if (unit >= FirstEscape && unit <= FirstEscape + 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02X", 0x80 + (unit - FirstEscape));
             shown += escape;
         } else if (unit < 0x20 || unit == 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(unit));
+            shown += escape;
+        } else if (unit >= 0x80 && unit <= 0x9F) {
+            // The C1 controls, which some terminals obey as ESC sequences:
+            // their UTF-8 bytes.
+            std::snprintf(escape, sizeof escape, "\\xC2\\x%02X", static_cast<unsigned>(unit));
             shown += escape;
         } else {
             const qsizetype length = argument[at].isHighSurrogate() && at + 1 < argument.size() ? 2 : 1;
@@ -120,4 +125,9 @@ std::string printableArgument(const QString &argument)
 std::string shownArgument(const QString &argument)
 {
     return escapedArgument(argument, ShownCharacters);
+}
+
+std::string printableText(const std::string &bytes)
+{
+    return printableArgument(argumentFromBytes(bytes));
 }

@@ -17,6 +17,11 @@ std::string bytesFromArgument(const QString &argument);
 // characters, shown as \xNN.
 std::string printableArgument(const QString &argument);
 
+// Any text from outside (a report's host, a warning) as the program writes
+// it: bytes that are not UTF-8, and control characters, shown as \xNN, so
+// that no text can move the cursor, set a terminal's title or forge a line.
+std::string printableText(const std::string &bytes);
+
 // An argument as an error message echoes it: cut to a readable length,
 // and bytes that are not UTF-8, and control characters, shown as \xNN.
 std::string shownArgument(const QString &argument);

@@ -64,13 +64,25 @@ std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand)
     return parser;
 }
 
+// The help, its usage line with the subcommand's word: "Usage:
+// skoroschet-cli compare [options] BASE.json …".
+std::string helpOf(const Subcommand &subcommand, const CommandLine &command)
+{
+    std::string help = command.helpText().toStdString() + "\n";
+    const std::string options = " [options]";
+    if (const auto at = help.find(options); !subcommand.name().isEmpty() && at != std::string::npos &&
+                                            at < help.find('\n'))
+        help.insert(at, " " + subcommand.name().toStdString());
+    return help;
+}
+
 // Parses, answers the help and the version, and runs the subcommand.
 int dispatched(Subcommand &subcommand, const QStringList &arguments, Console &console)
 {
     const CommandLine command = parseCommandLine(subcommand, arguments);
     // Core has no options of Qt's own to add to the help.
     if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
-        return printToStandardOutput(console, command.helpText().toStdString() + "\n");
+        return printToStandardOutput(console, helpOf(subcommand, command));
     if (subcommand.name().isEmpty() && command.isSet(QStringLiteral("version")))
         return printToStandardOutput(
             console, std::string(ProgramName) + " " + QCoreApplication::applicationVersion().toStdString() + "\n");

@@ -21,36 +21,22 @@ const QString AllRuns = QStringLiteral("all-runs"), Json = QStringLiteral("json"
               Output = QStringLiteral("output"), FailIfSlower = QStringLiteral("fail-if-slower");
 
 // Kept in a list: the sides point at them.
-std::list<ReadReport> readReports(const std::vector<QString> &files)
+std::list<ReadReport> readReports(const std::vector<QString> &files, bool standardInputClosed)
 {
     std::list<ReadReport> reports;
     for (const QString &file : files) {
         const std::string name = file == QLatin1String("-") ? "-" : printableArgument(file);
         std::string error;
-        const QByteArray text = contentsOfReportFile(file, error);
+        const std::optional<ReportFile> read = readReportFile(bytesFromArgument(file), standardInputClosed, error);
         std::optional<ReadReport> report;
-        if (error.empty())
-            report = readReport(text, name, error);
+        if (read)
+            report = readReport(read->text, name, error);
         if (!report)
             throw BadInput(shownArgument(file) + ": " + error);
+        report->file = read->identity;
         reports.push_back(std::move(*report));
     }
     return reports;
-}
-
-ComparisonResult compared(const std::list<ReadReport> &reports, bool allRuns)
-{
-    std::vector<ComparedSide> sides;
-    for (const ReadReport &report : reports) {
-        sides.push_back(comparedSide(report, allRuns));
-        if (sides.back().mhz.empty())
-            throw BadInput(report.name + ": every run is flagged; --all-runs compares them all the same");
-    }
-    ComparisonResult result;
-    result.allRuns = allRuns;
-    for (std::size_t i = 1; i < sides.size(); ++i)
-        result.pairs.push_back(comparedPair(sides.front(), sides[i]));
-    return result;
 }
 
 }  // namespace
@@ -123,14 +109,16 @@ void CompareCommand::readOptions(const CommandLine &command)
     if (files.size() < 2)
         throw BadInput("needs BASE.json and at least one OTHER.json. Allowed options: " +
                        command.allowedOptions().toStdString());
+    if (std::find(files.begin(), files.end(), QString()) != files.end())
+        throw BadInput("'': allowed is the name of a report, or - for standard input");
     if (std::count(files.begin(), files.end(), QStringLiteral("-")) > 1)
         throw BadInput("'-' (standard input) may be given once");
 }
 
 int CompareCommand::run(Console &console)
 {
-    const std::list<ReadReport> reports = readReports(files);
-    const ComparisonResult result = compared(reports, allRuns);
+    const std::list<ReadReport> reports = readReports(files, standardInputClosed);
+    const ComparisonResult result = comparisonOf(reports, allRuns);
     if (output) {
         std::string error;
         const std::unique_ptr<ReportDestination> file = ReportDestination::file(*output, error);

@@ -12,6 +12,9 @@
 // the result cannot be written.
 class CompareCommand final : public Subcommand {
 public:
+    // standardInputClosed: as holdClosedStandardStreams() found it.
+    explicit CompareCommand(bool standardInputClosed) : standardInputClosed(standardInputClosed) {}
+
     QString name() const override { return QStringLiteral("compare"); }
     QString summary() const override;
     std::vector<OptionSpec> options() const override;
@@ -20,6 +23,7 @@ public:
     int run(Console &console) override;
 
 private:
+    const bool standardInputClosed;
     std::vector<QString> files;
     bool allRuns = false;
     const ComparisonFormat *format = nullptr;

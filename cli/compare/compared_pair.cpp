@@ -1,5 +1,8 @@
 #include "cli/compare/compared_pair.h"
 
+#include <list>
+
+#include "cli/command_line/bad_input.h"
 #include "cli/measurement/run_statistics.h"
 
 namespace {
@@ -37,6 +40,8 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other)
 {
     ComparedPair pair{base, other, compareRuns(base.mhz, other.mhz), {}};
     const ReadReport &a = *base.report, &b = *other.report;
+    if (a.file && a.file == b.file)
+        pair.caveats.push_back(a.name + " and " + b.name + " are one file: the report is compared with itself");
     for (const auto &[key, label] : FigureConditions) {
         const std::string &left = a.conditions.at(key), &right = b.conditions.at(key);
         if (left != right)
@@ -54,4 +59,24 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other)
             pair.caveats.push_back(report->name + " warned: " + warning);
     }
     return pair;
+}
+
+ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns)
+{
+    std::vector<ComparedSide> sides;
+    for (const ReadReport &report : reports) {
+        sides.push_back(comparedSide(report, allRuns));
+        if (sides.back().mhz.empty())
+            throw BadInput(report.name + ": every run is flagged; --all-runs compares them all the same");
+        // The ratio is of geometric means: a figure of 0 has no logarithm.
+        for (const RunRecord &run : report.runs)
+            if (run.result.Mhz == 0 && (allRuns || !run.flagged()))
+                throw BadInput(report.name + ": run " + std::to_string(run.number) +
+                               " has 0 equivalent MHz, which no ratio can take");
+    }
+    ComparisonResult result;
+    result.allRuns = allRuns;
+    for (std::size_t i = 1; i < sides.size(); ++i)
+        result.pairs.push_back(comparedPair(sides.front(), sides[i]));
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,8 @@ struct ComparisonResult {
     std::vector<ComparedPair> pairs;
     bool allRuns = false;
 };
+
+// Every report after the first against the first. Throws BadInput for a
+// report whose runs cannot be compared: every one flagged, or a figure of 0.
+// The result's sides point into the reports, which must outlive it.
+ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns);

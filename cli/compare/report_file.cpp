@@ -1,24 +1,86 @@
 #include "cli/compare/report_file.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
+#include <cerrno>
+#include <cstring>
 
-#include "cli/command_line/arguments.h"
+namespace {
 
-QByteArray contentsOfReportFile(const QString &file, std::string &error)
+std::string tooLarge()
 {
-    QFile input;
-    const bool opened =
-        file == QLatin1String("-")
-            ? input.open(stdin, QIODevice::ReadOnly)
-            : (input.setFileName(QString::fromStdString(bytesFromArgument(file))), input.open(QIODevice::ReadOnly));
-    if (!opened) {
-        error = "cannot read: " + input.errorString().toStdString();
-        return {};
+    return "too large: a report is at most " + std::to_string(LargestReportBytes >> 20) + " MiB";
+}
+
+// Up to the limit and one byte more, so that a larger input is known
+// without reading it all. A descriptor left non-blocking by whoever opened
+// it is waited on.
+bool readUpToTheLimit(int fd, std::string &text, std::string &error)
+{
+    constexpr std::size_t Chunk = 64 << 10;
+    for (;;) {
+        const std::size_t room = LargestReportBytes + 1 - text.size();
+        const std::size_t before = text.size();
+        text.resize(before + std::min(Chunk, room));
+        const ssize_t got = read(fd, text.data() + before, text.size() - before);
+        text.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd readable{fd, POLLIN, 0};
+            poll(&readable, 1, -1);
+            continue;
+        }
+        if (got < 0) {
+            error = std::string("cannot read: ") + std::strerror(errno);
+            return false;
+        }
+        if (text.size() > LargestReportBytes) {
+            error = tooLarge();
+            return false;
+        }
+        if (got == 0)
+            return true;
     }
-    const QByteArray text = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        error = "cannot read: " + input.errorString().toStdString();
-    return text;
+}
+
+}  // namespace
+
+std::optional<ReportFile> readReportFile(const std::string &name, bool standardInputClosed, std::string &error)
+{
+    const bool standardInput = name == "-";
+    if (standardInput && standardInputClosed) {
+        error = "cannot read: standard input is closed";
+        return std::nullopt;
+    }
+    // A FIFO waits here for its writer; a signal ends the wait.
+    const int fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd == -1) {
+        error = std::string("cannot read: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    ReportFile file;
+    struct stat status;
+    bool read = true;
+    if (fstat(fd, &status) == 0) {
+        file.identity = std::make_pair(static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino));
+        // A sparse file of many GB is refused without reading a byte.
+        if (S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) > LargestReportBytes) {
+            error = tooLarge();
+            read = false;
+        } else if (S_ISDIR(status.st_mode)) {
+            error = std::string("cannot read: ") + std::strerror(EISDIR);
+            read = false;
+        }
+    }
+    if (read)
+        read = readUpToTheLimit(fd, file.text, error);
+    if (!standardInput)
+        close(fd);
+    if (!read)
+        return std::nullopt;
+    return file;
 }

@@ -1,170 +1,312 @@
 #include "cli/compare/report_reader.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <functional>
 #include <limits>
-#include <optional>
+#include <set>
+#include <stdexcept>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
+#include "cli/command_line/arguments.h"
+#include "cli/machine/conditions.h"
 #include "cli/report/formats/json_format.h"
 #include "cli/report/report_fields.h"
+#include "core/score.h"
 
 namespace {
 
-// The first rule a report breaks, or nothing.
-class ReportRules {
+using Json = nlohmann::json;
+
+// The first rule the report breaks: "runs[2].mhz is missing".
+struct Refused {
+    std::string fault;
+};
+
+// A JSON object with a key given twice: JSON readers differ on which one
+// counts, so the report means nothing certain. Found while parsing, where
+// both are still seen; the path names the key ("runs[3].mhz").
+class DuplicateKeys {
 public:
-    explicit ReportRules(std::string &fault) : fault(fault) {}
-
-    bool ok() const { return fault.empty(); }
-
-    QJsonObject object(const QJsonObject &parent, const char *key, const std::string &where)
+    bool operator()(int, Json::parse_event_t event, const Json &parsed)
     {
-        const QJsonValue value = parent.value(QLatin1String(key));
-        if (ok() && !value.isObject())
-            fault = where + key + " is " + (value.isUndefined() ? "missing" : "not an object");
-        return value.toObject();
-    }
-
-    QJsonArray array(const QJsonObject &parent, const char *key, const std::string &where)
-    {
-        const QJsonValue value = parent.value(QLatin1String(key));
-        if (ok() && !value.isArray())
-            fault = where + key + " is " + (value.isUndefined() ? "missing" : "not an array");
-        return value.toArray();
-    }
-
-    std::string text(const QJsonValue &value, const std::string &what)
-    {
-        if (ok() && !value.isString())
-            fault = what + " is " + (value.isUndefined() ? "missing" : "not a string");
-        return value.toString().toStdString();
-    }
-
-    // A whole number of at least lowest, and at most highest where there
-    // is a highest.
-    double wholeNumber(const QJsonValue &value, const std::string &what, double lowest,
-                       std::optional<double> highest = std::nullopt)
-    {
-        const double number = value.toDouble();
-        if (ok() && (!value.isDouble() || number != std::floor(number) || number < lowest ||
-                     (highest && number > *highest)))
-            fault = what + " is " +
-                    (value.isUndefined() ? "missing"
-                                         : "not a whole number " + (highest ? "from " + whole(lowest) + " to " +
-                                                                                  whole(*highest)
-                                                                            : "of " + whole(lowest) + " or more"));
-        return ok() ? number : 0;
-    }
-
-    void present(const QJsonObject &parent, const char *key, const std::string &where)
-    {
-        if (ok() && !parent.contains(QLatin1String(key)))
-            fault = where + key + " is missing";
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            open.push_back({true, {}, 0, {}});
+            break;
+        case Json::parse_event_t::array_start:
+            open.push_back({false, {}, 0, {}});
+            break;
+        case Json::parse_event_t::key: {
+            Container &object = open.back();
+            object.key = parsed.get<std::string>();
+            if (!object.keys.insert(object.key).second)
+                throw Refused{path() + " is given twice"};
+            break;
+        }
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            open.pop_back();
+            valueEnded();
+            break;
+        case Json::parse_event_t::value:
+            valueEnded();
+            break;
+        }
+        return true;
     }
 
 private:
-    static std::string whole(double number) { return std::to_string(static_cast<long long>(number)); }
+    struct Container {
+        bool object;
+        std::string key;    // of an object: the last one read
+        std::size_t index;  // of an array: the element being read
+        std::set<std::string> keys;
+    };
 
-    std::string &fault;
+    void valueEnded()
+    {
+        if (!open.empty() && !open.back().object)
+            ++open.back().index;
+    }
+
+    std::string path() const
+    {
+        std::string text;
+        for (const Container &container : open)
+            text += container.object ? (text.empty() ? "" : ".") + printableText(container.key)
+                                     : "[" + std::to_string(container.index) + "]";
+        return text;
+    }
+
+    std::vector<Container> open;
 };
 
-std::string conditionText(const QJsonValue &value)
+const Json &member(const Json &object, const std::string &where, const char *key)
 {
-    if (value.isString())
-        return value.toString().toStdString();
-    if (value.isBool())
-        return value.toBool() ? "true" : "false";
-    if (value.isDouble())
-        return QString::number(value.toDouble()).toStdString();
-    if (value.isArray())
-        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-    return "null";
+    const auto found = object.find(key);
+    if (found == object.end())
+        throw Refused{where + key + " is missing"};
+    return *found;
 }
 
-void readRuns(const QJsonObject &root, ReportRules &rules, std::string &fault, ReadReport &report)
+const Json &objectAt(const Json &parent, const std::string &where, const char *key)
 {
-    const QJsonArray runs = rules.array(root, "runs", "");
-    for (qsizetype i = 0; i < runs.size() && rules.ok(); ++i) {
+    const Json &value = member(parent, where, key);
+    if (!value.is_object())
+        throw Refused{where + key + " is not an object"};
+    return value;
+}
+
+const Json &arrayAt(const Json &parent, const std::string &where, const char *key)
+{
+    const Json &value = member(parent, where, key);
+    if (!value.is_array())
+        throw Refused{where + key + " is not an array"};
+    return value;
+}
+
+std::string text(const Json &value, const std::string &what)
+{
+    if (!value.is_string())
+        throw Refused{what + " is not a string"};
+    return printableText(value.get<std::string>());
+}
+
+// A whole number from lowest to highest, written as one ("1000") or as a
+// number with nothing after its point ("1000.0").
+std::int64_t wholeNumber(const Json &value, const std::string &what, std::int64_t lowest, std::int64_t highest)
+{
+    const auto refused = [&] {
+        return Refused{what + " is not a whole number from " + std::to_string(lowest) + " to " +
+                       std::to_string(highest)};
+    };
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(highest) || static_cast<std::int64_t>(number) < lowest)
+            throw refused();
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < lowest || number > highest)
+            throw refused();
+        return number;
+    }
+    // Judged as a double before any cast: a cast of one out of range is
+    // undefined.
+    const double number = value.is_number_float() ? value.get<double>() : std::nan("");
+    if (!(number == std::floor(number) && number >= static_cast<double>(lowest) &&
+          number <= static_cast<double>(highest)))
+        throw refused();
+    return static_cast<std::int64_t>(number);
+}
+
+void readRuns(const Json &root, ReadReport &report)
+{
+    const Json &runs = arrayAt(root, "", "runs");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::string where = "runs[" + std::to_string(i) + "].";
-        if (!runs[i].isObject()) {
-            fault = "runs[" + std::to_string(i) + "] is not an object";
-            return;
-        }
-        const QJsonObject run = runs[i].toObject();
+        if (!runs[i].is_object())
+            throw Refused{"runs[" + std::to_string(i) + "] is not an object"};
+        const Json &run = runs[i];
         RunRecord read;
         read.number = static_cast<int>(i) + 1;
-        read.result.Mhz = static_cast<std::int32_t>(
-            rules.wholeNumber(run.value(QLatin1String("mhz")), where + "mhz", 1, std::numeric_limits<std::int32_t>::max()));
-        for (const QJsonValue &flag : rules.array(run, "flags", where)) {
-            const std::string code = rules.text(flag, where + "flags[]");
+        // As many as a run counts before its figure passes a 32-bit integer.
+        read.result.Iterations = wholeNumber(member(run, where, "iterations"), where + "iterations", 0,
+                                             std::numeric_limits<std::int32_t>::max());
+        // The figure is the score of the iterations, exactly: the same bits
+        // on every machine, in the x87 unit or its software model.
+        const Json &mhz = member(run, where, "mhz");
+        if (!mhz.is_number())
+            throw Refused{where + "mhz is not a number"};
+        const std::int64_t score = scoreMhz(read.result.Iterations);
+        if (mhz != Json(score))
+            throw Refused{where + "mhz is " + mhz.dump() + ", not the " + std::to_string(score) +
+                          " equivalent MHz of its " + std::to_string(read.result.Iterations) + " iterations"};
+        read.result.Mhz = score;
+        for (const Json &flag : arrayAt(run, where, "flags")) {
+            const std::string code = text(flag, where + "flags[]");
             const std::optional<RunFlag> known = flagNamed(code);
-            if (rules.ok() && !known)
-                fault = where + "flags[] holds '" + code + "', not one of " + flagCodes();
-            if (known)
-                read.flags.push_back(*known);
+            if (!known)
+                throw Refused{where + "flags[] holds '" + code + "', not one of " + flagCodes()};
+            if (std::find(read.flags.begin(), read.flags.end(), *known) != read.flags.end())
+                throw Refused{where + "flags[] holds '" + code + "' twice"};
+            read.flags.push_back(*known);
         }
         report.runs.push_back(read);
     }
 }
 
-void readConditions(const QJsonObject &root, ReportRules &rules, ReadReport &report)
+// What a condition may be, beside null: the JSON Schema's rules.
+enum class ConditionKind { Text, Count, Cpu, LoadAverage, Truth, Arithmetic };
+
+ConditionKind kindOf(const std::string &key)
 {
-    const QJsonObject conditions = rules.object(root, "conditions", "");
-    for (const Field<Conditions> &field : conditionFields()) {
-        rules.present(conditions, field.key, "conditions.");
-        report.conditions[field.key] = conditionText(conditions.value(QLatin1String(field.key)));
+    static const std::map<std::string, ConditionKind> kinds = {
+        {"cpu_model", ConditionKind::Text},
+        {"logical_cpus", ConditionKind::Count},
+        {"pinned_cpu", ConditionKind::Cpu},
+        {"load_average_before", ConditionKind::LoadAverage},
+        {"load_average_after", ConditionKind::LoadAverage},
+        {"governor", ConditionKind::Text},
+        {"on_battery", ConditionKind::Truth},
+        {"hypervisor", ConditionKind::Text},
+        {"clocksource", ConditionKind::Text},
+        {"kernel", ConditionKind::Text},
+        {"arch", ConditionKind::Text},
+        {"arithmetic", ConditionKind::Arithmetic},
+    };
+    const auto found = kinds.find(key);
+    if (found == kinds.end())
+        throw std::logic_error("the report reader has no kind for the condition " + key);
+    return found->second;
+}
+
+// The condition as the caveats show it, once its kind is checked.
+std::string conditionText(const Json &value, const std::string &what, ConditionKind kind)
+{
+    if (value.is_null() && kind != ConditionKind::Arithmetic)
+        return "null";
+    switch (kind) {
+    case ConditionKind::Text:
+        return text(value, what);
+    case ConditionKind::Count:
+    case ConditionKind::Cpu:
+        return std::to_string(
+            wholeNumber(value, what, kind == ConditionKind::Count ? 1 : 0, std::numeric_limits<std::int32_t>::max()));
+    case ConditionKind::LoadAverage:
+        if (!value.is_array() || value.size() != 3)
+            throw Refused{what + " is not a list of three load averages"};
+        for (const Json &load : value)
+            if (!load.is_number() || !(load.get<double>() >= 0))
+                throw Refused{what + " is not a list of three load averages"};
+        return value.dump();
+    case ConditionKind::Truth:
+        if (!value.is_boolean())
+            throw Refused{what + " is not true, false or null"};
+        return value.get<bool>() ? "true" : "false";
+    case ConditionKind::Arithmetic:
+        for (const char *name : ArithmeticNames)
+            if (value.is_string() && value.get<std::string>() == name)
+                return name;
+        throw Refused{what + " is not " + ArithmeticNames[0] + " or " + ArithmeticNames[1]};
     }
+    return {};
+}
+
+void readConditions(const Json &root, ReadReport &report)
+{
+    const Json &conditions = objectAt(root, "", "conditions");
+    for (const Field<Conditions> &field : conditionFields()) {
+        const std::string what = std::string("conditions.") + field.key;
+        report.conditions[field.key] = conditionText(member(conditions, "conditions.", field.key), what,
+                                                     kindOf(field.key));
+    }
+}
+
+// The parser's own words without its code: "at line 1, column 7: syntax
+// error …", cut to a line's length.
+std::string parseFault(const Json::exception &fault)
+{
+    std::string words = fault.what();
+    if (const auto code = words.find("] "); words.rfind("[json.exception.", 0) == 0 && code != std::string::npos)
+        words.erase(0, code + 2);
+    if (words.rfind("parse error ", 0) == 0)
+        words.erase(0, 12);
+    constexpr std::size_t Longest = 200;
+    if (words.size() > Longest)
+        words = words.substr(0, Longest) + "...";
+    return printableText(words);
+}
+
+ReadReport readDocument(const Json &root, const std::string &name)
+{
+    if (!root.is_object())
+        throw Refused{"not a JSON object"};
+    ReadReport report;
+    report.name = name;
+    const Json &format = member(root, "", "format");
+    if (format.is_number() && format != Json(JsonReportLayout))
+        throw Refused{"a report of format " + format.dump() + ", this program reads format " +
+                      std::to_string(JsonReportLayout)};
+    if (!format.is_number())
+        throw Refused{"format is not a number"};
+    report.host = text(member(root, "", "host"), "host");
+    const Json &interrupted = member(root, "", "interrupted");
+    if (!interrupted.is_boolean())
+        throw Refused{"interrupted is not true or false"};
+    report.interrupted = interrupted.get<bool>();
+    readRuns(root, report);
+    readConditions(root, report);
+    objectAt(root, "", "summary");
+    for (const Json &warning : arrayAt(root, "", "warnings"))
+        report.warnings.push_back(text(warning, "warnings[]"));
+    return report;
 }
 
 }  // namespace
 
-std::optional<ReadReport> readReport(const QByteArray &text, const std::string &name, std::string &error)
+std::optional<ReadReport> readReport(const std::string &text, const std::string &name, std::string &error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        error = "not JSON: " + parseError.errorString().toStdString() + " at byte " + std::to_string(parseError.offset);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        error = "empty: no report in it";
         return std::nullopt;
     }
-    if (!document.isObject()) {
-        error = "not a report: not a JSON object";
-        return std::nullopt;
+    try {
+        DuplicateKeys duplicates;
+        const Json root = Json::parse(text, std::ref(duplicates));
+        ReadReport report = readDocument(root, name);
+        if (report.runs.empty()) {
+            error = "a report with no runs";
+            return std::nullopt;
+        }
+        return report;
+    } catch (const Refused &refused) {
+        error = refused.fault.rfind("a report of format ", 0) == 0 ? refused.fault : "not a report: " + refused.fault;
+    } catch (const Json::exception &fault) {
+        error = "not JSON: " + parseFault(fault);
     }
-    const QJsonObject root = document.object();
-    const QJsonValue format = root.value(QLatin1String("format"));
-    if (format.isDouble() && format.toDouble() != JsonReportLayout) {
-        error = "a report of format " + QString::number(format.toDouble()).toStdString() +
-                ", this program reads format " + std::to_string(JsonReportLayout);
-        return std::nullopt;
-    }
-
-    std::string fault;
-    ReportRules rules(fault);
-    ReadReport report;
-    report.name = name;
-    rules.wholeNumber(format, "format", JsonReportLayout);
-    report.host = rules.text(root.value(QLatin1String("host")), "host");
-    const QJsonValue interrupted = root.value(QLatin1String("interrupted"));
-    if (rules.ok() && !interrupted.isBool())
-        fault = "interrupted is not true or false";
-    report.interrupted = interrupted.toBool();
-    readRuns(root, rules, fault, report);
-    readConditions(root, rules, report);
-    rules.object(root, "summary", "");
-    for (const QJsonValue &warning : rules.array(root, "warnings", ""))
-        report.warnings.push_back(rules.text(warning, "warnings[]"));
-
-    if (!rules.ok()) {
-        error = "not a report: " + fault;
-        return std::nullopt;
-    }
-    if (report.runs.empty()) {
-        error = "a report with no runs";
-        return std::nullopt;
-    }
-    return report;
+    return std::nullopt;
 }

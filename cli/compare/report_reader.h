@@ -1,30 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-
 #include "cli/measurement/run_record.h"
 
-// A JSON report as compare reads it: every key it takes is checked against
-// the rules of the report's schema, so a file that is not a report is
-// refused with the key that is wrong.
+// A JSON report as compare reads it. Every key it takes is checked for its
+// type and range, and every run's figure against the score of its
+// iterations, so that a file no measurement can give is refused with the
+// key that is wrong. Every text is escaped (printableText): a report from
+// elsewhere cannot write control characters to a terminal.
 struct ReadReport {
-    std::string name;  // the file's, or "-" for standard input
+    std::string name;  // the file's, printable, or "-" for standard input
     std::string host;
-    // Each run's number, MHz figure and flags.
+    // Each run's number, iterations, MHz figure and flags.
     std::vector<RunRecord> runs;
-    // The conditions as text ("x87", "KVM", "true", "null"), by key.
+    // The conditions as text ("x87", "kvm", "true", "null"), by key.
     std::map<std::string, std::string> conditions;
     std::vector<std::string> warnings;
     bool interrupted = false;
+    // The device and inode of the file it was read from, where known.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> file;
 };
 
 // Reads a report written by --format json. On a fault, returns none and
-// says in one line what is wrong ("not JSON: …", "not a report: …", "a
-// report of format 2, this program reads format 1", "a report with no
-// runs").
-std::optional<ReadReport> readReport(const QByteArray &text, const std::string &name, std::string &error);
+// says in one line what is wrong ("empty", "not JSON: …", "not a report:
+// runs[2].mhz is …", "a report of format 2, this program reads format 1",
+// "a report with no runs").
+std::optional<ReadReport> readReport(const std::string &text, const std::string &name, std::string &error);

@@ -126,6 +126,6 @@ Conditions ConditionsReader::read(std::optional<int> pinnedCpu, int firstAllowed
     utsname names;
     if (!conditions.arch && files.isTheMachine() && uname(&names) == 0)
         conditions.arch = std::string(names.machine);
-    conditions.arithmetic = SKOROSCHET_X87 ? "x87" : "software model";
+    conditions.arithmetic = ArithmeticNames[SKOROSCHET_X87 ? 0 : 1];
     return conditions;
 }

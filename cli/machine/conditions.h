@@ -7,6 +7,10 @@
 
 #include "cli/machine/system_files.h"
 
+// The names of the extended arithmetic, as reports give them: the x87
+// unit's, or the software model of it.
+inline constexpr const char *ArithmeticNames[] = {"x87", "software model"};
+
 // What the machine was doing while it was measured. A field that could not be
 // read stays empty: the measurement never fails for want of it.
 struct Conditions {
@@ -22,7 +26,7 @@ struct Conditions {
     std::optional<std::string> clocksource;
     std::optional<std::string> kernel;
     std::optional<std::string> arch;
-    std::string arithmetic;  // "x87" or "software model"
+    std::string arithmetic;  // one of ArithmeticNames
 };
 
 // Reads the conditions from /proc and /sys. The governor is the pinned

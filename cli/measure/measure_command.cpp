@@ -65,8 +65,8 @@ private:
 
 }  // namespace
 
-MeasureCommand::MeasureCommand(MeasureEnvironment environment, const sigset_t &blockedSignals)
-    : environment(std::move(environment)), blockedSignals(blockedSignals), cpus(this->environment.allowedCpus())
+MeasureCommand::MeasureCommand(MeasureEnvironment environment)
+    : environment(std::move(environment)), cpus(this->environment.allowedCpus())
 {
 }
 
@@ -132,8 +132,8 @@ int MeasureCommand::run(Console &console)
     }
 
     // The helper threads start before the pinning, so they keep the other
-    // CPUs and never take time from the counting one. The signal thread
-    // keeps the session to the end: it may report at any moment.
+    // CPUs and never take time from the counting one; the signal thread
+    // started with the program.
     std::shared_ptr<TerminalProgress> progress;
     if (!asked.quiet && isatty(STDERR_FILENO))
         progress = std::make_shared<TerminalProgress>(console);
@@ -141,16 +141,12 @@ int MeasureCommand::run(Console &console)
     const MeasurementHeader header = headerBeforeTheRuns();
     auto session = std::make_shared<MeasurementSession>(console, asked, header, std::move(destinations->report),
                                                         std::move(destinations->jsonFile), reader);
-    watchProgramSignals(
-        blockedSignals,
-        [session, &console](int signal) {
-            session->report(true);
-            console.exitNow(128 + signal);
-        },
-        [weak = std::weak_ptr<TerminalProgress>(progress)] {
-            if (const auto shown = weak.lock())
-                shown->redrawNow();
-        });
+    // The session is kept to the very end: a signal may report at any moment.
+    setTerminationAction([session](int) { session->report(true); });
+    setResizeAction([weak = std::weak_ptr<TerminalProgress>(progress)] {
+        if (const auto shown = weak.lock())
+            shown->redrawNow();
+    });
 
     const std::optional<std::string> failure = takeTheRuns(*session, header, reader, progress.get());
     progress.reset();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <csignal>
-
 #include <optional>
 #include <string>
 
@@ -17,9 +15,7 @@ class TerminalProgress;
 // The program's own command: takes the runs and reports them.
 class MeasureCommand final : public Subcommand {
 public:
-    // blockedSignals: those that blockProgramSignals() blocked before any
-    // thread started.
-    MeasureCommand(MeasureEnvironment environment, const sigset_t &blockedSignals);
+    explicit MeasureCommand(MeasureEnvironment environment);
 
     QString name() const override { return {}; }
     QString summary() const override;
@@ -38,7 +34,6 @@ private:
                                            const ConditionsReader &reader, TerminalProgress *progress) const;
 
     const MeasureEnvironment environment;
-    const sigset_t blockedSignals;
     const std::vector<int> cpus;  // the process may run on
     MeasureOptions asked;
     std::vector<std::string> commandLine;  // as the report gives it

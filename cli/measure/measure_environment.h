@@ -14,7 +14,7 @@
 // What the measurement measures with: the machine's own clock, CPUs, host
 // name and /proc and /sys, or stand-ins for them in tests.
 struct MeasureEnvironment {
-    bool standardOutputClosed = false;  // at the start, as standardOutputWasClosed() tells
+    bool standardOutputClosed = false;  // at the start, as holdClosedStandardStreams() tells
     SystemFiles files;
     std::function<std::unique_ptr<RunClock>()> makeClock = [] { return std::make_unique<SystemRunClock>(); };
     std::function<std::unique_ptr<EvidenceReader>(const SystemFiles &files, bool namesProcesses)> makeEvidence =

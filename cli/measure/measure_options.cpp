@@ -1,10 +1,14 @@
 #include "cli/measure/measure_options.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
+#include "cli/report/destination_path.h"
 #include "cli/command_line/cpu_option.h"
 #include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"
@@ -41,6 +45,13 @@ std::optional<std::string> fileOption(const CommandLine &command, const QString 
     return bytesFromArgument(command.value(option));
 }
 
+// Standard output is a regular file, the one the name leads to: the report
+// written there would be lost when the file is replaced.
+bool standardOutputIsFile(const std::string &name)
+{
+    struct stat output;
+    return fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode) && destinationIsOpenAs(name, STDOUT_FILENO);
+}
 
 }  // namespace
 
@@ -109,8 +120,13 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     options.format = &chosenFormat(command, formats, Format, Json, Output);
     options.output = fileOption(command, Output);
     options.jsonFile = fileOption(command, JsonFile);
-    if (options.jsonFile && options.jsonFile == options.output)
+    // Compared as the files they name: "x" and "./x", or a link to x, are
+    // one report written over the other.
+    if (options.jsonFile && options.output && sameDestination(*options.jsonFile, *options.output))
         throw BadInput("--json-file '" + shown(command.value(JsonFile)) + "': allowed is another file than --output's");
+    if (options.jsonFile && !options.output && standardOutputIsFile(*options.jsonFile))
+        throw BadInput("--json-file '" + shown(command.value(JsonFile)) +
+                       "': allowed is another file than the one standard output writes to");
     options.cpu = readCpuOption(command, allowedCpus);
     if (command.isSet(EachCpu) && options.cpu)
         throw BadInput("--each-cpu and --cpu '" + shown(command.value(Cpu)) + "': allowed is one of them");

@@ -11,10 +11,11 @@
 #include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
 #include "cli/program/translations.h"
-#include "cli/report/report_destination.h"
+#include "cli/report/temporary_file.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
+#include "cli/terminal/standard_streams.h"
 #include "core/fpu_control.h"
 
 namespace {
@@ -27,10 +28,17 @@ Console console;
 
 int programMain(int argc, char **argv, MeasureEnvironment environment)
 {
-    environment.standardOutputClosed = standardOutputWasClosed();
+    const StandardStreams streams = holdClosedStandardStreams();
+    environment.standardOutputClosed = streams.outputClosed;
+    if (streams.outputClosed)
+        console.outputClosedAtStart();
     // Every figure is computed in 64-bit precision, rounding to nearest.
     ensureExtendedPrecisionRoundToNearest();
-    const sigset_t blockedSignals = blockProgramSignals();
+    // Before any other thread: each inherits the block, and the signals end
+    // every command, whatever it waits for.
+    watchProgramSignals(blockProgramSignals(), console);
+    // A command that writes a file leaves no temporary file to a signal.
+    setTerminationAction([](int) { TemporaryFile::removeEveryTemporaryFile(); });
 
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
@@ -43,8 +51,8 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
 
     // Every command of the program; one is added here.
     CheckCommand check(environment.files, environment.makeEvidence, environment.allowedCpus());
-    MeasureCommand measure(std::move(environment), blockedSignals);
-    CompareCommand compare;
+    MeasureCommand measure(std::move(environment));
+    CompareCommand compare(streams.inputClosed);
     CompletionCommand completion({&measure, &compare, &check, &completion});
     return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
                            {&measure, &compare, &check, &completion}, console);

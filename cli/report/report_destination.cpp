@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "cli/report/destination_path.h"
+#include "cli/report/temporary_file.h"
 
 namespace {
 
@@ -27,33 +32,46 @@ bool isFullDevice(const struct stat &status)
            status.st_rdev == full.st_rdev;
 }
 
-std::string folderOf(const std::string &path)
+// A stream socket's listener, connected to as a file of the folder.
+int connectedSocket(const std::string &path)
 {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd != -1 && connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
-std::string baseNameOf(const std::string &path)
+bool writeAll(int fd, const std::string &document)
 {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
-bool standardOutputWasClosed()
-{
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1)
-        return false;
-    const int placeholder = open("/dev/null", O_WRONLY);
-    if (placeholder != -1 && placeholder != STDOUT_FILENO) {
-        dup2(placeholder, STDOUT_FILENO);
-        close(placeholder);
+    const char *data = document.data();
+    std::size_t left = document.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
     }
     return true;
 }
+
+}  // namespace
 
 std::unique_ptr<ReportDestination> ReportDestination::standardOutput(bool closedAtStart, std::string &error)
 {
@@ -78,81 +96,111 @@ std::unique_ptr<ReportDestination> ReportDestination::standardOutput(bool closed
             return nullptr;
         }
     }
-    std::unique_ptr<ReportDestination> destination(new ReportDestination);
-    destination->shownName = "standard output";
-    return destination;
+    return std::unique_ptr<ReportDestination>(new ReportDestination);
 }
 
-std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &path, std::string &error)
+std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &name, std::string &error)
 {
     std::unique_ptr<ReportDestination> destination(new ReportDestination);
-    destination->path = path;
-    destination->shownName = path;
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        error = "cannot write the report to " + path + ": it is a folder";
+    destination->shownName = name;
+    std::string reason;
+    const std::optional<DestinationPath> followed = followDestination(name, reason);
+    if (!followed) {
+        error = destination->cannotWrite(reason);
         return nullptr;
     }
-    // The temporary name is hidden and ends in no known suffix, so readers
-    // of the folder (a collector of *.prom files) never take it for a report.
-    std::string pattern = folderOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
-    destination->fd = mkstemp(pattern.data());
-    if (destination->fd == -1) {
-        error = "cannot write the report to " + path + ": " + std::strerror(errno);
+    if (followed->status && S_ISDIR(followed->status->st_mode)) {
+        error = destination->cannotWrite("it is a folder");
         return nullptr;
     }
-    destination->temporaryPath = pattern;
-    if (noRoomLeft(destination->fd)) {
-        error = "cannot write the report to " + path + ": " + std::strerror(ENOSPC);
+
+    if (followed->status && !S_ISREG(followed->status->st_mode)) {
+        const mode_t type = followed->status->st_mode & S_IFMT;
+        destination->throughFd = type == S_IFSOCK ? connectedSocket(followed->path)
+                                                  : open(followed->path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (destination->throughFd == -1) {
+            error = destination->cannotWrite(std::strerror(errno));
+            return nullptr;
+        }
+        if (isFullDevice(*followed->status)) {
+            error = destination->cannotWrite(std::strerror(ENOSPC));
+            return nullptr;
+        }
+        destination->syncThrough = type == S_IFBLK;
+        return destination;
+    }
+
+    // A file that stands is replaced only where it could be written to, and
+    // keeps its mode; a new one is as a shell's redirection makes it,
+    // readable by others unless the umask says otherwise.
+    if (followed->status) {
+        if (access(followed->path.c_str(), W_OK) != 0) {
+            error = destination->cannotWrite(std::strerror(errno));
+            return nullptr;
+        }
+        destination->mode = followed->status->st_mode & 07777;
+        destination->owner = followed->status->st_uid;
+        destination->group = followed->status->st_gid;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        destination->mode = 0666 & ~mask;
+    }
+    destination->replacedPath = followed->path;
+    destination->temporary =
+        TemporaryFile::create(folderOfPath(followed->path), baseNameOfPath(followed->path), reason);
+    if (!destination->temporary) {
+        error = destination->cannotWrite(reason);
         return nullptr;
     }
-    // As a file made by a shell redirection: readable by others unless the
-    // umask says otherwise.
-    const mode_t mask = umask(0);
-    umask(mask);
-    destination->mode = 0666 & ~mask;
+    if (noRoomLeft(destination->temporary->descriptor())) {
+        error = destination->cannotWrite(std::strerror(ENOSPC));
+        return nullptr;
+    }
     return destination;
 }
 
 ReportDestination::~ReportDestination()
 {
-    if (fd != -1) {
-        close(fd);
-        unlink(temporaryPath.c_str());
-    }
+    if (throughFd != -1)
+        close(throughFd);
+}
+
+std::string ReportDestination::cannotWrite(const std::string &reason) const
+{
+    return "cannot write the report to " + shownName + ": " + reason;
 }
 
 bool ReportDestination::writeWhole(const std::string &document, std::string &error)
 {
-    if (fd == -1) {
+    if (written) {
         error = "the report to " + shownName + " was written already";
         return false;
     }
-    const char *data = document.data();
-    std::size_t left = document.size();
-    while (left > 0) {
-        const ssize_t written = write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            error = "cannot write the report to " + shownName + ": " + std::strerror(errno);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    const bool flushed = fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    const int flushError = errno;
-    const bool closed = close(fd) == 0;
-    fd = -1;
-    if (!flushed || !closed) {
-        error = "cannot write the report to " + shownName + ": " + std::strerror(flushed ? errno : flushError);
-        unlink(temporaryPath.c_str());
+    written = true;
+    if (throughFd != -1)
+        return writeThrough(document, error);
+    std::string reason;
+    if (!writeAll(temporary->descriptor(), document)) {
+        error = cannotWrite(std::strerror(errno));
+        temporary.reset();
         return false;
     }
-    if (rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        error = "cannot write the report to " + shownName + ": " + std::strerror(errno);
-        unlink(temporaryPath.c_str());
+    const bool replaced = temporary->replace(replacedPath, mode, owner, group, reason);
+    temporary.reset();
+    if (!replaced)
+        error = cannotWrite(reason);
+    return replaced;
+}
+
+bool ReportDestination::writeThrough(const std::string &document, std::string &error)
+{
+    const bool whole = writeAll(throughFd, document) && (!syncThrough || fsync(throughFd) == 0);
+    const int writeError = errno;
+    const bool closed = close(throughFd) == 0;
+    throughFd = -1;
+    if (!whole || !closed) {
+        error = cannotWrite(std::strerror(!whole ? writeError : errno));
         return false;
     }
     return true;

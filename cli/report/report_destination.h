@@ -1,14 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
+#include <sys/types.h>
 
-// Whether standard output was closed when the program started. Called
-// first of all: a file opened later would otherwise take its place and
-// receive the report. A closed standard output is held open on /dev/null,
-// so that it stays the closed one.
-bool standardOutputWasClosed();
+class TemporaryFile;
 
 // Where the report goes, checked before the first run so that a
 // measurement is never taken for a report that cannot be written.
@@ -16,28 +12,38 @@ class ReportDestination {
 public:
     // Standard output: open for writing, with room, and read by someone.
     static std::unique_ptr<ReportDestination> standardOutput(bool closedAtStart, std::string &error);
-    // A file, written whole or not at all: the document goes to a temporary
-    // file in the same folder, which is flushed to disk and renamed to the
-    // name at the end. The temporary file is made at once, so a folder that
-    // cannot be written to is known before the first run.
-    static std::unique_ptr<ReportDestination> file(const std::string &path, std::string &error);
+    // A file, written whole or not at all. A symbolic link is followed to
+    // the file it names. A regular file, or none yet, is replaced: the
+    // document goes to a temporary file in that file's folder, made at once
+    // so that a folder that cannot be written to is known before the first
+    // run, which is put on the disk and renamed over it at the end. Anything
+    // else that stands there (a device, a FIFO, a socket) is opened now and
+    // written through, as a shell's redirection writes through it; a FIFO
+    // waits here for its reader.
+    static std::unique_ptr<ReportDestination> file(const std::string &name, std::string &error);
 
     ~ReportDestination();
     ReportDestination(const ReportDestination &) = delete;
     ReportDestination &operator=(const ReportDestination &) = delete;
 
-    bool isStandardOutput() const { return path.empty(); }
+    bool isStandardOutput() const { return shownName.empty(); }
 
-    // For a file: writes the document and renames it into place. Standard
+    // For a file: writes the document and puts it in place. Standard
     // output is written through the console, not here.
     bool writeWhole(const std::string &document, std::string &error);
 
 private:
     ReportDestination() = default;
+    bool writeThrough(const std::string &document, std::string &error);
+    std::string cannotWrite(const std::string &reason) const;
 
-    std::string path;  // empty for standard output
-    std::string temporaryPath;
-    std::string shownName;
-    int fd = -1;
-    unsigned mode = 0644;
+    std::string shownName;    // as given; empty for standard output
+    std::string replacedPath;  // the file a temporary one replaces, links followed
+    std::unique_ptr<TemporaryFile> temporary;
+    int throughFd = -1;  // a device, FIFO or socket written through
+    bool syncThrough = false;  // a block device holds what is written to it
+    mode_t mode = 0644;
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+    bool written = false;
 };

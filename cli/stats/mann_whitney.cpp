@@ -13,6 +13,10 @@ namespace {
 
 // SciPy switches to the normal approximation when both samples pass this.
 constexpr std::size_t LargestExactSide = 8;
+// The exact distribution's cost grows with the square of the larger
+// sample: 0.05 s at 2000 against 8, minutes at 100,000 (a report of many
+// small runs). Past this the normal approximation is taken.
+constexpr std::size_t LargestExactOtherSide = 2000;
 
 struct Ranking {
     double u = 0;        // of the first sample
@@ -79,7 +83,7 @@ double asymptoticPValue(double u, std::size_t m, std::size_t n, double tieTerm)
 
 TestMethod mannWhitneyMethod(std::size_t m, std::size_t n, bool tied)
 {
-    if (m > LargestExactSide && n > LargestExactSide)
+    if ((m > LargestExactSide && n > LargestExactSide) || std::max(m, n) > LargestExactOtherSide)
         return TestMethod::Asymptotic;
     return tied ? TestMethod::Asymptotic : TestMethod::Exact;
 }

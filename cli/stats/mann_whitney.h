@@ -7,7 +7,9 @@ enum class TestMethod { Exact, Asymptotic };
 
 // The method SciPy's mannwhitneyu(method="auto") takes: the exact null
 // distribution when one sample has 8 values or fewer and no value occurs
-// twice across both; otherwise the normal approximation.
+// twice across both; otherwise the normal approximation. Unlike SciPy, also
+// the normal approximation where the other sample has more than 2000
+// values, for which the exact distribution would take minutes.
 TestMethod mannWhitneyMethod(std::size_t m, std::size_t n, bool tied);
 
 struct MannWhitneyResult {

@@ -50,10 +50,16 @@ void Console::exitNow(int code)
     _exit(code);
 }
 
+void Console::outputClosedAtStart()
+{
+    std::lock_guard lock(mutex);
+    outputClosed = true;
+}
+
 bool Console::outputFailed()
 {
     std::lock_guard lock(mutex);
-    return std::fflush(stdout) != 0 || std::ferror(stdout);
+    return std::fflush(stdout) != 0 || std::ferror(stdout) || outputClosed;
 }
 
 void Console::wipeProgress()

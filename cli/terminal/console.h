@@ -23,6 +23,9 @@ public:
     // written after it.
     [[noreturn]] void exitNow(int code);
 
+    // Standard output was closed when the program started: nothing written
+    // to it reaches anyone.
+    void outputClosedAtStart();
     // Whether everything written reached standard output.
     bool outputFailed();
 
@@ -31,4 +34,5 @@ private:
 
     std::mutex mutex;
     bool progressShown = false;
+    bool outputClosed = false;
 };

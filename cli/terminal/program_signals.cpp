@@ -2,15 +2,33 @@
 
 #include <pthread.h>
 
+#include <mutex>
 #include <thread>
+
+#include "cli/terminal/console.h"
+
+namespace {
+
+// Signals are the process's: so are the actions.
+std::mutex actionsMutex;
+std::function<void(int)> terminationAction;
+std::function<void()> resizeAction;
+
+template <class Action> Action current(const Action &action)
+{
+    std::lock_guard lock(actionsMutex);
+    return action;
+}
+
+}  // namespace
 
 sigset_t blockProgramSignals()
 {
     sigset_t watched;
     sigemptyset(&watched);
-    for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction current;
-        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction disposition;
+        if (sigaction(signal, nullptr, &disposition) == 0 && disposition.sa_handler != SIG_IGN)
             sigaddset(&watched, signal);
     }
     sigaddset(&watched, SIGWINCH);
@@ -18,20 +36,33 @@ sigset_t blockProgramSignals()
     return watched;
 }
 
-void watchProgramSignals(const sigset_t &watched, std::function<void(int)> onTermination,
-                         std::function<void()> onResize)
+void watchProgramSignals(const sigset_t &watched, Console &console)
 {
-    std::thread([watched, onTermination = std::move(onTermination), onResize = std::move(onResize)] {
+    std::thread([watched, &console] {
         for (;;) {
             int signal = 0;
             if (sigwait(&watched, &signal) != 0)
                 return;
             if (signal == SIGWINCH) {
-                if (onResize)
-                    onResize();
+                if (const auto resize = current(resizeAction))
+                    resize();
                 continue;
             }
-            onTermination(signal);
+            if (const auto terminate = current(terminationAction))
+                terminate(signal);
+            console.exitNow(128 + signal);
         }
     }).detach();
+}
+
+void setTerminationAction(std::function<void(int signal)> action)
+{
+    std::lock_guard lock(actionsMutex);
+    terminationAction = std::move(action);
+}
+
+void setResizeAction(std::function<void()> action)
+{
+    std::lock_guard lock(actionsMutex);
+    resizeAction = std::move(action);
 }

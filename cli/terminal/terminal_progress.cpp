@@ -78,13 +78,27 @@ std::string TerminalProgress::line(const std::string &label, int runsAfter, std:
 {
     const std::int64_t elapsed = std::clamp<std::int64_t>(elapsedMilliseconds, 0, RunSeconds * 1000);
     const int seconds = static_cast<int>(elapsed / 1000);
-    const int filled = seconds * BarWidth / RunSeconds;
     const std::int64_t left = (RunSeconds * 1000 - elapsed + 999) / 1000 + std::int64_t{runsAfter} * RunSeconds;
-    std::string text = label + " [" + std::string(filled, '#') + std::string(BarWidth - filled, '.') + "] " +
-                       std::to_string(seconds) + " s, " + duration(left) + " left";
+    const std::string timeLeft = duration(left) + " left";
+    const std::string elapsedText = std::to_string(seconds) + " s, ";
+    const auto bar = [&](int barWidth) {
+        const int filled = seconds * barWidth / RunSeconds;
+        return " [" + std::string(filled, '#') + std::string(barWidth - filled, '.') + "] ";
+    };
     // Short of the last column: a line that fills it wraps on some terminals.
-    if (width > 0 && text.size() >= static_cast<std::size_t>(width))
-        text.resize(static_cast<std::size_t>(width - 1));
+    // A narrow terminal gets a shorter bar, then none, then no time taken so
+    // far; the time left goes last.
+    const std::size_t room = width > 0 ? static_cast<std::size_t>(width - 1) : std::string::npos;
+    std::string text = label + bar(BarWidth) + elapsedText + timeLeft;
+    if (text.size() > room) {
+        const std::size_t over = text.size() - room;
+        text = over < static_cast<std::size_t>(BarWidth) ? label + bar(BarWidth - static_cast<int>(over)) + elapsedText + timeLeft
+                                                        : label + " " + elapsedText + timeLeft;
+    }
+    if (text.size() > room)
+        text = label + " " + timeLeft;
+    if (text.size() > room)
+        text.resize(room);
     return text;
 }
 

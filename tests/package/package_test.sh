@@ -63,6 +63,8 @@ echo "$cli_depends" | grep -q 'libqt6core6' || fail "the command-line package do
 echo "$cli_depends" | grep -Eq 'gui|widgets|fonts|x11|xcb|wayland|skoroschet' &&
     fail "the command-line package depends on more than it needs: $cli_depends"
 dpkg-deb -f "$desktop_deb" Depends | grep -q 'fonts-liberation2' || fail "the desktop package lost its fonts"
+# The service runs in the node exporter's folder: the package suggests it.
+check "the command-line package suggests" "$(dpkg-deb -f "$cli_deb" Suggests)" prometheus-node-exporter
 
 # The installed service and timer: clean by systemd-analyze, not enabled,
 # writing to the folder Debian's node exporter reads. Without a service

@@ -6,27 +6,22 @@
 
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
+#include "cli/compare/report_reader.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
-#include "cli/compare/report_reader.h"
 
 namespace {
 
 // 2026-12-16T02:50:13Z
 constexpr std::time_t EndedAt = 1797389413;
 
-// The whole document of the report in the named format.
-std::string rendered(const char *format, const Report &report)
-{
-    return reportFormatNamed(format)->document(report);
-}
-
 // A real report of the program's own making, as JSON.
-QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87", std::optional<int> pinned = 1)
+QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87", std::optional<int> pinned = 1,
+                   const std::string &host = "bench")
 {
     MeasurementHeader header;
     header.version = "1.0.0";
-    header.host = "bench";
+    header.host = host;
     header.plan.requestedRuns = static_cast<int>(mhz.size());
     header.conditions.arithmetic = arithmetic;
     header.conditions.pinnedCpu = pinned;
@@ -34,66 +29,116 @@ QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87"
     for (std::int32_t figure : mhz) {
         RunRecord run;
         run.number = static_cast<int>(runs.size()) + 1;
+        // 12,400 iterations score exactly 1 equivalent MHz.
         run.result = {figure * 12'400, figure};
         run.seconds = 10;
         run.evidence.cpuShare = 1;
         runs.push_back(run);
     }
     const Report assembled = assembleReport(header, runs, false, EndedAt);
-    return QJsonDocument::fromJson(QByteArray::fromStdString(rendered("json", assembled))).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(reportFormatNamed("json")->document(assembled))).object();
 }
 
-QByteArray text(const QJsonObject &object)
+std::string text(const QJsonObject &object)
 {
-    return QJsonDocument(object).toJson();
+    return QJsonDocument(object).toJson().toStdString();
+}
+
+// The report with one key of its own, of its first run or of its conditions
+// set to the value, or taken out where the value is undefined.
+QJsonObject with(QJsonObject object, const char *key, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        object.remove(QLatin1String(key));
+    else
+        object.insert(QLatin1String(key), value);
+    return object;
+}
+
+QJsonObject withRun(const QJsonObject &report, const char *key, const QJsonValue &value)
+{
+    QJsonArray runs = report.value(QLatin1String("runs")).toArray();
+    runs[0] = with(runs[0].toObject(), key, value);
+    return with(report, "runs", runs);
+}
+
+QJsonObject withCondition(const QJsonObject &report, const char *key, const QJsonValue &value)
+{
+    return with(report, "conditions", with(report.value(QLatin1String("conditions")).toObject(), key, value));
+}
+
+// The text with the first "key": value given once more after itself, as
+// JSON readers take or refuse it.
+std::string twice(std::string json, const std::string &keyAndValue)
+{
+    const auto at = json.find(keyAndValue);
+    return json.insert(at + keyAndValue.size(), ", " + keyAndValue);
 }
 
 }  // namespace
 
-TEST(ReportReader, RefusesWhatIsNotAReport)
+TEST(ReportReader, RefusesWhatNoMeasurementGives)
 {
     const QJsonObject good = report({1000, 1001, 999});
-    const auto without = [&](const char *key) {
-        QJsonObject spoiled = good;
-        spoiled.remove(QLatin1String(key));
-        return text(spoiled);
-    };
-    const auto withRun = [&](const QJsonValue &run) {
-        QJsonObject spoiled = good;
-        spoiled.insert(QLatin1String("runs"), QJsonArray{run});
-        return text(spoiled);
-    };
-    QJsonObject future = good;
-    future.insert(QLatin1String("format"), 2);
-    QJsonObject noGovernor = good;
-    QJsonObject conditions = noGovernor.value(QLatin1String("conditions")).toObject();
-    conditions.remove(QLatin1String("governor"));
-    noGovernor.insert(QLatin1String("conditions"), conditions);
-    QJsonObject halfRun = good.value(QLatin1String("runs")).toArray()[0].toObject();
-    halfRun.insert(QLatin1String("mhz"), 1000.5);
-    QJsonObject hugeRun = halfRun;
-    hugeRun.insert(QLatin1String("mhz"), 1e19);
-    QJsonObject strangeFlag = good.value(QLatin1String("runs")).toArray()[0].toObject();
-    strangeFlag.insert(QLatin1String("flags"), QJsonArray{QStringLiteral("busy")});
-
+    const QJsonValue missing(QJsonValue::Undefined);
+    const std::string goodText = text(good);
     struct Case {
         const char *what;
-        QByteArray text;
+        std::string text;
         const char *error;
     };
     const Case cases[] = {
-        {"not JSON", "{\"format\": 1,", "not JSON: "},
+        {"nothing", "", "empty: no report in it"},
+        {"blanks", " \n\t", "empty: no report in it"},
+        {"not JSON", "{\"format\": 1,", "not JSON: at line 1, column 14: syntax error"},
+        {"null", "null", "not a report: not a JSON object"},
         {"an array", "[1, 2]", "not a report: not a JSON object"},
-        {"another format", text(future), "a report of format 2, this program reads format 1"},
-        {"no format", without("format"), "not a report: format is missing"},
-        {"no runs key", without("runs"), "not a report: runs is missing"},
-        {"a run not an object", withRun(7), "not a report: runs[0] is not an object"},
-        {"a figure with a fraction", withRun(halfRun),
-         "not a report: runs[0].mhz is not a whole number from 1 to 2147483647"},
-        {"a figure no run can give", withRun(hugeRun), "not a report: runs[0].mhz is not a whole number from 1 to"},
-        {"a flag of no known code", withRun(strangeFlag), "not a report: runs[0].flags[] holds 'busy'"},
-        {"a condition missing", text(noGovernor), "not a report: conditions.governor is missing"},
-        {"no run at all", withRun(QJsonValue()).replace("[\n        null\n    ]", "[]"), "a report with no runs"},
+        {"a number past a double", "{\"format\": 1e400}", "not JSON: number overflow"},
+        {"another format", text(with(good, "format", 2)), "a report of format 2, this program reads format 1"},
+        {"no format", text(with(good, "format", missing)), "not a report: format is missing"},
+        {"a format in words", text(with(good, "format", "1")), "not a report: format is not a number"},
+        {"a host not text", text(with(good, "host", 7)), "not a report: host is not a string"},
+        {"interrupted not true or false", text(with(good, "interrupted", "no")),
+         "not a report: interrupted is not true or false"},
+        {"no runs key", text(with(good, "runs", missing)), "not a report: runs is missing"},
+        {"a run not an object", text(with(good, "runs", QJsonArray{7})), "not a report: runs[0] is not an object"},
+        {"no iterations", text(withRun(good, "iterations", missing)), "not a report: runs[0].iterations is missing"},
+        {"iterations in words", text(withRun(good, "iterations", "12400000")),
+         "not a report: runs[0].iterations is not a whole number from 0 to 2147483647"},
+        {"iterations below 0", text(withRun(good, "iterations", -1)), "not a report: runs[0].iterations is not a whole number"},
+        {"iterations past 32 bits", text(withRun(good, "iterations", 2147483648.0)),
+         "not a report: runs[0].iterations is not a whole number"},
+        {"iterations with a fraction", text(withRun(good, "iterations", 12400000.5)),
+         "not a report: runs[0].iterations is not a whole number"},
+        {"a figure its iterations do not give", text(withRun(good, "mhz", 1001)),
+         "not a report: runs[0].mhz is 1001, not the 1000 equivalent MHz of its 12400000 iterations"},
+        {"a figure no run can give", text(withRun(good, "mhz", 1e19)), "not a report: runs[0].mhz is 1e+19, not the"},
+        {"a figure in words", text(withRun(good, "mhz", "1000")), "not a report: runs[0].mhz is not a number"},
+        {"flags not a list", text(withRun(good, "flags", "outlier")), "not a report: runs[0].flags is not an array"},
+        {"a flag of no known code", text(withRun(good, "flags", QJsonArray{"busy"})),
+         "not a report: runs[0].flags[] holds 'busy'"},
+        {"a flag twice", text(withRun(good, "flags", QJsonArray{"outlier", "outlier"})),
+         "not a report: runs[0].flags[] holds 'outlier' twice"},
+        {"no conditions", text(with(good, "conditions", missing)), "not a report: conditions is missing"},
+        {"a condition missing", text(withCondition(good, "governor", missing)),
+         "not a report: conditions.governor is missing"},
+        {"a governor not text", text(withCondition(good, "governor", 3)),
+         "not a report: conditions.governor is not a string"},
+        {"no CPU at all", text(withCondition(good, "logical_cpus", 0)), "not a report: conditions.logical_cpus is not a whole number"},
+        {"a pinned CPU no machine has", text(withCondition(good, "pinned_cpu", 1e300)),
+         "not a report: conditions.pinned_cpu is not a whole number from 0 to 2147483647"},
+        {"a load average of two figures", text(withCondition(good, "load_average_before", QJsonArray{0.1, 0.2})),
+         "not a report: conditions.load_average_before is not a list of three load averages"},
+        {"a battery in words", text(withCondition(good, "on_battery", "yes")),
+         "not a report: conditions.on_battery is not true, false or null"},
+        {"an arithmetic of no known name", text(withCondition(good, "arithmetic", "fast")),
+         "not a report: conditions.arithmetic is not x87 or software model"},
+        {"no summary", text(with(good, "summary", missing)), "not a report: summary is missing"},
+        {"a warning not text", text(with(good, "warnings", QJsonArray{1})), "not a report: warnings[] is not a string"},
+        {"a key twice", twice(goodText, "\"host\": \"bench\""), "not a report: host is given twice"},
+        {"a run's key twice", twice(goodText, "\"mhz\": 1000"), "not a report: runs[0].mhz is given twice"},
+        {"a condition twice", twice(goodText, "\"governor\": null"), "not a report: conditions.governor is given twice"},
+        {"no run at all", text(with(good, "runs", QJsonArray{})), "a report with no runs"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,10 +148,37 @@ TEST(ReportReader, RefusesWhatIsNotAReport)
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
     std::string error;
-    const auto read = readReport(text(good), "r.json", error);
+    const auto read = readReport(goodText, "r.json", error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->runs.size(), 3u);
+    EXPECT_EQ(read->runs[1].result.Mhz, 1001);
     EXPECT_EQ(read->conditions.at("arithmetic"), "x87");
+}
+
+TEST(ReportReader, TakesARunOfNoIterationsAndTheLargestCount)
+{
+    // 2147483647 iterations score 173184 equivalent MHz.
+    const QJsonObject largest = withRun(withRun(report({1000}), "iterations", 2147483647), "mhz", 173184);
+    const QJsonObject none = withRun(withRun(report({1000}), "iterations", 0), "mhz", 0);
+    for (const QJsonObject &edge : {largest, none}) {
+        std::string error;
+        EXPECT_TRUE(readReport(text(edge), "r.json", error)) << error;
+    }
+}
+
+TEST(ReportReader, EscapesEveryTextOfTheReport)
+{
+    // A host and a warning that would forge a verdict line and set the
+    // terminal's title.
+    QJsonObject forged = report({1000, 1001, 999}, "x87", 1, "bench\nverdict: faster");
+    forged = with(forged, "warnings", QJsonArray{QStringLiteral("\x1b]0;owned\x07 busy")});
+    forged = withCondition(forged, "hypervisor", QString::fromUtf8("kvm\r\x1b[2K\xc2\x9b"));
+    std::string error;
+    const auto read = readReport(text(forged), "r.json", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->host, "bench\\x0Averdict: faster");
+    EXPECT_EQ(read->warnings, std::vector<std::string>{"\\x1B]0;owned\\x07 busy"});
+    EXPECT_EQ(read->conditions.at("hypervisor"), "kvm\\x0D\\x1B[2K\\xC2\\x9B");
 }
 
 TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
@@ -126,4 +198,17 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
     const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("base:  bench, 4 runs, median 1000 equivalent MHz (base.json)"), std::string::npos) << shown;
+}
+
+TEST(ComparisonReport, CaveatForAFileComparedWithItself)
+{
+    std::string error;
+    auto base = readReport(text(report({1000, 1001, 999, 1000})), "a.json", error);
+    auto other = readReport(text(report({1000, 1001, 999, 1000})), "./a.json", error);
+    ASSERT_TRUE(base && other) << error;
+    base->file = other->file = std::make_pair(std::uint64_t{2049}, std::uint64_t{77});
+    const ComparedPair same = comparedPair(comparedSide(*base, false), comparedSide(*other, false));
+    EXPECT_EQ(same.caveats, std::vector<std::string>{"a.json and ./a.json are one file: the report is compared with itself"});
+    other->file->second = 78;
+    EXPECT_TRUE(comparedPair(comparedSide(*base, false), comparedSide(*other, false)).caveats.empty());
 }

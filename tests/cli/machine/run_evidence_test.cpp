@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <thread>
+
+#include "cli/machine/clocks.h"
 #include "cli/machine/run_evidence.h"
 #include "fake_root.h"
 #include "process_stat.h"
@@ -58,6 +61,23 @@ TEST(RunEvidence, ShareOfTheWallTime)
     const RunEvidence evidence = EvidenceReader(none.files()).between(start, end, {}, {});
     EXPECT_DOUBLE_EQ(evidence.cpuShare, 0.95);
     EXPECT_EQ(evidence.involuntarySwitches, 42);
+}
+
+TEST(RunEvidence, CpuTimeOfTheCountingThreadAlone)
+{
+    // The progress and signal threads' time is not the run's: another thread
+    // of the process works for 0.2 s of its own CPU time while this one
+    // waits for it.
+    const FakeRoot none(FakeRoot::Files{{"proc/.keep", ""}});
+    const EvidenceReader reader(none.files());
+    const EvidenceReader::Mark start = reader.mark();
+    std::thread([] {
+        const double from = threadCpuSeconds();
+        while (threadCpuSeconds() - from < 0.2) {
+        }
+    }).join();
+    const EvidenceReader::Mark end = reader.mark();
+    EXPECT_LT(end.cpuSeconds - start.cpuSeconds, 0.1);
 }
 
 TEST(RunEvidence, FrequencyFromCpufreqOrElseCpuinfo)

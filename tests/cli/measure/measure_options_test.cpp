@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_dispatch.h"
@@ -18,9 +16,7 @@ MeasureOptions parsed(const std::vector<std::string> &arguments)
     all.insert(all.end(), arguments.begin(), arguments.end());
     MeasureEnvironment fourCpus;
     fourCpus.allowedCpus = [] { return std::vector<int>{0, 1, 2, 3}; };
-    sigset_t none;
-    sigemptyset(&none);
-    MeasureCommand measure(fourCpus, none);
+    MeasureCommand measure(fourCpus);
     measure.readOptions(parseCommandLine(measure, argumentsFromBytes(all)));
     return measure.measureOptions();
 }
@@ -85,6 +81,7 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
         {{"--" + huge}, "unknown option 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)'"},
         {{"--runs", "1\xff\xfe"}, "--runs '1\\xFF\\xFE'"},
         {{"--cpu", "7"}, "--cpu '7': allowed is a CPU this process may use: 0-3"},
+        {{"-o", "r.json", "--json-file", "./r.json"}, "--json-file './r.json': allowed is another file than --output's"},
         {{"--frobnicate"}, "Allowed options: -n/--runs N (1 to 1000), --warmup N (0 to 1000)"},
     };
     for (const Case &c : cases) {

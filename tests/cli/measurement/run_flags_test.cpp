@@ -56,6 +56,14 @@ TEST(RunFlags, OutliersByTheMedianAbsoluteDeviation)
         {"one run 19 % low", {1000, 1010, 990, 1005, 810}, {false, false, false, false, true}},
         {"all alike but one far off", {1000, 1000, 1000, 1100}, {false, false, false, true}},
         {"all alike but one within 1 %", {1000, 1000, 1000, 1009}, {false, false, false, false}},
+        // A deviation of 10 MHz: ten standard deviations are 148 MHz, not
+        // 100.
+        {"one run 12 deviations off",
+         {990, 1000, 1010, 990, 1010, 1000, 995, 1005, 880},
+         {false, false, false, false, false, false, false, false, false}},
+        {"one run 18 deviations off",
+         {990, 1000, 1010, 990, 1010, 1000, 995, 1005, 820},
+         {false, false, false, false, false, false, false, false, true}},
         {"two runs are never outliers", {1000, 500}, {false, false}},
         {"one run", {1000}, {false}},
     };

@@ -104,6 +104,9 @@ case_progress() {
     sped_up script -qfec "stty cols 30; $PROGRAM -n 1 >/dev/null" /dev/null >"$work/tty" 2>&1
     longest=$(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 \[' | awk '{ print length }' | sort -n | tail -1)
     check "progress cut to a narrow terminal" "${longest:-none}" 29
+    # The bar gives way, the time left stays.
+    tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 ' | grep -qvE ' s left$' &&
+        fail "a narrow terminal's progress lost its time left: $(tr '\r' '\n' <"$work/tty" | grep -a '^run 1/1 ' | head -3)"
     # Standard output a terminal, standard error a file: no progress.
     sped_up script -qfec "$PROGRAM -n 1 2>$work/err" /dev/null >"$work/tty"
     grep -q $'\r' "$work/err" && fail "progress shown when standard output, not standard error, is a terminal"
@@ -206,6 +209,168 @@ os.execv(sys.argv[1], sys.argv[1:])' "$FAKE_MACHINE" -n 2 2>"$work/err"
     check "a closed pipe: exit code" "$?" 1
     [ -s "$work/runs" ] && fail "a closed pipe: runs were taken first"
     finish "an unwritable destination fails before the first run"
+}
+
+leftovers() {  # leftovers <folder>: lists the temporary files left in it, fails where none is
+    ls -A "$1" | grep -E '^\..+\.[A-Za-z0-9]{6}$'
+}
+
+case_destination_kinds() {
+    # What stands at the name decides: a device, a FIFO or a socket is
+    # written through and left as it is; a link is followed and its target
+    # replaced in the target's own folder; no temporary file is left. All in
+    # folders of the test's own.
+    devices="$work/devices" targets="$work/targets"
+    mkdir "$devices" "$targets"
+    if [ "$(id -u)" = 0 ]; then
+        mknod "$devices/null" c 1 3
+        mknod "$devices/full" c 1 7
+        fake -n 1 -q --format text -o "$devices/null" 2>"$work/err"
+        check "a null device: exit code" "$?" 0
+        [ -c "$devices/null" ] || fail "the null device was replaced: $(ls -l "$devices/null")"
+        rm -f "$work/runs"
+        FAKE_RUN_LOG=$work/runs fake -n 1 -q --format text -o "$devices/full" 2>"$work/err"
+        check "a full device: exit code" "$?" 1
+        [ -s "$work/runs" ] && fail "a full device: a run was taken first"
+        grep -q 'No space left on device' "$work/err" || fail "a full device: $(cat "$work/err")"
+        [ -c "$devices/full" ] || fail "the full device was replaced"
+    else
+        echo "skipped: devices need root to make"
+    fi
+    mkfifo "$devices/fifo"
+    cat "$devices/fifo" >"$work/through-fifo" &
+    reader=$!
+    fake -n 2 -q --json -o "$devices/fifo" 2>"$work/err"
+    check "a FIFO: exit code" "$?" 0
+    wait_for_exit 50 "$reader" "the FIFO's reader"
+    grep -q '"run": 2' "$work/through-fifo" || fail "the report did not come through the FIFO: $(head -c 200 "$work/through-fifo")"
+    [ -p "$devices/fifo" ] || fail "the FIFO was replaced"
+    /usr/bin/python3 -c '
+import socket, sys
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1]); listener.listen(1)
+open(sys.argv[2], "w").close()
+connection, _ = listener.accept()
+with open(sys.argv[3], "wb") as out:
+    while True:
+        data = connection.recv(65536)
+        if not data: break
+        out.write(data)' "$devices/socket" "$work/listening" "$work/through-socket" &
+    listener=$!
+    wait_for 50 test -e "$work/listening" || fail "the socket never listened"
+    fake -n 1 -q --format csv -o "$devices/socket" 2>"$work/err"
+    check "a socket: exit code" "$?" 0
+    wait_for_exit 50 "$listener" "the socket's listener"
+    grep -q '^run,' "$work/through-socket" || fail "the report did not come through the socket"
+
+    # A link into another folder, a dangling one, and a chain of two.
+    echo old >"$targets/report.json"
+    chmod 600 "$targets/report.json"
+    ln -s "$targets/report.json" "$work/folder/link.json"
+    ln -s ../targets/new.json "$work/folder/dangling.json"
+    ln -s link.json "$work/folder/chain.json"
+    for link in link dangling chain; do
+        fake -n 1 -q --json -o "$work/folder/$link.json" 2>"$work/err"
+        check "-o $link.json: exit code" "$?" 0
+        [ -L "$work/folder/$link.json" ] || fail "the link $link.json was replaced"
+    done
+    grep -q '"run": 1' "$targets/report.json" || fail "the link's target holds no report"
+    grep -q '"run": 1' "$targets/new.json" || fail "the dangling link's target was not made"
+    check "the replaced file keeps its mode" "$(stat -c %a "$targets/report.json")" 600
+    leftovers "$work/folder" && fail "temporary files left beside the links"
+    leftovers "$targets" && fail "temporary files left beside the targets"
+
+    # One file by two names is one report written over the other.
+    for names in "$work/folder/x.json|$work/folder/./x.json" "$work/folder/link.json|$targets/report.json" \
+        "$work/folder/chain.json|$work/folder/link.json"; do
+        rm -f "$work/runs"
+        FAKE_RUN_LOG=$work/runs fake -n 1 -q -o "${names%|*}" --json-file "${names#*|}" 2>"$work/err"
+        check "-o ${names%|*} --json-file ${names#*|}: exit code" "$?" 2
+        grep -q -- "--json-file .*another file" "$work/err" || fail "one file by two names: $(cat "$work/err")"
+        [ -s "$work/runs" ] && fail "one file by two names: a run was taken"
+    done
+    fake -n 1 -q --json-file "$work/folder/same.txt" >"$work/folder/same.txt" 2>"$work/err"
+    check "--json-file the file standard output writes to: exit code" "$?" 2
+    finish "devices, FIFOs and sockets written through, links followed, one file never written twice"
+}
+
+case_leftovers() {
+    # A report that cannot be written at the end fails the measurement, and
+    # no temporary file outlives it, whatever ends the program. A file size
+    # limit stands for a disk that fills during the runs: the report is
+    # refused at its first write, as ENOSPC would refuse it.
+    echo "the last report" >"$work/folder/kept.json"
+    (
+        trap '' XFSZ
+        ulimit -f 2
+        exec env FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" -n 2 -q --json -o "$work/folder/kept.json"
+    ) 2>"$work/err"
+    check "a report that does not fit: exit code" "$?" 1
+    grep -q '^skoroschet-cli: cannot write the report to .*kept.json: File too large$' "$work/err" ||
+        fail "a report that does not fit: $(cat "$work/err")"
+    check "the last report stays" "$(cat "$work/folder/kept.json")" "the last report"
+    (
+        trap '' XFSZ
+        ulimit -f 2
+        exec env FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" -n 2 -q --format csv -o "$work/folder/kept.csv" \
+            --json-file "$work/folder/beside.json"
+    ) 2>"$work/err"
+    check "a JSON report beside that does not fit: exit code" "$?" 1
+    [ -s "$work/folder/kept.csv" ] || fail "the report that fits was not written"
+    leftovers "$work/folder" && fail "temporary files left when the disk filled"
+
+    # SIGHUP, as when an ssh session drops: the runs that ended are
+    # reported, in both files, then exit 129.
+    rm -f "$work/runs"
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 "$FAKE_MACHINE" -n 5 -q -o "$work/folder/hup.txt" \
+        --json-file "$work/folder/hup.json" 2>"$work/err" &
+    pid=$!
+    wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started"
+    kill -HUP "$pid"
+    wait_for_exit 50 "$pid" "SIGHUP in the third run"
+    check "SIGHUP: exit code" "$exit_status" 129
+    grep -q '^interrupted: after 2 of 5 runs$' "$work/folder/hup.txt" || fail "SIGHUP: the report is not marked"
+    grep -q '"interrupted": true' "$work/folder/hup.json" || fail "SIGHUP: the JSON report is not marked"
+    # A signal while a FIFO waits for its reader, a report's temporary file
+    # already made.
+    mkfifo "$work/unread"
+    for signal in HUP INT TERM; do
+        rm -f "$work/runs"
+        FAKE_RUN_LOG=$work/runs "$FAKE_MACHINE" -n 1 -q -o "$work/folder/waiting.json" --json-file "$work/unread" 2>/dev/null &
+        pid=$!
+        wait_for 50 eval "leftovers '$work/folder'" || fail "$signal: no temporary file before the FIFO"
+        kill -"$signal" "$pid"
+        wait_for_exit 50 "$pid" "SIG$signal while the FIFO waits"
+        check "SIG$signal while the FIFO waits: exit code" "$exit_status" $((128 + $(kill -l "$signal")))
+        [ -s "$work/runs" ] && fail "SIG$signal: a run was taken"
+        leftovers "$work/folder" && fail "SIG$signal: the temporary file was left"
+    done
+    finish "no temporary file outlives a failure or a signal"
+}
+
+case_durable() {
+    # The report is on the disk before its name is, and the name before the
+    # program says it is done: after a power loss the file holds the whole
+    # report or the one before.
+    command -v strace >/dev/null || { fail "no strace"; finish ""; }
+    (cd "$work/folder" && strace -f -qq -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 -o "$work/trace" \
+        env FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" -n 1 -q -o report.txt) || fail "the traced run exited $?"
+    /usr/bin/python3 - "$work/trace" <<'PYTHON' || fail "the report is not put on the disk before it is renamed"
+import re, sys
+calls = [line.split(None, 1)[1] for line in open(sys.argv[1])]
+temporary = next(i for i, call in enumerate(calls) if re.search(r'openat\(.*"\./\.report\.txt\.\w{6}", O_RDWR\|O_CREAT\|O_EXCL', call))
+fd = re.search(r'= (\d+)$', calls[temporary].strip()).group(1)
+renamed = next(i for i, call in enumerate(calls) if re.match(r'rename(at2?)?\(.*"\./\.report\.txt\.\w{6}".*"report\.txt"', call))
+synced = [i for i, call in enumerate(calls) if re.match(r'f(data)?sync\(%s\)' % fd, call)]
+folder = [i for i, call in enumerate(calls) if re.search(r'openat\(AT_FDCWD, "\."', call)]
+faults = []
+if not any(temporary < i < renamed for i in synced): faults.append("no fsync of the temporary file before the rename")
+if not any(i > renamed for i in folder) or not any(re.match(r'fsync', calls[i + 1]) for i in folder if i > renamed):
+    faults.append("the folder is not synced after the rename")
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    finish "the report and its name are on the disk before the program ends"
 }
 
 same_document() {  # same_document <report> <report>
@@ -347,10 +512,12 @@ case_interrupted_runs() {
     done
     # On a terminal, the text report of the runs that ended.
     rm -f "$work/runs"
-    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 script -qfec "$FAKE_MACHINE -n 5" /dev/null >"$work/tty" 2>&1 &
+    # The program replaces script's shell, so it is script's one child: it
+    # alone is signalled, not another test's program of the same name.
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 script -qfec "exec $FAKE_MACHINE -n 5" /dev/null >"$work/tty" 2>&1 &
     pid=$!
     wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started on the terminal"
-    pkill -INT -f "^$FAKE_MACHINE -n 5" || fail "no program to interrupt"
+    kill -INT "$(pgrep -P "$pid")" || fail "no program to interrupt"
     wait_for_exit 50 "$pid" "SIGINT on a terminal"
     tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -q '^interrupted: after 2 of 5 runs' || fail "no interrupted report on the terminal: $(tail -c 300 "$work/tty" | cat -A)"
     # The real program, sped up, in text mode: out soon after the signal.
@@ -488,7 +655,16 @@ spoiled("notreport.json", lambda r: r.pop("conditions"))
 spoiled("flagged.json", lambda r: [run.update(flags=["cpu_share"]) for run in r["runs"]])
 PYTHON
     printf '{"format": 1, "runs": [' >"$work/broken.json"
+    # Larger than a report can be: endless, and 30 GB of nothing.
+    truncate -s 30G "$work/sparse.json"
+    : >"$work/empty.json"
+    echo null >"$work/null.json"
     bad=(
+        "/dev/zero|/dev/zero: too large: a report is at most 32 MiB"
+        "$work/sparse.json|sparse.json: too large"
+        "|'': allowed is the name of a report, or - for standard input"
+        "$work/empty.json|empty.json: empty: no report in it"
+        "$work/null.json|null.json: not a report: not a JSON object"
         "$work/missing.json|missing.json: cannot read"
         "$work/broken.json|broken.json: not JSON"
         "$work/notreport.json|notreport.json: not a report: conditions is missing"
@@ -519,6 +695,65 @@ PYTHON
     done
     "$PROGRAM" compare --all-runs "$work/base.json" "$work/flagged.json" >/dev/null || fail "--all-runs takes flagged runs"
     finish "compare gives a verdict, or says what is wrong"
+}
+
+case_compare_input() {
+    # compare trusts nothing it reads: it ends at once on a signal whatever
+    # it waits for, reads no more than a report can hold, and writes no
+    # control character a report holds.
+    fake -n 5 --json -q >"$work/base.json"
+    mkfifo "$work/unwritten"
+    # waiting() <pid> <kernel function>: the program sleeps where it should.
+    waiting() { [ "$(cat "/proc/$1/wchan" 2>/dev/null)" = "$2" ]; }
+    for signal in INT TERM; do
+        "$PROGRAM" compare "$work/base.json" "$work/unwritten" 2>"$work/err" &
+        pid=$!
+        wait_for 50 waiting "$pid" wait_for_partner || fail "compare never waited for the FIFO's writer"
+        kill -"$signal" "$pid"
+        wait_for_exit 30 "$pid" "compare on a FIFO nobody writes to, after SIG$signal"
+        check "compare on a FIFO nobody writes to, SIG$signal: exit code" "$exit_status" $((128 + $(kill -l "$signal")))
+    done
+    # Standard input a terminal that nobody types on (its input held open
+    # by the test), and Ctrl-C.
+    mkfifo "$work/keyboard"
+    exec 8<>"$work/keyboard"
+    script -qfec "exec $PROGRAM compare $work/base.json -" /dev/null <&8 >"$work/tty" 2>&1 &
+    terminal=$!
+    wait_for 50 pgrep -P "$terminal" || fail "compare never started on the terminal"
+    reader=$(pgrep -P "$terminal")
+    wait_for 50 waiting "$reader" wait_woken || fail "compare never read the terminal"
+    kill -INT "$reader"
+    wait_for_exit 30 "$terminal" "compare reading a terminal, after SIGINT"
+    check "compare reading a terminal, SIGINT: exit code" "$exit_status" 130
+    exec 8>&-
+
+    FAKE_HOST="$(printf 'evil\nverdict: faster \033[2J')" fake -n 5 --json -q >"$work/forged.json"
+    "$PROGRAM" compare "$work/base.json" - <&- >/dev/null 2>"$work/err"
+    check "standard input closed: exit code" "$?" 2
+    grep -qF -- "-: cannot read: standard input is closed" "$work/err" || fail "standard input closed: $(cat "$work/err")"
+    "$PROGRAM" compare "$work/base.json" "$work/./base.json" >"$work/out"
+    grep -qF "are one file: the report is compared with itself" "$work/out" || fail "no caveat for a file against itself"
+    "$PROGRAM" compare "$work/base.json" - <"$work/base.json" >"$work/out"
+    grep -qF "are one file" "$work/out" || fail "no caveat for a file against itself as standard input"
+    for format in "" --json; do
+        # shellcheck disable=SC2086
+        "$PROGRAM" compare $format "$work/base.json" "$work/forged.json" >"$work/out" || fail "compare $format with a forged host"
+        if grep -q $'\033' "$work/out"; then fail "compare $format: a report's ESC on standard output"; fi
+        [ "$(grep -c '^verdict: faster' "$work/out")" = 0 ] || fail "compare $format: a forged verdict line"
+        # Escaped, and in JSON its backslashes escaped again.
+        grep -qE 'evil\\{1,2}x0Averdict: faster \\{1,2}x1B\[2J' "$work/out" || fail "compare $format: the host not escaped: $(grep evil "$work/out")"
+    done
+
+    "$PROGRAM" compare --help >"$work/out" || fail "compare --help exited $?"
+    grep -q '^Usage: .*skoroschet-cli compare \[options\] BASE.json' "$work/out" || fail "compare --help: $(head -1 "$work/out")"
+    "$PROGRAM" compare --help-all >/dev/null
+    check "compare --help-all: exit code" "$?" 0
+    for asked in --help "compare --help"; do
+        # shellcheck disable=SC2086
+        "$PROGRAM" $asked >&- 2>"$work/err"
+        check "$asked to a closed standard output: exit code" "$?" 1
+    done
+    finish "compare ends on a signal, reads within its limit and escapes what it shows"
 }
 
 case_each_cpu() {

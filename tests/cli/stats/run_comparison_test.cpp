@@ -96,7 +96,22 @@ struct VerdictCase {
 const std::vector<double> Ten{2400, 2401, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409};
 const std::vector<double> TenFaster{2450, 2451, 2452, 2453, 2454, 2455, 2456, 2457, 2458, 2459};
 
-// The figures of the disagreeing pairs are SciPy's (see each comment).
+// 2400 to 2429; 2440 to 2463 and six runs of 1000.
+const std::vector<double> Thirty = [] {
+    std::vector<double> runs;
+    for (int i = 0; i < 30; ++i)
+        runs.push_back(2400 + i);
+    return runs;
+}();
+const std::vector<double> ThirtyMostlyFaster = [] {
+    std::vector<double> runs(6, 1000);
+    for (int i = 0; i < 24; ++i)
+        runs.push_back(2440 + i);
+    return runs;
+}();
+
+// The figures of the disagreeing pairs are SciPy's (see each comment), but
+// those of the pair that points different ways, which are this program's.
 const VerdictCase VerdictCases[] = {
     {"faster", Ten, TenFaster, 0.05, Verdict::Faster, false, std::nullopt},
     {"slower", TenFaster, Ten, 0.05, Verdict::Slower, false, std::nullopt},
@@ -113,6 +128,16 @@ const VerdictCase VerdictCases[] = {
     {"the interval alone finds it",
      {2405, 2406, 2408, 2409, 2415},
      {2411, 2412, 2414, 2417, 2419},
+     0.05,
+     Verdict::NoSignificantDifference,
+     true,
+     std::nullopt},
+    // Both find it, in opposite directions: most runs faster by rank (U =
+    // 720 of 900), a fifth far slower, so that the geometric mean is 15 %
+    // lower, the interval about 0.74-0.97.
+    {"the test and the interval point different ways",
+     Thirty,
+     ThirtyMostlyFaster,
      0.05,
      Verdict::NoSignificantDifference,
      true,

@@ -17,8 +17,13 @@ TEST(TerminalProgress, LineWithTheTimeLeft)
         {"warm-up 1/2", 6, 1'000, 80, "warm-up 1/2 [#.........] 1 s, 1 min 9 s left"},
         {"run 1/1000", 999, 0, 80, "run 1/1000 [..........] 0 s, 2 h 47 min left"},
         {"run 2/5", 3, 99'000, 0, "run 2/5 [##########] 10 s, 30 s left"},
-        // One column short of the width, so a narrow terminal never wraps it.
-        {"run 2/5", 3, 5'400, 20, "run 2/5 [#####....."},
+        // One column short of the width, so a narrow terminal never wraps
+        // it: the bar gives way first, the time left last.
+        {"run 1/1", 0, 0, 30, "run 1/1 [....] 0 s, 10 s left"},
+        {"run 2/5", 3, 5'400, 30, "run 2/5 [##..] 5 s, 35 s left"},
+        {"run 2/5", 3, 5'400, 24, "run 2/5 5 s, 35 s left"},
+        {"run 2/5", 3, 5'400, 20, "run 2/5 35 s left"},
+        {"run 2/5", 3, 5'400, 8, "run 2/5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "cli/machine/cpu_affinity.h"
+#include "cli/measurement/run_series.h"
+
+namespace {
+
+class CountingClock final : public RunClock {
+public:
+    double startReading() override { return 0.5; }
+    std::int64_t countReadingsBefore(Extended) override { return 9'300'000; }
+};
+
+struct Heard {
+    std::string label;
+    int runsAfter;
+};
+
+class Recorder final : public RunObserver {
+public:
+    void runStarting(const std::string &label, int runsAfter) override { heard.push_back({label, runsAfter}); }
+    void runFinished() override {}
+    void countedRunEnded(RunRecord run) override { numbers.push_back(run.number); }
+    void warmupRunEnded(RunRecord run) override { warmups.push_back(run.number); }
+
+    std::vector<Heard> heard;
+    std::vector<int> numbers;
+    std::vector<int> warmups;
+};
+
+}  // namespace
+
+TEST(RunSeries, NamesEachRunAmongAllTheCountedOnesAndTheRunsStillToCome)
+{
+    // On two CPUs where the process has two, else twice on its one.
+    std::vector<int> cpus = allowedCpus();
+    ASSERT_FALSE(cpus.empty());
+    cpus.resize(std::min<std::size_t>(cpus.size(), 2));
+    if (cpus.size() == 1)
+        cpus.push_back(cpus.front());
+    const RunPlan plan{2, 1, cpus};
+    Recorder recorder;
+    CountingClock clock;
+    const EvidenceReader evidence;
+    // In a thread of its own, so that the pinning stays there.
+    std::optional<std::string> failure;
+    std::thread([&] { failure = takeRuns(plan, clock, evidence, recorder); }).join();
+    ASSERT_FALSE(failure) << *failure;
+
+    const std::string a = "CPU " + std::to_string(cpus[0]) + " ", b = "CPU " + std::to_string(cpus[1]) + " ";
+    const std::vector<std::pair<std::string, int>> expected = {
+        {a + "warm-up 1/1", 5}, {a + "run 1/4", 4}, {a + "run 2/4", 3},
+        {b + "warm-up 1/1", 2}, {b + "run 3/4", 1}, {b + "run 4/4", 0},
+    };
+    ASSERT_EQ(recorder.heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(recorder.heard[i].label, expected[i].first);
+        EXPECT_EQ(recorder.heard[i].runsAfter, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(recorder.warmups, (std::vector<int>{1, 2}));
+}
