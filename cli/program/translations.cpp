@@ -1,15 +1,39 @@
 #include "cli/program/translations.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "cli/words/words.h"
+
+namespace {
+
+std::string translated(const char *context, const char *text, const char *disambiguation, int count)
+{
+    return QCoreApplication::translate(context, text, disambiguation, count).toStdString();
+}
+
+bool installTranslator(QCoreApplication &application, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
+}
+
+}  // namespace
+
 void installTranslations(QCoreApplication &application)
 {
+    installWordsLookup(translated);
     const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), QStringLiteral("skoroschet-cli"), QStringLiteral("_"),
-                         folder.isEmpty() ? QStringLiteral(SKOROSCHET_TRANSLATIONS_FOLDER)
-                                          : QString::fromLocal8Bit(folder)))
-        QCoreApplication::installTranslator(translator);
+    const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"),
+                                        folder.isEmpty() ? QStringLiteral(SKOROSCHET_TRANSLATIONS_FOLDER)
+                                                         : QString::fromLocal8Bit(folder));
+    // The parser's own words (the help's "Usage:", an unknown option), in
+    // the same language as ours, or not at all: never half a help in each.
+    if (ours)
+        installTranslator(application, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
