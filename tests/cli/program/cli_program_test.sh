@@ -320,9 +320,10 @@ case_leftovers() {
     leftovers "$work/folder" && fail "temporary files left when the disk filled"
 
     # SIGHUP, as when an ssh session drops: the runs that ended are
-    # reported, in both files, then exit 129.
+    # reported, in both files, then exit 129 (the third run lasts a minute,
+    # so the signal lands in it).
     rm -f "$work/runs"
-    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 "$FAKE_MACHINE" -n 5 -q -o "$work/folder/hup.txt" \
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200,200,60000 "$FAKE_MACHINE" -n 5 -q -o "$work/folder/hup.txt" \
         --json-file "$work/folder/hup.json" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started"
@@ -492,11 +493,12 @@ case_interrupted() {
 }
 
 case_interrupted_runs() {
-    # The runs that ended are all there: two of five, with the fake clock's
-    # runs of 0.2 s, interrupted in the third.
+    # The runs that ended are all there: two of five, interrupted in the
+    # third, which lasts a minute so that the signal lands in it however
+    # late a loaded machine delivers it.
     for format in json text csv; do
         rm -f "$work/runs"
-        FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 "$FAKE_MACHINE" -n 5 --format "$format" -q >"$work/out" 2>/dev/null &
+        FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200,200,60000 "$FAKE_MACHINE" -n 5 --format "$format" -q >"$work/out" 2>/dev/null &
         pid=$!
         wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started"
         kill -INT "$pid"
@@ -514,7 +516,7 @@ case_interrupted_runs() {
     rm -f "$work/runs"
     # The program replaces script's shell, so it is script's one child: it
     # alone is signalled, not another test's program of the same name.
-    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200 script -qfec "exec $FAKE_MACHINE -n 5" /dev/null >"$work/tty" 2>&1 &
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=200,200,60000 script -qfec "exec $FAKE_MACHINE -n 5" /dev/null >"$work/tty" 2>&1 &
     pid=$!
     wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started on the terminal"
     kill -INT "$(pgrep -P "$pid")" || fail "no program to interrupt"
