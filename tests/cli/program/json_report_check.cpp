@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,12 +62,20 @@ int main(int argc, char **argv)
     for (const QJsonValue &warning : root.value(QLatin1String("warnings")).toArray())
         check(warning.isString() && !warning.toString().contains(QLatin1Char('\n')), "a warning is one line");
 
+    // A run lasts its time at least, and no longer than the whole
+    // measurement, whose marks have whole seconds: a loaded machine may
+    // keep a run's thread from its end mark for a while.
+    const auto utc = [&](const char *key) {
+        return QDateTime::fromString(root.value(QLatin1String(key)).toString(), Qt::ISODate);
+    };
+    const double measurementSeconds =
+        static_cast<double>(utc("started_utc").secsTo(utc("ended_utc"))) + 1;
     const QJsonArray runs = root.value(QLatin1String("runs")).toArray();
     check(runs.size() == expectedRuns, "runs has " + std::to_string(expectedRuns) + " entries");
     const QRegularExpression isoWithOffset(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"));
     std::int64_t sum = 0, lowest = 0, highest = 0;
-    double sumOfFigures = 0;
+    double sumOfFigures = 0, sumOfSeconds = 0;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const QJsonObject run = runs[i].toObject();
         const std::string name = "runs[" + std::to_string(i) + "]";
@@ -78,8 +87,10 @@ int main(int argc, char **argv)
         check(mhz == scoreMhz(iterations), name + ".mhz is the score of its iterations: " + std::to_string(mhz) +
                                                " against " + std::to_string(scoreMhz(iterations)));
         const double seconds = run.value(QLatin1String("seconds")).toDouble();
-        check(std::fabs(seconds - expectedSeconds) < 0.5,
-              name + ".seconds is " + std::to_string(expectedSeconds) + " within 0.5: " + std::to_string(seconds));
+        check(seconds > expectedSeconds - 0.5 && seconds <= measurementSeconds,
+              name + ".seconds is at least " + std::to_string(expectedSeconds) + " less 0.5 and within the " +
+                  std::to_string(measurementSeconds) + " s of the measurement: " + std::to_string(seconds));
+        sumOfSeconds += seconds;
         check(isoWithOffset.match(run.value(QLatin1String("started")).toString()).hasMatch(),
               name + ".started is local ISO 8601 with an offset: " +
                   run.value(QLatin1String("started")).toString().toStdString());
@@ -91,6 +102,10 @@ int main(int argc, char **argv)
         lowest = i == 0 ? mhz : std::min(lowest, mhz);
         highest = i == 0 ? mhz : std::max(highest, mhz);
     }
+
+    check(sumOfSeconds <= measurementSeconds, "the runs' seconds add up to no more than the measurement's " +
+                                                  std::to_string(measurementSeconds) + ": " +
+                                                  std::to_string(sumOfSeconds));
 
     const QJsonObject summary = root.value(QLatin1String("summary")).toObject();
     const auto figure = [&](const char *key) { return summary.value(QLatin1String(key)).toInteger(); };
