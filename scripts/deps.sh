@@ -32,6 +32,7 @@ test_packages="
     prometheus prometheus-node-exporter curl
     systemd man-db
     bash-completion zsh fish
+    locales qt6-translations-l10n
 "
 
 case "${1:-run}" in

@@ -804,4 +804,73 @@ PYTHON
     finish "a run on every CPU finds the slower ones"
 }
 
+# A Russian locale of the C library's own, for the characters a report may
+# draw with: the machine need not have one generated.
+russian_locale() {
+    locales="$work/locales"
+    [ -d "$locales/ru_RU.UTF-8" ] && return
+    mkdir -p "$locales"
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>"$work/localedef" ||
+        [ -f "$locales/ru_RU.UTF-8/LC_CTYPE" ] || fail "localedef: $(cat "$work/localedef")"
+}
+in_english() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C SKOROSCHET_CLI_TRANSLATIONS="$TRANSLATIONS" "$@"; }
+in_russian() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG=ru_RU.UTF-8 \
+        SKOROSCHET_CLI_TRANSLATIONS="$TRANSLATIONS" "$@"
+}
+
+case_languages() {
+    # What people read is in Russian under a Russian locale and in English
+    # under C: the first line of each, from the program's stream.
+    russian_locale
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,9302000 fake -n 5 --json -q >"$work/base.json"
+    FAKE_COUNTS=9600000,9610000,9590000,9605000,9602000 fake -n 5 --json -q >"$work/faster.json"
+    run_in() {  # run_in <language> <what>
+        case $2 in
+            help) "in_$1" "$PROGRAM" --help ;;
+            usage) "in_$1" "$PROGRAM" --runs 0 ;;
+            destination) "in_$1" fake -n 1 -q -o "$work/missing/report.txt" ;;
+            warning) "in_$1" fake -n 1 -q ;;
+            verdict) "in_$1" "$PROGRAM" compare "$work/base.json" "$work/faster.json" ;;
+        esac
+    }
+    # what | the stream | the line in English | in Russian
+    lines=(
+        "help|out|Usage: skoroschet-cli [options]|"
+        "usage|err|skoroschet-cli: --runs: allowed is a whole number from 1 to 1000, not '0'|"
+        "destination|err||"
+        "warning|err||"
+        "verdict|out|verdict: faster|"
+    )
+    for line in "${lines[@]}"; do
+        IFS='|' read -r what stream english russian <<<"$line"
+        for language in english russian; do
+            run_in "$language" "$what" >"$work/out" 2>"$work/err"
+            if [ "$what" = warning ]; then
+                said=$(grep -m1 -e 'warning' -e 'предупреждение' "$work/$stream")
+            elif [ "$what" = verdict ]; then
+                said=$(grep -m1 -e '^verdict' -e '^вывод' "$work/$stream")
+            else
+                said=$(head -1 "$work/$stream")
+            fi
+            wanted=$english
+            [ "$language" = russian ] && wanted=$russian
+            check "$what in $language" "$said" "$wanted"
+        done
+    done
+
+    # What scripts read is the same in both, byte for byte.
+    for format in json csv prometheus; do
+        for language in english russian; do
+            FAKE_COUNTS=9300000,9310000,9290000 "in_$language" fake -n 3 -q --format "$format" >"$work/$language.$format"
+        done
+        cmp "$work/english.$format" "$work/russian.$format" || fail "--format $format differs in Russian"
+    done
+    for language in english russian; do
+        "in_$language" "$PROGRAM" compare --json "$work/base.json" "$work/faster.json" >"$work/$language.compare.json"
+    done
+    cmp "$work/english.compare.json" "$work/russian.compare.json" || fail "compare --json differs in Russian"
+    finish "people read their language, scripts the same in every one"
+}
+
 "case_$1"
