@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>%1 warned: %2</source>
-        <translation>%1 предупреждает: %2</translation>
+        <translation>%1 предупреждает: «%2»</translation>
     </message>
     <message>
         <source>%1: every run is flagged; --all-runs compares them all the same</source>
