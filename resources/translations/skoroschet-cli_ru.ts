@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT.</source>
-        <translation>Завершиться с кодом 3, если какой-либо ДРУГОЙ значимо медленнее БАЗЫ более чем на ПРОЦЕНТ %.</translation>
+        <translation>Завершиться с кодом 3, если какой-либо ДРУГОЙ значимо медленнее БАЗЫ более чем на ПРОЦЕНТ процентов.</translation>
     </message>
     <message>
         <source>PERCENT</source>
