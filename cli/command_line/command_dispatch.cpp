@@ -11,6 +11,7 @@
 #include "cli/command_line/subcommand.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ Subcommand *chosen(const QStringList &arguments, const std::vector<Subcommand *>
 // "skoroschet-cli: compare: …", on one line.
 std::string errorLine(const Subcommand &subcommand, const std::string &message)
 {
-    std::string line = messageLine((subcommand.name().isEmpty() ? "" : subcommand.name().toStdString() + ": ") +
-                                   message);
+    std::string line =
+        messageLine((subcommand.name().isEmpty() ? "" : subcommand.name().toStdString() + ": ") + message);
     for (char &c : line)
         if (c == '\n')
             c = ' ';
@@ -42,9 +43,14 @@ std::string errorLine(const Subcommand &subcommand, const std::string &message)
 std::vector<OptionSpec> commandOptions(const Subcommand &subcommand)
 {
     std::vector<OptionSpec> options = subcommand.options();
-    options.push_back({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options."), {}, {}});
-    if (subcommand.name().isEmpty())
-        options.push_back({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information."), {}, {}});
+    // The parser's own options, in its own words: those its help gives.
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    options.push_back({help.names(), help.description(), {}, {}});
+    if (subcommand.name().isEmpty()) {
+        const QCommandLineOption version = parser.addVersionOption();
+        options.push_back({version.names(), version.description(), {}, {}});
+    }
     return options;
 }
 
@@ -65,13 +71,13 @@ std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand)
 }
 
 // The help, its usage line with the subcommand's word: "Usage:
-// skoroschet-cli compare [options] BASE.json …".
+// skoroschet-cli compare [options] BASE.json …", in the parser's words
+// ("[options]" may be translated), before the first bracket of the line.
 std::string helpOf(const Subcommand &subcommand, const CommandLine &command)
 {
     std::string help = command.helpText().toStdString() + "\n";
-    const std::string options = " [options]";
-    if (const auto at = help.find(options); !subcommand.name().isEmpty() && at != std::string::npos &&
-                                            at < help.find('\n'))
+    if (const auto at = help.find(" [");
+        !subcommand.name().isEmpty() && at != std::string::npos && at < help.find('\n'))
         help.insert(at, " " + subcommand.name().toStdString());
     return help;
 }
@@ -84,15 +90,16 @@ int dispatched(Subcommand &subcommand, const QStringList &arguments, Console &co
     if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
         return printToStandardOutput(console, helpOf(subcommand, command));
     if (subcommand.name().isEmpty() && command.isSet(QStringLiteral("version")))
-        return printToStandardOutput(
-            console, std::string(ProgramName) + " " + QCoreApplication::applicationVersion().toStdString() + "\n");
+        return printToStandardOutput(console, std::string(ProgramName) + " " +
+                                                  QCoreApplication::applicationVersion().toStdString() + "\n");
 
     subcommand.readOptions(command);
     // The values are judged first: a stray argument is often the remains
     // of a value that went to the wrong option.
     if (subcommand.positionals().empty() && !command.positionalArguments().isEmpty())
-        throw BadInput("unexpected argument '" + shownArgument(command.positionalArguments().first()) +
-                       "'. Allowed options: " + command.allowedOptions().toStdString());
+        throw BadInput(
+            filled(words("UsageErrors", "unexpected argument '%1'. Allowed options: %2"),
+                   {shownArgument(command.positionalArguments().first()), command.allowedOptions().toStdString()}));
     return subcommand.run(console);
 }
 
@@ -109,10 +116,11 @@ CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &ar
     if (!parsed) {
         // Qt's own text would echo an unknown option whole, however long.
         const QStringList unknown = parser->unknownOptionNames();
-        const std::string error = unknown.isEmpty()
-                                      ? parser->errorText().toStdString()
-                                      : "unknown option '" + shownArgument(unknown.first()) + "'.";
-        throw BadInput(error + " Allowed options: " + command.allowedOptions().toStdString());
+        const std::string error =
+            unknown.isEmpty() ? parser->errorText().toStdString()
+                              : filled(words("UsageErrors", "unknown option '%1'."), {shownArgument(unknown.first())});
+        throw BadInput(
+            filled(words("UsageErrors", "%1 Allowed options: %2"), {error, command.allowedOptions().toStdString()}));
     }
     return command;
 }
@@ -133,6 +141,6 @@ int printToStandardOutput(Console &console, const std::string &document)
     console.printDocument(document);
     if (!console.outputFailed())
         return 0;
-    console.warn(messageLine("cannot write to standard output"));
+    console.warn(messageLine(words("Messages", "cannot write to standard output")));
     return 1;
 }

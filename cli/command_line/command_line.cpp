@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "cli/command_line/arguments.h"
+#include "cli/words/words.h"
 
 CommandLine::CommandLine(std::shared_ptr<const QCommandLineParser> parser, QStringList arguments,
                          std::vector<OptionSpec> options)
@@ -44,6 +45,8 @@ QString CommandLine::compactedHint(const QString &name) const
     const QString compacted = QLatin1Char('-') + name + value;
     if (name.size() != 1 || value.isEmpty() || !given.contains(compacted))
         return {};
-    return QStringLiteral(" ('%1' gave -%2 the value '%3': write -%2 N and the other options apart)")
-        .arg(QString::fromStdString(shownArgument(compacted)), name, QString::fromStdString(shownArgument(value)));
+    return QLatin1Char(' ') +
+           QString::fromStdString(
+               filled(words("UsageErrors", "('%1' gave -%2 the value '%3': write -%2 N and the other options apart)"),
+                      {shownArgument(compacted), name.toStdString(), shownArgument(value)}));
 }

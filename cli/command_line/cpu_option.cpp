@@ -5,6 +5,7 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::optional<int> readCpuOption(const CommandLine &command, const std::vector<i
     bool whole = false;
     const int number = command.value(Cpu).toInt(&whole);
     if (!whole || std::find(allowedCpus.begin(), allowedCpus.end(), number) == allowedCpus.end())
-        throw BadInput("--cpu '" + shownArgument(command.value(Cpu)) +
-                       "': allowed is a CPU this process may use: " + cpuRanges(allowedCpus).toStdString());
+        throw BadInput(filled(words("UsageErrors", "--cpu '%1': allowed is a CPU this process may use: %2"),
+                              {shownArgument(command.value(Cpu)), cpuRanges(allowedCpus).toStdString()}));
     return number;
 }

@@ -7,6 +7,7 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
+#include "cli/words/words.h"
 
 // A command that writes one document in one of its formats: --format NAME,
 // --json for --format json, and -o FILE, whose name picks the format by
@@ -15,19 +16,21 @@
 template <class AFormat> struct FormatOptions {
     const std::vector<const AFormat *> &formats;
     const AFormat *(*named)(const std::string &name);  // the format of the name, or none
-    std::string names;                                   // "text|json|html", for the usage error
-    const AFormat &fallback;                             // without --format, --json or -o
-    const AFormat &json;                                 // what --json stands for
+    std::string names;                                 // "text|json|html", for the usage error
+    const AFormat &fallback;                           // without --format, --json or -o
+    const AFormat &json;                               // what --json stands for
 };
 
 namespace format_option_detail {
 
+// ".txt, .json or .html"
 template <class AFormat> std::string extensions(const std::vector<const AFormat *> &formats)
 {
     std::string list;
-    for (std::size_t i = 0; i < formats.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + std::string(formats[i]->extension());
-    return list;
+    for (std::size_t i = 0; i + 1 < formats.size(); ++i)
+        list += (i == 0 ? "" : ", ") + std::string(formats[i]->extension());
+    const std::string last = formats.empty() ? "" : formats.back()->extension();
+    return list.empty() ? last : filled(words("UsageErrors", "%1 or %2"), {list, last});
 }
 
 inline bool endsWith(const std::string &text, const std::string &end)
@@ -46,17 +49,18 @@ const AFormat &chosenFormat(const CommandLine &command, const FormatOptions<AFor
 {
     using namespace format_option_detail;
     const AFormat *format = nullptr;
+    const std::string formatName = formatOption.toStdString();
     if (command.isSet(formatOption)) {
         format = options.named(command.value(formatOption).toStdString());
         if (!format)
-            throw BadInput("--" + formatOption.toStdString() + " '" + shownArgument(command.value(formatOption)) +
-                           "': allowed is one of " + options.names);
+            throw BadInput(filled(words("UsageErrors", "--%1 '%2': allowed is one of %3"),
+                                  {formatName, shownArgument(command.value(formatOption)), options.names}));
     }
     if (command.isSet(jsonOption)) {
         if (format && format != &options.json)
-            throw BadInput("--" + jsonOption.toStdString() + " is short for --" + formatOption.toStdString() +
-                           " json, but --" + formatOption.toStdString() + " '" +
-                           shownArgument(command.value(formatOption)) + "' is given: allowed is one of them");
+            throw BadInput(filled(
+                words("UsageErrors", "--%1 is short for --%2 json, but --%2 '%3' is given: allowed is one of them"),
+                {jsonOption.toStdString(), formatName, shownArgument(command.value(formatOption))}));
         format = &options.json;
     }
     if (format)
@@ -68,7 +72,8 @@ const AFormat &chosenFormat(const CommandLine &command, const FormatOptions<AFor
     for (const AFormat *one : options.formats)
         if (endsWith(file, one->extension()))
             return *one;
-    throw BadInput("--" + outputOption.toStdString() + " '" + shownArgument(command.value(outputOption)) +
-                   "': without --" + formatOption.toStdString() + ", allowed is a name ending in " +
-                   extensions(options.formats) + " (or give --" + formatOption.toStdString() + ")");
+    throw BadInput(
+        filled(words("UsageErrors", "--%1 '%2': without --%3, allowed is a name ending in %4 (or give --%3)"),
+               {outputOption.toStdString(), shownArgument(command.value(outputOption)), formatName,
+                extensions(options.formats)}));
 }

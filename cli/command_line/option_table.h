@@ -1,13 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 
 // What a shell's completion offers for a value.
 enum class Completion {
-    Nothing,    // a number, or anything
-    Words,      // one of the words of allowed, "text|json|csv"
-    Files,      // a file's name, those with the preferred suffix first
+    Nothing,     // a number, or anything
+    Words,       // one of the words of allowed, "text|json|csv"
+    Files,       // a file's name, those with the preferred suffix first
     AllowedCpus  // a CPU the process may use, read when completing
 };
 
@@ -32,6 +34,12 @@ struct PositionalSpec {
     QString preferredSuffix = {};
     QString allowed = {};  // the words, "bash|zsh|fish", for Completion::Words
 };
+
+// A text of the table (a description, a value's name) as words() gives it.
+inline QString optionText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // "-n/--runs N (1 to 1000)": the option as a usage error lists it.
 QString allowedForm(const OptionSpec &option);

@@ -14,6 +14,7 @@
 #include "cli/report/report_destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -43,42 +44,47 @@ std::list<ReadReport> readReports(const std::vector<QString> &files, bool standa
 
 QString CompareCommand::summary() const
 {
-    return QStringLiteral("Compares the runs of OTHER reports with those of BASE, each a report of --format json\n"
-                          "(a file, or - for standard input).");
+    return optionText(words("Help",
+                            "Compares the runs of OTHER reports with those of BASE, each a report of --format json\n"
+                            "(a file, or - for standard input)."));
 }
 
 std::vector<OptionSpec> CompareCommand::options() const
 {
+    const std::string names = formatNames(comparisonFormats());
     return {
-        {{AllRuns}, QStringLiteral("Take every run, the flagged ones too."), {}, {}},
+        {{AllRuns}, optionText(words("Help", "Take every run, the flagged ones too.")), {}, {}},
         {{Format},
-         QStringLiteral("The result's format: %1 (default text, or by the extension of -o's FILE).")
-             .arg(QString::fromStdString(formatNames(comparisonFormats()))),
-         QStringLiteral("FORMAT"),
-         QString::fromStdString(formatNames(comparisonFormats())),
+         optionText(filled(words("Help", "The result's format: %1 (default text, or by the extension of -o's FILE)."),
+                           {names})),
+         optionText(words("Help", "FORMAT")),
+         QString::fromStdString(names),
          Completion::Words},
-        {{Json}, QStringLiteral("Short for --format json."), {}, {}},
+        {{Json}, optionText(words("Help", "Short for --format json.")), {}, {}},
         {{QStringLiteral("o"), Output},
-         QStringLiteral("Write the result to FILE, whole or not at all, instead of standard output; without "
-                        "--format, the format of its extension: %1.")
-             .arg(QString::fromStdString(formatExtensions(comparisonFormats()))),
-         QStringLiteral("FILE"),
+         optionText(filled(words("Help", "Write the result to FILE, whole or not at all, instead of standard output; "
+                                         "without --format, the format of its extension: %1."),
+                           {formatExtensions(comparisonFormats())})),
+         optionText(words("Help", "FILE")),
          {},
          Completion::Files},
         {{FailIfSlower},
-         QStringLiteral("Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT."),
-         QStringLiteral("PERCENT"),
-         QStringLiteral("0 to below 100")},
+         optionText(words("Help", "Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT.")),
+         optionText(words("Help", "PERCENT")),
+         optionText(words("UsageErrors", "0 to below 100"))},
     };
 }
 
 std::vector<PositionalSpec> CompareCommand::positionals() const
 {
     return {
-        {QStringLiteral("BASE.json"), QStringLiteral("The report to compare with."), {}, Completion::Files,
+        {optionText(words("Help", "BASE.json")),
+         optionText(words("Help", "The report to compare with.")),
+         {},
+         Completion::Files,
          QStringLiteral("json")},
-        {QStringLiteral("OTHER.json"), QStringLiteral("One or more reports to compare."),
-         QStringLiteral("OTHER.json [MORE.json...]"), Completion::Files, QStringLiteral("json")},
+        {optionText(words("Help", "OTHER.json")), optionText(words("Help", "One or more reports to compare.")),
+         optionText(words("Help", "OTHER.json [MORE.json...]")), Completion::Files, QStringLiteral("json")},
     };
 }
 
@@ -92,7 +98,8 @@ void CompareCommand::readOptions(const CommandLine &command)
     output.reset();
     if (command.isSet(Output)) {
         if (command.value(Output).isEmpty())
-            throw BadInput("--output '': allowed is the name of a file to write");
+            throw BadInput(filled(words("UsageErrors", "--%1 '': allowed is the name of a file to write"),
+                                  {Output.toStdString()}));
         output = bytesFromArgument(command.value(Output));
     }
     failIfSlowerPercent.reset();
@@ -100,19 +107,20 @@ void CompareCommand::readOptions(const CommandLine &command)
         bool number = false;
         const double percent = command.value(FailIfSlower).toDouble(&number);
         if (!number || !(percent >= 0) || percent >= 100)
-            throw BadInput("--fail-if-slower '" + shownArgument(command.value(FailIfSlower)) +
-                           "': allowed is a percentage from 0 to below 100");
+            throw BadInput(
+                filled(words("UsageErrors", "--fail-if-slower '%1': allowed is a percentage from 0 to below 100"),
+                       {shownArgument(command.value(FailIfSlower))}));
         failIfSlowerPercent = percent;
     }
     const QStringList given = command.positionalArguments();
     files.assign(given.begin(), given.end());
     if (files.size() < 2)
-        throw BadInput("needs BASE.json and at least one OTHER.json. Allowed options: " +
-                       command.allowedOptions().toStdString());
+        throw BadInput(filled(words("UsageErrors", "needs BASE.json and at least one OTHER.json. Allowed options: %1"),
+                              {command.allowedOptions().toStdString()}));
     if (std::find(files.begin(), files.end(), QString()) != files.end())
-        throw BadInput("'': allowed is the name of a report, or - for standard input");
+        throw BadInput(words("UsageErrors", "'': allowed is the name of a report, or - for standard input"));
     if (std::count(files.begin(), files.end(), QStringLiteral("-")) > 1)
-        throw BadInput("'-' (standard input) may be given once");
+        throw BadInput(words("UsageErrors", "'-' (standard input) may be given once"));
 }
 
 int CompareCommand::run(Console &console)

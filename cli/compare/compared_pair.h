@@ -18,16 +18,20 @@ struct ComparedSide {
 // The runs a comparison takes from a report: those not flagged, or all.
 ComparedSide comparedSide(const ReadReport &report, bool allRuns);
 
-// OTHER against BASE, with the caveats: conditions that differ between the
-// two and change the figure, and what either report warned of.
+// OTHER against BASE.
 struct ComparedPair {
     ComparedSide base;
     ComparedSide other;
     Comparison comparison;
-    std::vector<std::string> caveats;
 };
 
 ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other);
+
+// The caveats of a pair: conditions that differ between the two and change
+// the figure, and what either report warned of, in the reader's language
+// (in English for scripts, under WordsInEnglish). What a report warned of
+// is quoted as the report holds it.
+std::vector<std::string> caveatsOf(const ComparedPair &pair);
 
 // Every OTHER against BASE, and whether they took every run.
 struct ComparisonResult {

@@ -8,11 +8,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/words/words.h"
+
 namespace {
 
 std::string tooLarge()
 {
-    return "too large: a report is at most " + std::to_string(LargestReportBytes >> 20) + " MiB";
+    return filled(words("ReportReader", "too large: a report is at most %1 MiB"),
+                  {std::to_string(LargestReportBytes >> 20)});
+}
+
+std::string cannotRead(int error)
+{
+    return filled(words("ReportReader", "cannot read: %1"), {std::strerror(error)});
 }
 
 // Up to the limit and one byte more, so that a larger input is known
@@ -35,7 +43,7 @@ bool readUpToTheLimit(int fd, std::string &text, std::string &error)
             continue;
         }
         if (got < 0) {
-            error = std::string("cannot read: ") + std::strerror(errno);
+            error = cannotRead(errno);
             return false;
         }
         if (text.size() > LargestReportBytes) {
@@ -53,26 +61,27 @@ std::optional<ReportFile> readReportFile(const std::string &name, bool standardI
 {
     const bool standardInput = name == "-";
     if (standardInput && standardInputClosed) {
-        error = "cannot read: standard input is closed";
+        error = words("ReportReader", "cannot read: standard input is closed");
         return std::nullopt;
     }
     // A FIFO waits here for its writer; a signal ends the wait.
     const int fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd == -1) {
-        error = std::string("cannot read: ") + std::strerror(errno);
+        error = cannotRead(errno);
         return std::nullopt;
     }
     ReportFile file;
     struct stat status;
     bool read = true;
     if (fstat(fd, &status) == 0) {
-        file.identity = std::make_pair(static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino));
+        file.identity =
+            std::make_pair(static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino));
         // A sparse file of many GB is refused without reading a byte.
         if (S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) > LargestReportBytes) {
             error = tooLarge();
             read = false;
         } else if (S_ISDIR(status.st_mode)) {
-            error = std::string("cannot read: ") + std::strerror(EISDIR);
+            error = cannotRead(EISDIR);
             read = false;
         }
     }

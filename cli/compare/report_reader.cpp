@@ -13,6 +13,7 @@
 #include "cli/machine/conditions.h"
 #include "cli/report/formats/json_format.h"
 #include "cli/report/report_fields.h"
+#include "cli/words/words.h"
 #include "core/score.h"
 
 namespace {
@@ -22,7 +23,24 @@ using Json = nlohmann::json;
 // The first rule the report breaks: "runs[2].mhz is missing".
 struct Refused {
     std::string fault;
+    // A report all the same, of a layout this program does not read.
+    bool ofAnotherLayout = false;
 };
+
+Refused notAnObject(const std::string &what)
+{
+    return {filled(words("ReportReader", "%1 is not an object"), {what})};
+}
+
+Refused notANumber(const std::string &what)
+{
+    return {filled(words("ReportReader", "%1 is not a number"), {what})};
+}
+
+Refused notLoadAverages(const std::string &what)
+{
+    return {filled(words("ReportReader", "%1 is not a list of three load averages"), {what})};
+}
 
 // A JSON object with a key given twice: JSON readers differ on which one
 // counts, so the report means nothing certain. Found while parsing, where
@@ -42,7 +60,7 @@ public:
             Container &object = open.back();
             object.key = parsed.get<std::string>();
             if (!object.keys.insert(object.key).second)
-                throw Refused{path() + " is given twice"};
+                throw Refused{filled(words("ReportReader", "%1 is given twice"), {path()})};
             break;
         }
         case Json::parse_event_t::object_end:
@@ -87,7 +105,7 @@ const Json &member(const Json &object, const std::string &where, const char *key
 {
     const auto found = object.find(key);
     if (found == object.end())
-        throw Refused{where + key + " is missing"};
+        throw Refused{filled(words("ReportReader", "%1 is missing"), {where + key})};
     return *found;
 }
 
@@ -95,7 +113,7 @@ const Json &objectAt(const Json &parent, const std::string &where, const char *k
 {
     const Json &value = member(parent, where, key);
     if (!value.is_object())
-        throw Refused{where + key + " is not an object"};
+        throw notAnObject(where + key);
     return value;
 }
 
@@ -103,14 +121,14 @@ const Json &arrayAt(const Json &parent, const std::string &where, const char *ke
 {
     const Json &value = member(parent, where, key);
     if (!value.is_array())
-        throw Refused{where + key + " is not an array"};
+        throw Refused{filled(words("ReportReader", "%1 is not an array"), {where + key})};
     return value;
 }
 
 std::string text(const Json &value, const std::string &what)
 {
     if (!value.is_string())
-        throw Refused{what + " is not a string"};
+        throw Refused{filled(words("ReportReader", "%1 is not a string"), {what})};
     return printableText(value.get<std::string>());
 }
 
@@ -119,8 +137,8 @@ std::string text(const Json &value, const std::string &what)
 std::int64_t wholeNumber(const Json &value, const std::string &what, std::int64_t lowest, std::int64_t highest)
 {
     const auto refused = [&] {
-        return Refused{what + " is not a whole number from " + std::to_string(lowest) + " to " +
-                       std::to_string(highest)};
+        return Refused{filled(words("ReportReader", "%1 is not a whole number from %2 to %3"),
+                              {what, std::to_string(lowest), std::to_string(highest)})};
     };
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
@@ -149,7 +167,7 @@ void readRuns(const Json &root, ReadReport &report)
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::string where = "runs[" + std::to_string(i) + "].";
         if (!runs[i].is_object())
-            throw Refused{"runs[" + std::to_string(i) + "] is not an object"};
+            throw notAnObject("runs[" + std::to_string(i) + "]");
         const Json &run = runs[i];
         RunRecord read;
         read.number = static_cast<int>(i) + 1;
@@ -160,19 +178,21 @@ void readRuns(const Json &root, ReadReport &report)
         // on every machine, in the x87 unit or its software model.
         const Json &mhz = member(run, where, "mhz");
         if (!mhz.is_number())
-            throw Refused{where + "mhz is not a number"};
+            throw notANumber(where + "mhz");
         const std::int64_t score = scoreMhz(read.result.Iterations);
         if (mhz != Json(score))
-            throw Refused{where + "mhz is " + mhz.dump() + ", not the " + std::to_string(score) +
-                          " equivalent MHz of its " + std::to_string(read.result.Iterations) + " iterations"};
+            throw Refused{
+                filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations"),
+                       {where + "mhz", mhz.dump(), std::to_string(score), std::to_string(read.result.Iterations)})};
         read.result.Mhz = score;
         for (const Json &flag : arrayAt(run, where, "flags")) {
             const std::string code = text(flag, where + "flags[]");
             const std::optional<RunFlag> known = flagNamed(code);
             if (!known)
-                throw Refused{where + "flags[] holds '" + code + "', not one of " + flagCodes()};
+                throw Refused{filled(words("ReportReader", "%1 holds '%2', not one of %3"),
+                                     {where + "flags[]", code, flagCodes()})};
             if (std::find(read.flags.begin(), read.flags.end(), *known) != read.flags.end())
-                throw Refused{where + "flags[] holds '" + code + "' twice"};
+                throw Refused{filled(words("ReportReader", "%1 holds '%2' twice"), {where + "flags[]", code})};
             read.flags.push_back(*known);
         }
         report.runs.push_back(read);
@@ -218,20 +238,21 @@ std::string conditionText(const Json &value, const std::string &what, ConditionK
             wholeNumber(value, what, kind == ConditionKind::Count ? 1 : 0, std::numeric_limits<std::int32_t>::max()));
     case ConditionKind::LoadAverage:
         if (!value.is_array() || value.size() != 3)
-            throw Refused{what + " is not a list of three load averages"};
+            throw notLoadAverages(what);
         for (const Json &load : value)
             if (!load.is_number() || !(load.get<double>() >= 0))
-                throw Refused{what + " is not a list of three load averages"};
+                throw notLoadAverages(what);
         return value.dump();
     case ConditionKind::Truth:
         if (!value.is_boolean())
-            throw Refused{what + " is not true, false or null"};
+            throw Refused{filled(words("ReportReader", "%1 is not true, false or null"), {what})};
         return value.get<bool>() ? "true" : "false";
     case ConditionKind::Arithmetic:
         for (const char *name : ArithmeticNames)
             if (value.is_string() && value.get<std::string>() == name)
                 return name;
-        throw Refused{what + " is not " + ArithmeticNames[0] + " or " + ArithmeticNames[1]};
+        throw Refused{
+            filled(words("ReportReader", "%1 is not %2 or %3"), {what, ArithmeticNames[0], ArithmeticNames[1]})};
     }
     return {};
 }
@@ -241,8 +262,8 @@ void readConditions(const Json &root, ReadReport &report)
     const Json &conditions = objectAt(root, "", "conditions");
     for (const Field<Conditions> &field : conditionFields()) {
         const std::string what = std::string("conditions.") + field.key;
-        report.conditions[field.key] = conditionText(member(conditions, "conditions.", field.key), what,
-                                                     kindOf(field.key));
+        report.conditions[field.key] =
+            conditionText(member(conditions, "conditions.", field.key), what, kindOf(field.key));
     }
 }
 
@@ -264,19 +285,20 @@ std::string parseFault(const Json::exception &fault)
 ReadReport readDocument(const Json &root, const std::string &name)
 {
     if (!root.is_object())
-        throw Refused{"not a JSON object"};
+        throw Refused{words("ReportReader", "not a JSON object")};
     ReadReport report;
     report.name = name;
     const Json &format = member(root, "", "format");
     if (format.is_number() && format != Json(JsonReportLayout))
-        throw Refused{"a report of format " + format.dump() + ", this program reads format " +
-                      std::to_string(JsonReportLayout)};
+        throw Refused{filled(words("ReportReader", "a report of format %1, this program reads format %2"),
+                             {format.dump(), std::to_string(JsonReportLayout)}),
+                      true};
     if (!format.is_number())
-        throw Refused{"format is not a number"};
+        throw notANumber("format");
     report.host = text(member(root, "", "host"), "host");
     const Json &interrupted = member(root, "", "interrupted");
     if (!interrupted.is_boolean())
-        throw Refused{"interrupted is not true or false"};
+        throw Refused{filled(words("ReportReader", "%1 is not true or false"), {"interrupted"})};
     report.interrupted = interrupted.get<bool>();
     readRuns(root, report);
     readConditions(root, report);
@@ -291,7 +313,7 @@ ReadReport readDocument(const Json &root, const std::string &name)
 std::optional<ReadReport> readReport(const std::string &text, const std::string &name, std::string &error)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        error = "empty: no report in it";
+        error = words("ReportReader", "empty: no report in it");
         return std::nullopt;
     }
     try {
@@ -299,14 +321,15 @@ std::optional<ReadReport> readReport(const std::string &text, const std::string 
         const Json root = Json::parse(text, std::ref(duplicates));
         ReadReport report = readDocument(root, name);
         if (report.runs.empty()) {
-            error = "a report with no runs";
+            error = words("ReportReader", "a report with no runs");
             return std::nullopt;
         }
         return report;
     } catch (const Refused &refused) {
-        error = refused.fault.rfind("a report of format ", 0) == 0 ? refused.fault : "not a report: " + refused.fault;
+        error = refused.ofAnotherLayout ? refused.fault
+                                        : filled(words("ReportReader", "not a report: %1"), {refused.fault});
     } catch (const Json::exception &fault) {
-        error = "not JSON: " + parseFault(fault);
+        error = filled(words("ReportReader", "not JSON: %1"), {parseFault(fault)});
     }
     return std::nullopt;
 }

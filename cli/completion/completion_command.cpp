@@ -5,6 +5,7 @@
 #include "cli/command_line/command_line.h"
 #include "cli/completion/completion_scripts.h"
 #include "cli/machine/cpu_affinity.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -14,19 +15,24 @@ const QString Cpus = QStringLiteral("cpus");
 
 QString CompletionCommand::summary() const
 {
-    return QStringLiteral("Writes the completion script of skoroschet-cli for SHELL, e.g.\n"
-                          "skoroschet-cli completion bash > ~/.local/share/bash-completion/completions/skoroschet-cli");
+    return optionText(
+        words("Help", "Writes the completion script of skoroschet-cli for SHELL, e.g.\n"
+                      "skoroschet-cli completion bash > ~/.local/share/bash-completion/completions/skoroschet-cli"));
 }
 
 std::vector<OptionSpec> CompletionCommand::options() const
 {
-    return {{{Cpus}, QStringLiteral("Instead, the CPUs --cpu takes, one a line."), {}, {}}};
+    return {{{Cpus}, optionText(words("Help", "Instead, the CPUs --cpu takes, one a line.")), {}, {}}};
 }
 
 std::vector<PositionalSpec> CompletionCommand::positionals() const
 {
-    return {{QStringLiteral("SHELL"), QStringLiteral("The shell: %1.").arg(QLatin1String(completionShells())), {},
-             Completion::Words, {}, QLatin1String(completionShells())}};
+    return {{optionText(words("Help", "SHELL")),
+             optionText(filled(words("Help", "The shell: %1."), {completionShells()})),
+             {},
+             Completion::Words,
+             {},
+             QLatin1String(completionShells())}};
 }
 
 void CompletionCommand::readOptions(const CommandLine &command)
@@ -37,7 +43,7 @@ void CompletionCommand::readOptions(const CommandLine &command)
         return;
     const QStringList shells = QString::fromLatin1(completionShells()).split(QLatin1Char('|'));
     if (given.size() != 1 || !shells.contains(given.first()))
-        throw BadInput(std::string("needs one SHELL: allowed is one of ") + completionShells());
+        throw BadInput(filled(words("UsageErrors", "needs one SHELL: allowed is one of %1"), {completionShells()}));
     shell = given.first();
 }
 

@@ -14,6 +14,7 @@
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"
 #include "cli/terminal/terminal_progress.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ std::optional<Destinations> openDestinations(const MeasureOptions &options, bool
 // the session.
 class SessionObserver final : public RunObserver {
 public:
-    SessionObserver(MeasurementSession &session, TerminalProgress *progress) : session(session), progress(progress)
-    {
-    }
+    SessionObserver(MeasurementSession &session, TerminalProgress *progress) : session(session), progress(progress) {}
 
     void runStarting(const std::string &label, int runsAfter) override
     {
@@ -72,10 +71,11 @@ MeasureCommand::MeasureCommand(MeasureEnvironment environment)
 
 QString MeasureCommand::summary() const
 {
-    return QStringLiteral("Estimates how fast the processor is: counts the readings of the local time of day in\n"
-                          "10 seconds and turns the count into an equivalent MHz figure.\n"
-                          "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).\n"
-                          "skoroschet-cli check says whether the machine is ready for a measurement (check --help).");
+    return optionText(
+        words("Help", "Estimates how fast the processor is: counts the readings of the local time of day in\n"
+                      "10 seconds and turns the count into an equivalent MHz figure.\n"
+                      "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).\n"
+                      "skoroschet-cli check says whether the machine is ready for a measurement (check --help)."));
 }
 
 std::vector<OptionSpec> MeasureCommand::options() const
@@ -110,7 +110,7 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
                                                        const ConditionsReader &reader, TerminalProgress *progress) const
 {
     if (asked.cpu && !pinCallingThreadTo(*asked.cpu))
-        return "cannot pin to CPU " + std::to_string(*asked.cpu);
+        return filled(words("Messages", "cannot pin to CPU %1"), {std::to_string(*asked.cpu)});
     // The rest of the header is read now, pinned, before the first run.
     header.startedAt = std::time(nullptr);
     header.conditions = reader.read(asked.cpu, cpus.empty() ? 0 : cpus.front());

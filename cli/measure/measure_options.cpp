@@ -12,6 +12,7 @@
 #include "cli/command_line/cpu_option.h"
 #include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ std::optional<std::string> fileOption(const CommandLine &command, const QString 
     if (!command.isSet(option))
         return std::nullopt;
     if (command.value(option).isEmpty())
-        throw BadInput("--" + option.toStdString() + " '': allowed is the name of a file to write");
+        throw BadInput(
+            filled(words("UsageErrors", "--%1 '': allowed is the name of a file to write"), {option.toStdString()}));
     return bytesFromArgument(command.value(option));
 }
 
@@ -57,44 +59,56 @@ bool standardOutputIsFile(const std::string &name)
 
 std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
 {
-    const QString runs = QStringLiteral("%1 to %2");
+    const auto range = [](int lowest) {
+        return optionText(filled(words("UsageErrors", "%1 to %2"), {std::to_string(lowest), std::to_string(MaxRuns)}));
+    };
+    const QString number = QStringLiteral("N"), file = optionText(words("Help", "FILE"));
     return {
-        {{QStringLiteral("n"), Runs}, QStringLiteral("Number of runs, 1 to %1 (default 1).").arg(MaxRuns),
-         QStringLiteral("N"), runs.arg(1).arg(MaxRuns)},
+        {{QStringLiteral("n"), Runs},
+         optionText(filled(words("Help", "Number of runs, 1 to %1 (default 1)."), {std::to_string(MaxRuns)})),
+         number,
+         range(1)},
         {{Warmup},
-         QStringLiteral("Runs before the counted ones, not counted, 0 to %1 (default 0).").arg(MaxRuns),
-         QStringLiteral("N"),
-         runs.arg(0).arg(MaxRuns)},
+         optionText(filled(words("Help", "Runs before the counted ones, not counted, 0 to %1 (default 0)."),
+                           {std::to_string(MaxRuns)})),
+         number,
+         range(0)},
         {{Format},
-         QStringLiteral("The report's format: %1 (default text, or by the extension of -o's FILE).")
-             .arg(QString::fromStdString(reportFormatNames())),
-         QStringLiteral("FORMAT"),
+         optionText(filled(words("Help", "The report's format: %1 (default text, or by the extension of -o's FILE)."),
+                           {reportFormatNames()})),
+         optionText(words("Help", "FORMAT")),
          QString::fromStdString(reportFormatNames()),
          Completion::Words},
-        {{Json}, QStringLiteral("Short for --format json."), {}, {}},
+        {{Json}, optionText(words("Help", "Short for --format json.")), {}, {}},
         {{QStringLiteral("o"), Output},
-         QStringLiteral("Write the report to FILE, whole or not at all, instead of standard output; without "
-                        "--format, the format of its extension: %1.")
-             .arg(QString::fromStdString(reportFormatExtensions())),
-         QStringLiteral("FILE"),
+         optionText(filled(words("Help", "Write the report to FILE, whole or not at all, instead of standard output; "
+                                         "without --format, the format of its extension: %1."),
+                           {reportFormatExtensions()})),
+         file,
          {},
          Completion::Files},
         {{JsonFile},
-         QStringLiteral("Also write the JSON report to FILE, whole or not at all."),
-         QStringLiteral("FILE"),
+         optionText(words("Help", "Also write the JSON report to FILE, whole or not at all.")),
+         file,
          {},
          Completion::Files,
          QStringLiteral("json")},
-        cpuOptionSpec(QStringLiteral("Count on logical CPU K alone (one this process may use)."), allowedCpus),
+        cpuOptionSpec(optionText(words("Help", "Count on logical CPU K alone (one this process may use).")),
+                      allowedCpus),
         {{EachCpu},
-         QStringLiteral("Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."),
+         optionText(words(
+             "Help", "Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs.")),
          {},
          {}},
         {{NoProcessNames},
-         QStringLiteral("Leave the command names of other processes out of the report, for one to be shared."),
+         optionText(
+             words("Help", "Leave the command names of other processes out of the report, for one to be shared.")),
          {},
          {}},
-        {{QStringLiteral("q"), Quiet}, QStringLiteral("Nothing on standard error: no progress, no warnings."), {}, {}},
+        {{QStringLiteral("q"), Quiet},
+         optionText(words("Help", "Nothing on standard error: no progress, no warnings.")),
+         {},
+         {}},
     };
 }
 
@@ -104,15 +118,16 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     if (command.isSet(Runs)) {
         const auto count = wholeNumber(command.value(Runs), 1, MaxRuns);
         if (!count)
-            throw BadInput("--runs '" + shown(command.value(Runs)) + "': allowed is a whole number from 1 to " +
-                           std::to_string(MaxRuns) + command.compactedHint(QStringLiteral("n")).toStdString());
+            throw BadInput(filled(words("UsageErrors", "--runs '%1': allowed is a whole number from 1 to %2"),
+                                  {shown(command.value(Runs)), std::to_string(MaxRuns)}) +
+                           command.compactedHint(QStringLiteral("n")).toStdString());
         options.runs = *count;
     }
     if (command.isSet(Warmup)) {
         const auto count = wholeNumber(command.value(Warmup), 0, MaxRuns);
         if (!count)
-            throw BadInput("--warmup '" + shown(command.value(Warmup)) + "': allowed is a whole number from 0 to " +
-                           std::to_string(MaxRuns));
+            throw BadInput(filled(words("UsageErrors", "--warmup '%1': allowed is a whole number from 0 to %2"),
+                                  {shown(command.value(Warmup)), std::to_string(MaxRuns)}));
         options.warmupRuns = *count;
     }
     const FormatOptions<ReportFormat> formats{reportFormats(), reportFormatNamed, reportFormatNames(),
@@ -123,13 +138,16 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     // Compared as the files they name: "x" and "./x", or a link to x, are
     // one report written over the other.
     if (options.jsonFile && options.output && sameDestination(*options.jsonFile, *options.output))
-        throw BadInput("--json-file '" + shown(command.value(JsonFile)) + "': allowed is another file than --output's");
+        throw BadInput(filled(words("UsageErrors", "--json-file '%1': allowed is another file than --output's"),
+                              {shown(command.value(JsonFile))}));
     if (options.jsonFile && !options.output && standardOutputIsFile(*options.jsonFile))
-        throw BadInput("--json-file '" + shown(command.value(JsonFile)) +
-                       "': allowed is another file than the one standard output writes to");
+        throw BadInput(filled(
+            words("UsageErrors", "--json-file '%1': allowed is another file than the one standard output writes to"),
+            {shown(command.value(JsonFile))}));
     options.cpu = readCpuOption(command, allowedCpus);
     if (command.isSet(EachCpu) && options.cpu)
-        throw BadInput("--each-cpu and --cpu '" + shown(command.value(Cpu)) + "': allowed is one of them");
+        throw BadInput(filled(words("UsageErrors", "--each-cpu and --cpu '%1': allowed is one of them"),
+                              {shown(command.value(Cpu))}));
     options.eachCpu = command.isSet(EachCpu);
     options.quiet = command.isSet(Quiet);
     options.processNames = !command.isSet(NoProcessNames);

@@ -3,6 +3,7 @@
 #include "cli/report/formats/report_formats.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
+#include "cli/words/words.h"
 
 MeasurementSession::MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
                                        std::unique_ptr<ReportDestination> destination,
@@ -84,7 +85,7 @@ int MeasurementSession::report(bool interrupted)
         console.printDocument(showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report)
                                                    : options.format->document(report));
         if (console.outputFailed())
-            error = "cannot write the report to standard output";
+            error = words("Messages", "cannot write the report to standard output");
     } else {
         destination->writeWhole(options.format->document(report), error);
     }

@@ -23,11 +23,25 @@ bool installTranslator(QCoreApplication &application, const QString &name, const
     return false;
 }
 
+// Whether the environment asks for the C locale's messages. Qt reads
+// LANGUAGE before the locale; as in gettext, it counts only outside C.
+bool messagesOfTheCLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray locale = qgetenv(variable);
+        if (!locale.isEmpty())
+            return locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+    }
+    return true;
+}
+
 }  // namespace
 
 void installTranslations(QCoreApplication &application)
 {
     installWordsLookup(translated);
+    if (messagesOfTheCLocale())
+        return;
     const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
     const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"),
                                         folder.isEmpty() ? QStringLiteral(SKOROSCHET_TRANSLATIONS_FOLDER)

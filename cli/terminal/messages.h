@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/words/words.h"
+
 // The name every message, report and the help give the program.
 inline constexpr char ProgramName[] = "skoroschet-cli";
 
@@ -14,5 +16,5 @@ inline std::string messageLine(const std::string &text)
 // "skoroschet-cli: warning: …"
 inline std::string warningLine(const std::string &text)
 {
-    return messageLine("warning: " + text);
+    return messageLine(filled(words("Messages", "warning: %1"), {text}));
 }

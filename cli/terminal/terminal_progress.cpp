@@ -10,6 +10,8 @@
 
 #include "cli/machine/clocks.h"
 #include "cli/terminal/console.h"
+#include "cli/terminal/shown_width.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -67,11 +69,11 @@ void TerminalProgress::redrawNow()
 std::string TerminalProgress::duration(std::int64_t seconds)
 {
     if (seconds < 60)
-        return std::to_string(seconds) + " s";
+        return filled(words("Progress", "%1 s"), {std::to_string(seconds)});
     if (seconds < 3600)
-        return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+        return filled(words("Progress", "%1 min %2 s"), {std::to_string(seconds / 60), std::to_string(seconds % 60)});
     const std::int64_t minutes = (seconds + 30) / 60;
-    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+    return filled(words("Progress", "%1 h %2 min"), {std::to_string(minutes / 60), std::to_string(minutes % 60)});
 }
 
 std::string TerminalProgress::line(const std::string &label, int runsAfter, std::int64_t elapsedMilliseconds, int width)
@@ -79,27 +81,27 @@ std::string TerminalProgress::line(const std::string &label, int runsAfter, std:
     const std::int64_t elapsed = std::clamp<std::int64_t>(elapsedMilliseconds, 0, RunSeconds * 1000);
     const int seconds = static_cast<int>(elapsed / 1000);
     const std::int64_t left = (RunSeconds * 1000 - elapsed + 999) / 1000 + std::int64_t{runsAfter} * RunSeconds;
-    const std::string timeLeft = duration(left) + " left";
-    const std::string elapsedText = std::to_string(seconds) + " s, ";
+    const std::string timeLeft = filled(words("Progress", "%1 left"), {duration(left)});
+    const std::string elapsedText = duration(seconds) + ", ";
     const auto bar = [&](int barWidth) {
-        const int filled = seconds * barWidth / RunSeconds;
-        return " [" + std::string(filled, '#') + std::string(barWidth - filled, '.') + "] ";
+        const int done = seconds * barWidth / RunSeconds;
+        return " [" + std::string(done, '#') + std::string(barWidth - done, '.') + "] ";
     };
     // Short of the last column: a line that fills it wraps on some terminals.
     // A narrow terminal gets a shorter bar, then none, then no time taken so
-    // far; the time left goes last.
+    // far; the time left goes last. Measured in characters, not bytes: a
+    // label in Cyrillic takes two bytes a column.
     const std::size_t room = width > 0 ? static_cast<std::size_t>(width - 1) : std::string::npos;
     std::string text = label + bar(BarWidth) + elapsedText + timeLeft;
-    if (text.size() > room) {
-        const std::size_t over = text.size() - room;
-        text = over < static_cast<std::size_t>(BarWidth) ? label + bar(BarWidth - static_cast<int>(over)) + elapsedText + timeLeft
-                                                        : label + " " + elapsedText + timeLeft;
+    if (shownWidth(text) > room) {
+        const std::size_t over = shownWidth(text) - room;
+        text = over < static_cast<std::size_t>(BarWidth)
+                   ? label + bar(BarWidth - static_cast<int>(over)) + elapsedText + timeLeft
+                   : label + " " + elapsedText + timeLeft;
     }
-    if (text.size() > room)
+    if (shownWidth(text) > room)
         text = label + " " + timeLeft;
-    if (text.size() > room)
-        text.resize(room);
-    return text;
+    return cutToWidth(text, room);
 }
 
 void TerminalProgress::wakeThread()

@@ -25,7 +25,7 @@ public:
 
     // The line, cut to the terminal's width (0: unknown, nothing cut).
     static std::string line(const std::string &label, int runsAfter, std::int64_t elapsedMilliseconds, int width = 0);
-    // "35 s", "4 min 10 s", "2 h 47 min".
+    // "35 s", "4 min 10 s", "2 h 47 min", in the reader's language.
     static std::string duration(std::int64_t seconds);
 
 private:

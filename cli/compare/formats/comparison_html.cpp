@@ -14,14 +14,26 @@
 #include "cli/report/formats/html/svg_chart.h"
 #include "cli/report/number_text.h"
 #include "cli/stats/median_interval.h"
+#include "cli/words/words.h"
 
 namespace {
 
 constexpr double Width = 720, RowHeight = 30;
 
-std::string sideLabel(const char *which, const ComparedSide &side)
+// "BASE: host (base.json)"
+std::string baseLabel(const ComparedSide &side)
 {
-    return std::string(which) + ": " + side.report->host + " (" + side.report->name + ")";
+    return filled(words("Compare", "BASE: %1 (%2)"), {side.report->host, side.report->name});
+}
+
+std::string otherLabel(const ComparedSide &side)
+{
+    return filled(words("Compare", "OTHER: %1 (%2)"), {side.report->host, side.report->name});
+}
+
+std::string otherNumber(std::size_t number)
+{
+    return filled(words("Compare", "OTHER %1"), {std::to_string(number)});
 }
 
 // The change in percent, where a ratio is given.
@@ -43,59 +55,63 @@ std::string ratioFigure(const ComparisonResult &result)
             high = std::max(high, percentOf(c.interval->high));
         }
     }
-    const std::string description = "Each OTHER's geometric mean against BASE's, as a change in percent with its "
-                                    "95 % interval; the line marks no change, the band ±" +
-                                    fixedText(band, 0) + " %, the spread the program promises.";
+    const std::string description =
+        filled(words("Compare", "Each OTHER's geometric mean against BASE's, as a change in percent with its 95 % "
+                                "interval; the line marks no change, the band ±%1 %, the spread the program promises."),
+               {fixedText(band, 0)});
     const double height = 12 + RowHeight * static_cast<double>(result.pairs.size()) + 44;
-    SvgChart chart("ratio-chart", Width, height, {72, 12, 190, 44}, "The change against BASE", description);
+    SvgChart chart("ratio-chart", Width, height, {72, 12, 190, 44}, words("Compare", "The change against BASE"),
+                   description);
     const Ticks ticks = roundTicks(low, high, 7);
     const double inset = 8;
     const Scale x{ticks.first, ticks.last(), chart.plotLeft() + inset, chart.plotRight() - inset};
-    chart.add(svgRect(x.at(-band), chart.plotTop(), x.at(band) - x.at(-band), chart.plotBottom() - chart.plotTop(),
-                      "band"));
+    chart.add(
+        svgRect(x.at(-band), chart.plotTop(), x.at(band) - x.at(-band), chart.plotBottom() - chart.plotTop(), "band"));
     TickMarks marks;
     for (const auto &[value, label] : tickMarks(ticks))
         marks.emplace_back(value, (value > ticks.step / 2 ? "+" : "") + label + " %");
-    chart.bottomAxis(x, marks, "change of OTHER against BASE");
+    chart.bottomAxis(x, marks, words("Compare", "change of OTHER against BASE"));
     chart.add(svgLine(x.at(0), chart.plotTop(), x.at(0), chart.plotBottom(), "zero"));
     for (std::size_t i = 0; i < result.pairs.size(); ++i) {
         const Comparison &c = result.pairs[i].comparison;
         const double middle = chart.plotTop() + RowHeight * (static_cast<double>(i) + 0.5);
-        chart.text(chart.plotLeft() - 8, middle + 4, "OTHER " + std::to_string(i + 1), "end", "label");
+        chart.text(chart.plotLeft() - 8, middle + 4, otherNumber(i + 1), "end", "label");
         if (c.interval)
             chart.add(svgLine(x.at(percentOf(c.interval->low)), middle, x.at(percentOf(c.interval->high)), middle,
                               "interval"));
         const std::string tip = result.pairs[i].other.report->name + ": " + signedFixedText(c.changePercent(), 2) +
-                                " %, " + intervalText(c) + ", " + verdictWords(c.verdict);
+                                " %, " + intervalText(c) + ", " + shownVerdict(c.verdict);
         chart.add(c.verdict == Verdict::Slower ? diamondMark(x.at(c.changePercent()), middle, 4.5, "ratio slower", tip)
                                                : circleMark(x.at(c.changePercent()), middle, 4.5, "ratio", tip));
-        chart.text(chart.plotRight() + 8, middle + 4, verdictWords(c.verdict), "start", "label");
+        chart.text(chart.plotRight() + 8, middle + 4, shownVerdict(c.verdict), "start", "label");
     }
 
     HtmlTable table;
-    table.caption = "The same figures";
-    table.headings = {"", "file", "change", "95 % interval", "p", "verdict"};
+    table.caption = words("Compare", "The same figures");
+    table.headings = {"",  words("Compare", "file"),   words("Compare", "change"), words("Compare", "95 % interval"),
+                      "p", words("Compare", "verdict")};
     table.numeric = {false, false, true, true, true, false};
     for (std::size_t i = 0; i < result.pairs.size(); ++i) {
         const Comparison &c = result.pairs[i].comparison;
-        const std::string interval = c.interval ? signedFixedText(percentOf(c.interval->low), 2) + " % to " +
-                                                      signedFixedText(percentOf(c.interval->high), 2) + " %"
-                                                : "none";
-        table.rows.push_back({"OTHER " + std::to_string(i + 1), result.pairs[i].other.report->name,
+        const std::string interval =
+            c.interval ? filled(words("Compare", "%1 % to %2 %"), {signedFixedText(percentOf(c.interval->low), 2),
+                                                                   signedFixedText(percentOf(c.interval->high), 2)})
+                       : words("Compare", "none");
+        table.rows.push_back({otherNumber(i + 1), result.pairs[i].other.report->name,
                               signedFixedText(c.changePercent(), 2) + " %", interval,
-                              c.tested() ? significantText(c.pValue, 3) : "-", verdictWords(c.verdict)});
+                              c.tested() ? significantText(c.pValue, 3) : "-", shownVerdict(c.verdict)});
     }
     return "<figure>" + chart.svg() + "<div class=\"numbers wide scroll\">" + htmlTable(table) + "</div>" +
            element("figcaption", description) + "</figure>\n";
 }
 
-LabelledSample sampleOf(const char *which, const ComparedSide &side)
+LabelledSample sampleOf(const std::string &label, const ComparedSide &side)
 {
     LabelledSample sample;
-    sample.label = sideLabel(which, side);
+    sample.label = label;
     sample.figures = side.mhz;
-    for (std::size_t i = 0; i < side.mhz.size(); ++i)
-        sample.tooltips.push_back(fixedText(side.mhz[i], 0) + " equivalent MHz");
+    for (const double mhz : side.mhz)
+        sample.tooltips.push_back(mhzText(std::llround(mhz)));
     if (const auto interval = medianInterval(side.mhz, 0.95))
         sample.medianInterval = std::pair(interval->low, interval->high);
     return sample;
@@ -104,24 +120,31 @@ LabelledSample sampleOf(const char *which, const ComparedSide &side)
 std::string pairSection(const ComparedPair &pair, std::size_t number)
 {
     const Comparison &c = pair.comparison;
-    std::string html = element("h2", "OTHER " + std::to_string(number) + ": " + pair.other.report->name +
-                                         " against " + pair.base.report->name);
-    html += "<p class=\"verdict\">Verdict: <strong>" + escapedHtml(verdictText(c)) + "</strong>.</p>\n";
-    html += namedValuesTable("The comparison",
-                             {{"base", sideLabel("BASE", pair.base) + ", " + runsText(pair.base) + ", median " +
-                                           std::to_string(pair.base.medianMhz) + " equivalent MHz"},
-                              {"other", sideLabel("OTHER", pair.other) + ", " + runsText(pair.other) + ", median " +
-                                            std::to_string(pair.other.medianMhz) + " equivalent MHz"},
-                              {"ratio of the geometric means",
+    const auto side = [](const std::string &label, const ComparedSide &one) {
+        return filled(words("Compare", "%1, %2, median %3"), {label, runsText(one), mhzText(one.medianMhz)});
+    };
+    std::string html = element("h2", filled(words("Compare", "OTHER %1: %2 against %3"),
+                                            {std::to_string(number), pair.other.report->name, pair.base.report->name}));
+    // The words escaped, then the verdict put in with its markup.
+    html += "<p class=\"verdict\">" +
+            filled(escapedHtml(words("Compare", "Verdict: %1.")),
+                   {"<strong>" + escapedHtml(verdictText(c)) + "</strong>"}) +
+            "</p>\n";
+    html += namedValuesTable(words("Compare", "The comparison"),
+                             {{words("Compare", "base"), side(baseLabel(pair.base), pair.base)},
+                              {words("Compare", "other"), side(otherLabel(pair.other), pair.other)},
+                              {words("Compare", "ratio of the geometric means"),
                                fixedText(c.ratioPercent(), 2) + " % (" + signedFixedText(c.changePercent(), 2) + " %)"},
-                              {"interval", intervalText(c)},
-                              {"test", testText(c)}});
-    html += element("h3", "Caveats") + itemList(pair.caveats, "None: the conditions that change the figure agree.");
-    html += distributionFigure({sampleOf("BASE", pair.base), sampleOf("OTHER", pair.other)},
-                               "Both sides' runs",
-                               "The runs that take part on each side as points, with a box of their quartiles, the "
-                               "median across it, whiskers to the lowest and highest run, and the median's 95 % "
-                               "interval as a bar inside the box.");
+                              {words("Compare", "interval"), intervalText(c)},
+                              {words("Compare", "test"), testText(c)}});
+    html += element("h3", words("Compare", "Caveats")) +
+            itemList(caveatsOf(pair), words("Compare", "None: the conditions that change the figure agree."));
+    html += distributionFigure(
+        {sampleOf(baseLabel(pair.base), pair.base), sampleOf(otherLabel(pair.other), pair.other)},
+        words("Compare", "Both sides' runs"),
+        words("Compare", "The runs that take part on each side as points, with a box of their quartiles, the median "
+                         "across it, whiskers to the lowest and highest run, and the median's 95 % interval as a bar "
+                         "inside the box."));
     return html;
 }
 
@@ -133,16 +156,17 @@ public:
     std::string document(const ComparisonResult &result) const override
     {
         const ComparedSide &base = result.pairs.front().base;
-        std::string body = element("h1", "Compared with " + base.report->name + " (" + base.report->host + ")");
+        std::string body =
+            element("h1", filled(words("Compare", "Compared with %1 (%2)"), {base.report->name, base.report->host}));
         body += element("p",
-                        result.allRuns ? "Every run takes part, the flagged ones too."
-                                       : "Flagged runs are left out; --all-runs takes them too.",
+                        result.allRuns ? words("Compare", "Every run takes part, the flagged ones too.")
+                                       : words("Compare", "Flagged runs are left out; --all-runs takes them too."),
                         "lead");
         body += ratioFigure(result);
         for (std::size_t i = 0; i < result.pairs.size(); ++i)
             body += pairSection(result.pairs[i], i + 1);
-        return htmlPage("compare: " + base.report->name + " and " + std::to_string(result.pairs.size()) + " more",
-                        body);
+        const int more = static_cast<int>(result.pairs.size());
+        return htmlPage(filled(words("Compare", "compare: %1 and %n more", nullptr, more), {base.report->name}), body);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -26,11 +27,13 @@ QJsonObject sideJson(const ComparedSide &side)
 
 QJsonDocument comparisonJson(const ComparisonResult &result)
 {
+    // Read by scripts: the caveats in English whatever the locale.
+    const WordsInEnglish forScripts;
     QJsonArray comparisons;
     for (const ComparedPair &pair : result.pairs) {
         const Comparison &c = pair.comparison;
         QJsonArray caveats;
-        for (const std::string &caveat : pair.caveats)
+        for (const std::string &caveat : caveatsOf(pair))
             caveats.append(QString::fromStdString(caveat));
         const bool tested = c.tested();
         comparisons.append(QJsonObject{

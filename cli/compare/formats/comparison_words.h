@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli/compare/compared_pair.h"
 
-// A comparison in words, as the formats for people give it.
+// A comparison in words, as the formats for people give it, in the
+// reader's language.
+// "faster", "too few runs to decide"
+std::string shownVerdict(Verdict verdict);
 // "5 runs (1 flagged left out)"
 std::string runsText(const ComparedSide &side);
+// "750 equivalent MHz"
+std::string mhzText(std::int64_t mhz);
 // "faster", "too few runs to decide with 3 and 3 runs: 4 and 4 runs are needed"
 std::string verdictText(const Comparison &comparison);
 // "95 % interval 102.91 % to 103.34 %"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,8 @@
 #include "cli/compare/report_reader.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
+#include "cli/terminal/shown_width.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -105,7 +109,8 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
         {"no iterations", text(withRun(good, "iterations", missing)), "not a report: runs[0].iterations is missing"},
         {"iterations in words", text(withRun(good, "iterations", "12400000")),
          "not a report: runs[0].iterations is not a whole number from 0 to 2147483647"},
-        {"iterations below 0", text(withRun(good, "iterations", -1)), "not a report: runs[0].iterations is not a whole number"},
+        {"iterations below 0", text(withRun(good, "iterations", -1)),
+         "not a report: runs[0].iterations is not a whole number"},
         {"iterations past 32 bits", text(withRun(good, "iterations", 2147483648.0)),
          "not a report: runs[0].iterations is not a whole number"},
         {"iterations with a fraction", text(withRun(good, "iterations", 12400000.5)),
@@ -124,7 +129,8 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
          "not a report: conditions.governor is missing"},
         {"a governor not text", text(withCondition(good, "governor", 3)),
          "not a report: conditions.governor is not a string"},
-        {"no CPU at all", text(withCondition(good, "logical_cpus", 0)), "not a report: conditions.logical_cpus is not a whole number"},
+        {"no CPU at all", text(withCondition(good, "logical_cpus", 0)),
+         "not a report: conditions.logical_cpus is not a whole number"},
         {"a pinned CPU no machine has", text(withCondition(good, "pinned_cpu", 1e300)),
          "not a report: conditions.pinned_cpu is not a whole number from 0 to 2147483647"},
         {"a load average of two figures", text(withCondition(good, "load_average_before", QJsonArray{0.1, 0.2})),
@@ -137,7 +143,8 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
         {"a warning not text", text(with(good, "warnings", QJsonArray{1})), "not a report: warnings[] is not a string"},
         {"a key twice", twice(goodText, "\"host\": \"bench\""), "not a report: host is given twice"},
         {"a run's key twice", twice(goodText, "\"mhz\": 1000"), "not a report: runs[0].mhz is given twice"},
-        {"a condition twice", twice(goodText, "\"governor\": null"), "not a report: conditions.governor is given twice"},
+        {"a condition twice", twice(goodText, "\"governor\": null"),
+         "not a report: conditions.governor is given twice"},
         {"no run at all", text(with(good, "runs", QJsonArray{})), "a report with no runs"},
     };
     for (const Case &c : cases) {
@@ -193,7 +200,7 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
         "arithmetic differs: x87 in base.json, software model in other.json",
         "pinning differs: pinned to CPU 1 in base.json, not pinned in other.json",
     };
-    EXPECT_EQ(pair.caveats, expected);
+    EXPECT_EQ(caveatsOf(pair), expected);
     EXPECT_EQ(pair.comparison.verdict, Verdict::Faster);
     const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
@@ -208,7 +215,73 @@ TEST(ComparisonReport, CaveatForAFileComparedWithItself)
     ASSERT_TRUE(base && other) << error;
     base->file = other->file = std::make_pair(std::uint64_t{2049}, std::uint64_t{77});
     const ComparedPair same = comparedPair(comparedSide(*base, false), comparedSide(*other, false));
-    EXPECT_EQ(same.caveats, std::vector<std::string>{"a.json and ./a.json are one file: the report is compared with itself"});
+    EXPECT_EQ(caveatsOf(same),
+              std::vector<std::string>{"a.json and ./a.json are one file: the report is compared with itself"});
     other->file->second = 78;
-    EXPECT_TRUE(comparedPair(comparedSide(*base, false), comparedSide(*other, false)).caveats.empty());
+    EXPECT_TRUE(caveatsOf(comparedPair(comparedSide(*base, false), comparedSide(*other, false))).empty());
+}
+
+namespace {
+
+// A few of compare's words in Russian, the English for the rest, while it
+// lives.
+class SomeRussian {
+public:
+    SomeRussian() { installWordsLookup(lookup); }
+    ~SomeRussian() { installWordsLookup(nullptr); }
+
+private:
+    static std::string lookup(const char *, const char *text, const char *, int count)
+    {
+        static const std::map<std::string, std::string> russian = {
+            {"base:", "база:"},
+            {"other:", "другой:"},
+            {"arithmetic differs: %1 in %2, %3 in %4", "арифметика различается: %1 в %2, %3 в %4"},
+            {"pinned to CPU %1", "закреплён за ЦП %1"},
+            {"verdict: %1", "вывод: %1"},
+        };
+        const auto found = russian.find(text);
+        std::string shown = found == russian.end() ? text : found->second;
+        if (const auto at = shown.find("%n"); at != std::string::npos && count >= 0)
+            shown.replace(at, 2, std::to_string(count));
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST(ComparisonReport, JsonInEnglishWhateverTheReadersLanguage)
+{
+    std::string error;
+    const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
+    const auto other = readReport(text(report({1010, 1011, 1009, 1012}, "software model")), "other.json", error);
+    ASSERT_TRUE(base && other) << error;
+    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    const std::string english = comparisonFormatNamed("json")->document(result);
+    ASSERT_NE(english.find("arithmetic differs: x87 in base.json"), std::string::npos) << english;
+
+    const SomeRussian russian;
+    EXPECT_EQ(comparisonFormatNamed("json")->document(result), english);
+    const std::string shown = comparisonFormatNamed("text")->document(result);
+    EXPECT_NE(shown.find("арифметика различается: x87 в base.json, software model в other.json"), std::string::npos)
+        << shown;
+}
+
+TEST(ComparisonReport, TheSidesLineUpByTheCharactersShown)
+{
+    std::string error;
+    const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
+    const auto other = readReport(text(report({1010, 1011, 1009, 1012})), "other.json", error);
+    ASSERT_TRUE(base && other) << error;
+    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    // "база:" and "другой:" are 5 and 7 characters, but 9 and 13 bytes.
+    const SomeRussian russian;
+    const std::string shown = comparisonFormatNamed("text")->document(result);
+    const auto hostAt = [&](const std::string &label) {
+        const auto line = shown.find(label);
+        EXPECT_NE(line, std::string::npos) << shown;
+        return shownWidth(shown.substr(line, shown.find("bench", line) - line));
+    };
+    EXPECT_EQ(hostAt("база:"), hostAt("другой:")) << shown;
+    EXPECT_EQ(hostAt("другой:"), 8u) << shown;
 }

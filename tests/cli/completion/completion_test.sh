@@ -1,18 +1,20 @@
 #!/bin/bash
 # The shells' completions that the program makes of its option tables:
 # bash's own completion, through bash-completion, for a table of command
-# lines; zsh and fish at least read their scripts without error.
-#   completion_test.sh <skoroschet-cli>
+# lines; zsh and fish at least read their scripts without error, in
+# English and with the descriptions in Russian.
+#   completion_test.sh <skoroschet-cli> <the folder of its translations>
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../../scripts/checks.sh"
 program=$(readlink -f "$1")
+translations=$(readlink -f "$2")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$program" completion bash >"$work/bash" || fail "completion bash: exit $?"
-"$program" completion zsh >"$work/zsh" || fail "completion zsh: exit $?"
-"$program" completion fish >"$work/fish" || fail "completion fish: exit $?"
+LC_ALL=C "$program" completion bash >"$work/bash" || fail "completion bash: exit $?"
+LC_ALL=C "$program" completion zsh >"$work/zsh" || fail "completion zsh: exit $?"
+LC_ALL=C "$program" completion fish >"$work/fish" || fail "completion fish: exit $?"
 
 # Files to complete: a report, another file, a folder; and a folder with no
 # report in it.
@@ -60,4 +62,19 @@ done
 
 zsh -n "$work/zsh" || fail "zsh cannot read its script"
 fish --no-execute "$work/fish" || fail "fish cannot read its script"
-finish "bash completes every case, zsh and fish read their scripts"
+
+# in_locale <LANG> <LC_ALL> <LANGUAGE> <command...>: the program in that locale.
+in_locale() {
+    LANG=$1 LC_ALL=$2 LANGUAGE=$3 LC_MESSAGES= SKOROSCHET_CLI_TRANSLATIONS=$translations "${@:4}"
+}
+for shell in zsh fish; do
+    in_locale ru_RU.UTF-8 "" "" "$program" completion $shell >"$work/$shell-ru" || fail "completion $shell in Russian: exit $?"
+    cmp -s "$work/$shell" "$work/$shell-ru" && fail "completion $shell in Russian is the English one"
+    # The scripts the build installs are made under LC_ALL=C: English,
+    # whatever LANGUAGE asks for.
+    in_locale ru_RU.UTF-8 C ru "$program" completion $shell | cmp -s - "$work/$shell" ||
+        fail "completion $shell under LC_ALL=C is not the English one"
+done
+zsh -n "$work/zsh-ru" || fail "zsh cannot read its script in Russian"
+fish --no-execute "$work/fish-ru" || fail "fish cannot read its script in Russian"
+finish "bash completes every case, zsh and fish read their scripts in English and Russian"

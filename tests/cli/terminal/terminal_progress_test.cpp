@@ -24,6 +24,11 @@ TEST(TerminalProgress, LineWithTheTimeLeft)
         {"run 2/5", 3, 5'400, 24, "run 2/5 5 s, 35 s left"},
         {"run 2/5", 3, 5'400, 20, "run 2/5 35 s left"},
         {"run 2/5", 3, 5'400, 8, "run 2/5"},
+        // A label in Cyrillic takes two bytes a character: the width is
+        // counted in characters, and a cut never splits one.
+        {"прогон 2/5", 3, 5'400, 30, "прогон 2/5 [.] 5 s, 35 s left"},
+        {"прогон 2/5", 3, 5'400, 24, "прогон 2/5 35 s left"},
+        {"прогон 2/5", 3, 5'400, 5, "прог"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
