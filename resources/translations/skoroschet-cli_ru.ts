@@ -340,9 +340,9 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message numerus="yes">
         <source>%n warm-up runs not counted</source>
         <translation>
-            <numerusform>%n прогона разогрева, не учтённого</numerusform>
-            <numerusform>%n прогонов разогрева, не учтённых</numerusform>
-            <numerusform>%n прогонов разогрева, не учтённых</numerusform>
+            <numerusform>%n прогона разогрева (не учтён)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -561,9 +561,9 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message numerus="yes">
         <source>%n warm-up runs not counted</source>
         <translation>
-            <numerusform>%n прогона разогрева, не учтённого</numerusform>
-            <numerusform>%n прогонов разогрева, не учтённых</numerusform>
-            <numerusform>%n прогонов разогрева, не учтённых</numerusform>
+            <numerusform>%n прогона разогрева (не учтён)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -695,7 +695,7 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     </message>
     <message>
         <source>on battery</source>
-        <translation>от батареи</translation>
+        <translation>питание от батареи</translation>
     </message>
     <message>
         <source>hypervisor</source>

@@ -5,6 +5,7 @@
 
 #include "cli/report/formats/html/html_text.h"
 #include "cli/report/formats/html/svg_chart.h"
+#include "cli/report/formats/utf8_text.h"
 #include "cli/report/number_text.h"
 #include "cli/report/report_fields.h"
 #include "cli/words/words.h"
@@ -63,7 +64,13 @@ std::string perCpuFigure(const std::vector<CpuSeries> &perCpu)
                                                         "there are enough runs; the fastest CPU and those "
                                                         "significantly slower marked.");
     const double height = 12 + RowHeight * static_cast<double>(drawn.size()) + 44;
-    SvgChart chart("cpu-chart", Width, height, {64, 12, 120, 44}, words("HtmlReport", "Each CPU's median"),
+    // Room on the right for the longest words beside a row, at 7 units a
+    // character: 120 holds any in English, a translation may need more.
+    std::size_t longest = 0;
+    for (const CpuSeries *series : drawn)
+        longest = std::max(longest, shownLength(standing(*series)));
+    const double right = std::max(120.0, 14 + 7.0 * static_cast<double>(longest));
+    SvgChart chart("cpu-chart", Width, height, {64, 12, right, 44}, words("HtmlReport", "Each CPU's median"),
                    description);
     const Ticks ticks = roundTicks(low, high, 7);
     const double inset = 8;
