@@ -48,6 +48,7 @@ std::string machineText(const MachineLook &look)
                                      : words("Check", "not counted by the kernel"));
     const std::string hypervisor = c.hypervisor.value_or(unknown);
     line(words("Check", "hypervisor"),
+         //: The hypervisor's name and the share of the CPU's time it gave to others.
          look.stealShare ? filled(words("Check", "%1, steal %2"), {hypervisor, percentText(*look.stealShare, 1)})
                          : hypervisor);
     const std::string siblings = cpusText(look.siblings);

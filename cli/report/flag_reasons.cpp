@@ -12,6 +12,7 @@ std::string processSecondsText(const std::vector<ProcessSeconds> &processes)
     double unnamed = 0;
     for (const ProcessSeconds &process : processes) {
         if (process.command)
+            //: A command and the CPU seconds it took: "make 1.8 s".
             named += (named.empty() ? "" : ", ") +
                      filled(words("FlagReasons", "%1 %2 s"), {*process.command, fixedText(process.cpuSeconds, 1)});
         else

@@ -89,6 +89,7 @@
     </message>
     <message>
         <source>%1, steal %2</source>
+        <extracomment>The hypervisor&apos;s name and the share of the CPU&apos;s time it gave to others.</extracomment>
         <translation>%1, украдено %2</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <name>FlagReasons</name>
     <message>
         <source>%1 %2 s</source>
+        <extracomment>A command and the CPU seconds it took: &quot;make 1.8 s&quot;.</extracomment>
         <translation>%1 %2 с</translation>
     </message>
     <message>
