@@ -9,6 +9,7 @@
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/cpu_option.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -27,17 +28,18 @@ CheckCommand::CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::v
 
 QString CheckCommand::summary() const
 {
-    return QStringLiteral("Looks at the machine for a second and says whether it is ready for a measurement on\n"
-                          "CPU K and, if not, what to do. Exits 0 when ready, 3 when not.");
+    return QString::fromStdString(
+        words("Help", "Looks at the machine for a second and says whether it is ready for a measurement on\n"
+                      "CPU K and, if not, what to do. Exits 0 when ready, 3 when not."));
 }
 
 std::vector<OptionSpec> CheckCommand::options() const
 {
     return {
-        cpuOptionSpec(QStringLiteral("The CPU the measurement is to count on (default the last this process may "
-                                     "use)."),
+        cpuOptionSpec(QString::fromStdString(words(
+                          "Help", "The CPU the measurement is to count on (default the last this process may use).")),
                       cpus),
-        {{Json}, QStringLiteral("One JSON document instead of text."), {}, {}},
+        {{Json}, QString::fromStdString(words("Help", "One JSON document instead of text.")), {}, {}},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "cli/stats/rounding.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ QJsonArray cpusOf(const std::vector<int> &cpus)
 
 std::string checkJson(const MachineLook &look, const std::vector<Finding> &findings)
 {
+    // The findings' texts were composed in English too; whatever else is
+    // said here is the same in every language.
+    const WordsInEnglish forScripts;
     QJsonArray processes, found, load;
     for (const BusyProcess &process : look.busiest)
         processes.append(QJsonObject{

@@ -10,7 +10,8 @@
 // rest is worth knowing.
 struct Finding {
     std::string code;
-    std::string text;
+    std::string text;   // in English, as scripts read it
+    std::string shown;  // in the reader's language
     bool blocks = false;
 };
 

@@ -24,7 +24,7 @@ void MeasurementSession::warnBeforeTheRuns()
     if (options.quiet)
         return;
     for (const Warning &warning : conditionWarnings(header.conditions))
-        console.warn(warningLine(warning.text));
+        console.warn(warningLine(warning.shown));
 }
 
 bool MeasurementSession::showsRunsAsTheyEnd() const
@@ -72,7 +72,7 @@ int MeasurementSession::report(bool interrupted)
     if (!options.quiet) {
         const std::size_t known = conditionWarnings(header.conditions).size();
         for (std::size_t i = known; i < report.warnings.size(); ++i)
-            console.warn(warningLine(report.warnings[i].text));
+            console.warn(warningLine(report.warnings[i].shown));
     }
 
     std::string error;

@@ -4,6 +4,7 @@
 
 #include "cli/measurement/run_flags.h"
 #include "cli/report/number_text.h"
+#include "cli/words/words.h"
 
 std::string processSecondsText(const std::vector<ProcessSeconds> &processes)
 {
@@ -11,22 +12,28 @@ std::string processSecondsText(const std::vector<ProcessSeconds> &processes)
     double unnamed = 0;
     for (const ProcessSeconds &process : processes) {
         if (process.command)
-            named += (named.empty() ? "" : ", ") + *process.command + " " + fixedText(process.cpuSeconds, 1) + " s";
+            //: A command and the CPU seconds it took: "make 1.8 s".
+            named += (named.empty() ? "" : ", ") +
+                     filled(words("FlagReasons", "%1 %2 s"), {*process.command, fixedText(process.cpuSeconds, 1)});
         else
             unnamed += process.cpuSeconds;
     }
     if (unnamed > 0)
-        named += (named.empty() ? "" : ", ") + std::string("other processes ") + fixedText(unnamed, 1) + " s";
+        named +=
+            (named.empty() ? "" : ", ") + filled(words("FlagReasons", "other processes %1 s"), {fixedText(unnamed, 1)});
     return named;
 }
 
 namespace {
 
-// "(below 98 %; make 1.8 s)": the bound, and who was busy meanwhile.
-std::string boundAndProcesses(const std::string &bound, const RunRecord &run)
+// The share against its bound, and who was busy meanwhile where that is
+// known: "CPU share 91.2 % (below 98 %; make 1.8 s)".
+std::string shareText(const std::string &alone, const std::string &withProcesses, double share, double bound,
+                      const RunRecord &run)
 {
     const std::string processes = processSecondsText(run.evidence.busiestProcesses);
-    return " (" + bound + (processes.empty() ? "" : "; " + processes) + ")";
+    return processes.empty() ? filled(alone, {percentText(share, 1), percentText(bound, 0)})
+                             : filled(withProcesses, {percentText(share, 1), percentText(bound, 0), processes});
 }
 
 }  // namespace
@@ -35,22 +42,30 @@ std::string flagReason(const RunRecord &run, RunFlag flag)
 {
     switch (flag) {
     case RunFlag::LowCpuShare:
-        return "CPU share " + percentText(run.evidence.cpuShare, 1) +
-               boundAndProcesses("below " + percentText(LowestTrustedCpuShare, 0), run);
+        return shareText(words("FlagReasons", "CPU share %1 (below %2)"),
+                         words("FlagReasons", "CPU share %1 (below %2; %3)"), run.evidence.cpuShare,
+                         LowestTrustedCpuShare, run);
     case RunFlag::StolenTime: {
         const double steal = run.evidence.stealSeconds.value_or(0);
-        return "steal " + fixedText(steal, 2) + " s (" + percentText(steal / run.seconds, 1) + " of the run)";
+        return filled(words("FlagReasons", "steal %1 s (%2 of the run)"),
+                      {fixedText(steal, 2), percentText(steal / run.seconds, 1)});
     }
     case RunFlag::Outlier: {
         const double off = run.offMedian.value_or(0);
-        return "outlier (" + percentText(std::fabs(off), 1) + (off < 0 ? " below" : " above") + " the median)";
+        return filled(off < 0 ? words("FlagReasons", "outlier (%1 below the median)")
+                              : words("FlagReasons", "outlier (%1 above the median)"),
+                      {percentText(std::fabs(off), 1)});
     }
     case RunFlag::BusySibling:
-        return "sibling thread busy " + percentText(run.evidence.siblingBusyShare.value_or(0), 1) +
-               boundAndProcesses("above " + percentText(HighestTrustedSiblingShare, 0), run);
+        return shareText(words("FlagReasons", "sibling thread busy %1 (above %2)"),
+                         words("FlagReasons", "sibling thread busy %1 (above %2; %3)"),
+                         run.evidence.siblingBusyShare.value_or(0), HighestTrustedSiblingShare, run);
     case RunFlag::Throttled: {
         const std::int64_t events = run.evidence.throttleEvents.value_or(0);
-        return "throttled for heat " + std::to_string(events) + (events == 1 ? " time" : " times");
+        const std::string times =
+            events == 1 ? words("FlagReasons", "throttled for heat %1 time", nullptr, 1)
+                        : words("FlagReasons", "throttled for heat %1 times", nullptr, wordsCount(events));
+        return filled(times, {std::to_string(events)});
     }
     }
     return "";

@@ -1,6 +1,9 @@
 #include "cli/report/number_text.h"
 
 #include <cstdio>
+#include <limits>
+
+#include "cli/words/words.h"
 
 namespace {
 
@@ -33,9 +36,16 @@ std::string percentText(double share, int decimals)
     return fixedText(share * 100.0, decimals) + " %";
 }
 
+int wordsCount(std::int64_t figure)
+{
+    if (figure < 0)
+        return 0;
+    return static_cast<int>(figure <= std::numeric_limits<int>::max() ? figure : figure % 100 + 100);
+}
+
 std::string headedList(const std::string &heading, const std::vector<std::string> &items)
 {
-    std::string text = heading + (items.empty() ? " none\n" : "\n");
+    std::string text = heading + (items.empty() ? " " + words("ReportFields", "none") + "\n" : "\n");
     for (const std::string &item : items)
         text += "  " + item + "\n";
     return text;

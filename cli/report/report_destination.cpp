@@ -13,6 +13,7 @@
 
 #include "cli/report/destination_path.h"
 #include "cli/report/temporary_file.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -78,21 +79,21 @@ std::unique_ptr<ReportDestination> ReportDestination::standardOutput(bool closed
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
     struct stat status;
     if (closedAtStart || flags == -1 || fstat(STDOUT_FILENO, &status) != 0) {
-        error = "standard output is closed";
+        error = words("ReportDestination", "standard output is closed");
         return nullptr;
     }
     if ((flags & O_ACCMODE) == O_RDONLY) {
-        error = "standard output is not open for writing";
+        error = words("ReportDestination", "standard output is not open for writing");
         return nullptr;
     }
     if (isFullDevice(status) || (S_ISREG(status.st_mode) && noRoomLeft(STDOUT_FILENO))) {
-        error = "no room left on standard output";
+        error = words("ReportDestination", "no room left on standard output");
         return nullptr;
     }
     if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
         pollfd out{STDOUT_FILENO, POLLOUT, 0};
         if (poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP))) {
-            error = "nothing reads standard output";
+            error = words("ReportDestination", "nothing reads standard output");
             return nullptr;
         }
     }
@@ -110,7 +111,7 @@ std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &na
         return nullptr;
     }
     if (followed->status && S_ISDIR(followed->status->st_mode)) {
-        error = destination->cannotWrite("it is a folder");
+        error = destination->cannotWrite(words("ReportDestination", "it is a folder"));
         return nullptr;
     }
 
@@ -168,13 +169,14 @@ ReportDestination::~ReportDestination()
 
 std::string ReportDestination::cannotWrite(const std::string &reason) const
 {
-    return "cannot write the report to " + shownName + ": " + reason;
+    //: %2 is why: "it is a folder", or the system's words.
+    return filled(words("ReportDestination", "cannot write the report to %1: %2"), {shownName, reason});
 }
 
 bool ReportDestination::writeWhole(const std::string &document, std::string &error)
 {
     if (written) {
-        error = "the report to " + shownName + " was written already";
+        error = filled(words("ReportDestination", "the report to %1 was written already"), {shownName});
         return false;
     }
     written = true;

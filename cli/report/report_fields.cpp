@@ -5,6 +5,7 @@
 #include "cli/measurement/run_flags.h"
 #include "cli/report/flag_reasons.h"
 #include "cli/report/number_text.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -45,30 +46,40 @@ FieldValue medianIntervalOf(const std::optional<RunStatistics> &statistics)
     return Bounds{bounds.lowMhz, bounds.highMhz, bounds.coverage};
 }
 
-// What the text gives for a median without an interval.
-const char *tooFewRunsForAnInterval()
-{
-    static const std::string text = "too few runs (" + std::to_string(fewestRunsForMedianInterval()) + " needed)";
-    return text.c_str();
-}
+const char *const EquivalentMhz = SKOROSCHET_WORDS("ReportFields", " equivalent MHz");
+const char *const None = SKOROSCHET_WORDS("ReportFields", "none");
+// What the text gives for a median without an interval; missingText()
+// fills in the runs needed.
+const char *const TooFewRunsForAnInterval = SKOROSCHET_WORDS("ReportFields", "too few runs (%1 needed)");
 
 }  // namespace
 
 const std::vector<Field<Conditions>> &conditionFields()
 {
     static const std::vector<Field<Conditions>> fields = {
-        {"cpu_model", "CPU model", [](const Conditions &c) { return optional(c.cpuModel); }},
-        {"logical_cpus", "logical CPUs", [](const Conditions &c) { return optional(c.logicalCpus); }},
-        {"pinned_cpu", "pinned CPU", [](const Conditions &c) { return optional(c.pinnedCpu); }, "", "none"},
-        {"load_average_before", "load average before", [](const Conditions &c) { return loads(c.loadAverageBefore); }},
-        {"load_average_after", "load average after", [](const Conditions &c) { return loads(c.loadAverageAfter); }},
-        {"governor", "governor", [](const Conditions &c) { return optional(c.governor); }},
-        {"on_battery", "on battery", [](const Conditions &c) { return optional(c.onBattery); }},
-        {"hypervisor", "hypervisor", [](const Conditions &c) { return optional(c.hypervisor); }},
-        {"clocksource", "clock source", [](const Conditions &c) { return optional(c.clocksource); }},
-        {"kernel", "kernel", [](const Conditions &c) { return optional(c.kernel); }},
-        {"arch", "architecture", [](const Conditions &c) { return optional(c.arch); }},
-        {"arithmetic", "arithmetic", [](const Conditions &c) { return FieldValue(c.arithmetic); }},
+        {"cpu_model", SKOROSCHET_WORDS("ReportFields", "CPU model"),
+         [](const Conditions &c) { return optional(c.cpuModel); }},
+        {"logical_cpus", SKOROSCHET_WORDS("ReportFields", "logical CPUs"),
+         [](const Conditions &c) { return optional(c.logicalCpus); }},
+        {"pinned_cpu", SKOROSCHET_WORDS("ReportFields", "pinned CPU"),
+         [](const Conditions &c) { return optional(c.pinnedCpu); }, "", None},
+        {"load_average_before", SKOROSCHET_WORDS("ReportFields", "load average before"),
+         [](const Conditions &c) { return loads(c.loadAverageBefore); }},
+        {"load_average_after", SKOROSCHET_WORDS("ReportFields", "load average after"),
+         [](const Conditions &c) { return loads(c.loadAverageAfter); }},
+        {"governor", SKOROSCHET_WORDS("ReportFields", "governor"),
+         [](const Conditions &c) { return optional(c.governor); }},
+        {"on_battery", SKOROSCHET_WORDS("ReportFields", "on battery"),
+         [](const Conditions &c) { return optional(c.onBattery); }},
+        {"hypervisor", SKOROSCHET_WORDS("ReportFields", "hypervisor"),
+         [](const Conditions &c) { return optional(c.hypervisor); }},
+        {"clocksource", SKOROSCHET_WORDS("ReportFields", "clock source"),
+         [](const Conditions &c) { return optional(c.clocksource); }},
+        {"kernel", SKOROSCHET_WORDS("ReportFields", "kernel"), [](const Conditions &c) { return optional(c.kernel); }},
+        {"arch", SKOROSCHET_WORDS("ReportFields", "architecture"),
+         [](const Conditions &c) { return optional(c.arch); }},
+        {"arithmetic", SKOROSCHET_WORDS("ReportFields", "arithmetic"),
+         [](const Conditions &c) { return FieldValue(c.arithmetic); }},
     };
     return fields;
 }
@@ -76,28 +87,35 @@ const std::vector<Field<Conditions>> &conditionFields()
 const std::vector<Field<RunRecord>> &runFields()
 {
     static const std::vector<Field<RunRecord>> fields = {
-        {"run", "run", [](const RunRecord &r) { return FieldValue(std::int64_t{r.number}); }},
-        {"iterations", "iterations", [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Iterations}); }},
-        {"mhz", "equivalent MHz", [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Mhz}); }},
-        {"iterations_per_second", "per second", [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
-        {"started", "started", [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true},
-        {"seconds", "seconds",
+        {"run", SKOROSCHET_WORDS("ReportFields", "run"),
+         [](const RunRecord &r) { return FieldValue(std::int64_t{r.number}); }},
+        {"iterations", SKOROSCHET_WORDS("ReportFields", "iterations"),
+         [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Iterations}); }},
+        {"mhz", SKOROSCHET_WORDS("ReportFields", "equivalent MHz"),
+         [](const RunRecord &r) { return FieldValue(std::int64_t{r.result.Mhz}); }},
+        {"iterations_per_second", SKOROSCHET_WORDS("ReportFields", "per second"),
+         [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
+        {"started", SKOROSCHET_WORDS("ReportFields", "started"),
+         [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true},
+        {"seconds", SKOROSCHET_WORDS("ReportFields", "seconds"),
          [](const RunRecord &r) {
              return FieldValue(Decimal{r.seconds, 3});
          }},
-        {"cpu", "CPU",
+        {"cpu", SKOROSCHET_WORDS("ReportFields", "CPU"),
          [](const RunRecord &r) {
              return r.evidence.cpu < 0 ? FieldValue() : FieldValue(std::int64_t{r.evidence.cpu});
          }},
-        {"cpu_share", "CPU share",
+        {"cpu_share", SKOROSCHET_WORDS("ReportFields", "CPU share"),
          [](const RunRecord &r) {
              return FieldValue(Decimal{r.evidence.cpuShare, 4});
          }},
-        {"involuntary_switches", "involuntary switches",
+        {"involuntary_switches", SKOROSCHET_WORDS("ReportFields", "involuntary switches"),
          [](const RunRecord &r) { return FieldValue(r.evidence.involuntarySwitches); }},
-        {"steal_seconds", "steal s", [](const RunRecord &r) { return optionalDecimal(r.evidence.stealSeconds, 2); }},
-        {"cpu_mhz", "CPU MHz", [](const RunRecord &r) { return optionalDecimal(r.evidence.cpuMhz, 1); }},
-        {"flags", "flags",
+        {"steal_seconds", SKOROSCHET_WORDS("ReportFields", "steal s"),
+         [](const RunRecord &r) { return optionalDecimal(r.evidence.stealSeconds, 2); }},
+        {"cpu_mhz", SKOROSCHET_WORDS("ReportFields", "CPU MHz"),
+         [](const RunRecord &r) { return optionalDecimal(r.evidence.cpuMhz, 1); }},
+        {"flags", SKOROSCHET_WORDS("ReportFields", "flags"),
          [](const RunRecord &r) {
              std::vector<std::string> codes;
              for (RunFlag flag : r.flags)
@@ -105,13 +123,13 @@ const std::vector<Field<RunRecord>> &runFields()
              return FieldValue(codes);
          },
          "", "unknown", true},
-        {"flag_reasons", "why flagged",
+        {"flag_reasons", SKOROSCHET_WORDS("ReportFields", "why flagged"),
          [](const RunRecord &r) { return r.flagged() ? FieldValue(flagReasons(r)) : FieldValue(); }, "", "", true},
-        {"busiest_processes", "busiest other processes",
+        {"busiest_processes", SKOROSCHET_WORDS("ReportFields", "busiest other processes"),
          [](const RunRecord &r) { return FieldValue(r.evidence.busiestProcesses); }, "", "unknown", true},
-        {"sibling_busy_share", "sibling busy",
+        {"sibling_busy_share", SKOROSCHET_WORDS("ReportFields", "sibling busy"),
          [](const RunRecord &r) { return optionalDecimal(r.evidence.siblingBusyShare, 4); }},
-        {"throttle_events", "throttled",
+        {"throttle_events", SKOROSCHET_WORDS("ReportFields", "throttled"),
          [](const RunRecord &r) { return optional(r.evidence.throttleEvents); }},
     };
     return fields;
@@ -120,31 +138,31 @@ const std::vector<Field<RunRecord>> &runFields()
 const std::vector<Field<Report>> &summaryFields()
 {
     static const std::vector<Field<Report>> fields = {
-        {"last_mhz", "last", [](const Report &r) { return figureOf<&RunStatistics::lastMhz>(r.statistics); },
-         " equivalent MHz", "none"},
-        {"average_mhz", "average", [](const Report &r) { return figureOf<&RunStatistics::averageMhz>(r.statistics); },
-         " equivalent MHz", "none"},
-        {"median_mhz", "median", [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.statistics); },
-         " equivalent MHz", "none"},
-        {"median_interval", "95 % interval of the median",
-         [](const Report &r) { return medianIntervalOf(r.statistics); }, " equivalent MHz",
-         tooFewRunsForAnInterval()},
-        {"min_mhz", "min", [](const Report &r) { return figureOf<&RunStatistics::minMhz>(r.statistics); },
-         " equivalent MHz", "none"},
-        {"max_mhz", "max", [](const Report &r) { return figureOf<&RunStatistics::maxMhz>(r.statistics); },
-         " equivalent MHz", "none"},
-        {"cv_percent", "cv",
+        {"last_mhz", SKOROSCHET_WORDS("ReportFields", "last"),
+         [](const Report &r) { return figureOf<&RunStatistics::lastMhz>(r.statistics); }, EquivalentMhz, None},
+        {"average_mhz", SKOROSCHET_WORDS("ReportFields", "average"),
+         [](const Report &r) { return figureOf<&RunStatistics::averageMhz>(r.statistics); }, EquivalentMhz, None},
+        {"median_mhz", SKOROSCHET_WORDS("ReportFields", "median"),
+         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.statistics); }, EquivalentMhz, None},
+        {"median_interval", SKOROSCHET_WORDS("ReportFields", "95 % interval of the median"),
+         [](const Report &r) { return medianIntervalOf(r.statistics); }, EquivalentMhz, TooFewRunsForAnInterval},
+        {"min_mhz", SKOROSCHET_WORDS("ReportFields", "min"),
+         [](const Report &r) { return figureOf<&RunStatistics::minMhz>(r.statistics); }, EquivalentMhz, None},
+        {"max_mhz", SKOROSCHET_WORDS("ReportFields", "max"),
+         [](const Report &r) { return figureOf<&RunStatistics::maxMhz>(r.statistics); }, EquivalentMhz, None},
+        {"cv_percent", SKOROSCHET_WORDS("ReportFields", "cv"),
          [](const Report &r) { return r.statistics ? optionalDecimal(r.statistics->cvPercent, 3) : FieldValue(); },
-         " %", "none"},
-        {"runs", "runs", [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.runs.size())); }},
-        {"flagged_runs", "flagged runs",
+         " %", None},
+        {"runs", SKOROSCHET_WORDS("ReportFields", "runs"),
+         [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.runs.size())); }},
+        {"flagged_runs", SKOROSCHET_WORDS("ReportFields", "flagged runs"),
          [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.flaggedRuns())); }},
-        {"median_unflagged_mhz", "median of the unflagged runs",
-         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.unflaggedStatistics); }, " equivalent MHz",
-         "none"},
-        {"median_unflagged_interval", "95 % interval of the unflagged median",
-         [](const Report &r) { return medianIntervalOf(r.unflaggedStatistics); }, " equivalent MHz",
-         tooFewRunsForAnInterval()},
+        {"median_unflagged_mhz", SKOROSCHET_WORDS("ReportFields", "median of the unflagged runs"),
+         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.unflaggedStatistics); }, EquivalentMhz,
+         None},
+        {"median_unflagged_interval", SKOROSCHET_WORDS("ReportFields", "95 % interval of the unflagged median"),
+         [](const Report &r) { return medianIntervalOf(r.unflaggedStatistics); }, EquivalentMhz,
+         TooFewRunsForAnInterval},
     };
     return fields;
 }
@@ -165,14 +183,14 @@ struct Shown {
     {
         if (truth == TruthWords::TrueFalse)
             return yes ? "true" : "false";
-        return yes ? "yes" : "no";
+        return yes ? words("ReportFields", "yes") : words("ReportFields", "no");
     }
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
     std::string operator()(const std::vector<ProcessSeconds> &list) const { return processSecondsText(list); }
     std::string operator()(const Bounds &bounds) const
     {
-        return std::to_string(bounds.low) + " to " + std::to_string(bounds.high);
+        return filled(words("ReportFields", "%1 to %2"), {std::to_string(bounds.low), std::to_string(bounds.high)});
     }
 
     template <class T> std::string joined(const std::vector<T> &list) const
@@ -203,46 +221,53 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
 {
     using Series = CpuSeries;
     static const std::vector<Field<CpuSeries>> fields = {
-        {"cpu", "CPU", [](const Series &s) { return FieldValue(std::int64_t{s.cpu}); }},
-        {"runs", "runs", [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.runs)); }},
-        {"flagged_runs", "flagged",
+        {"cpu", SKOROSCHET_WORDS("ReportFields", "CPU"),
+         [](const Series &s) { return FieldValue(std::int64_t{s.cpu}); }},
+        {"runs", SKOROSCHET_WORDS("ReportFields", "runs"),
+         [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.runs)); }},
+        {"flagged_runs", SKOROSCHET_WORDS("ReportFields", "flagged"),
          [](const Series &s) { return FieldValue(static_cast<std::int64_t>(s.flaggedRuns)); }},
-        {"median_mhz", "median", [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.statistics); }, "",
-         "none"},
-        {"median_interval", "95 % interval", [](const Series &s) { return medianIntervalOf(s.statistics); }, "", "-"},
-        {"median_unflagged_mhz", "unflagged median", [](const Series &s) { return optional(s.medianUnflaggedMhz); }, "",
-         "none"},
-        {"min_mhz", "min", [](const Series &s) { return figureOf<&RunStatistics::minMhz>(s.statistics); }, "", "none"},
-        {"max_mhz", "max", [](const Series &s) { return figureOf<&RunStatistics::maxMhz>(s.statistics); }, "", "none"},
-        {"cv_percent", "cv %",
+        {"median_mhz", SKOROSCHET_WORDS("ReportFields", "median"),
+         [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.statistics); }, "", None},
+        {"median_interval", SKOROSCHET_WORDS("ReportFields", "95 % interval"),
+         [](const Series &s) { return medianIntervalOf(s.statistics); }, "", "-"},
+        {"median_unflagged_mhz", SKOROSCHET_WORDS("ReportFields", "unflagged median"),
+         [](const Series &s) { return optional(s.medianUnflaggedMhz); }, "", None},
+        {"min_mhz", SKOROSCHET_WORDS("ReportFields", "min"),
+         [](const Series &s) { return figureOf<&RunStatistics::minMhz>(s.statistics); }, "", None},
+        {"max_mhz", SKOROSCHET_WORDS("ReportFields", "max"),
+         [](const Series &s) { return figureOf<&RunStatistics::maxMhz>(s.statistics); }, "", None},
+        {"cv_percent", SKOROSCHET_WORDS("ReportFields", "cv %"),
          [](const Series &s) { return s.statistics ? optionalDecimal(s.statistics->cvPercent, 3) : FieldValue(); }, "",
-         "none"},
-        {"fastest", "fastest", [](const Series &s) { return FieldValue(s.fastest); }},
-        {"change_percent", "against the fastest %",
+         None},
+        {"fastest", SKOROSCHET_WORDS("ReportFields", "fastest"), [](const Series &s) { return FieldValue(s.fastest); }},
+        {"change_percent", SKOROSCHET_WORDS("ReportFields", "against the fastest %"),
          [](const Series &s) {
              return s.againstFastest ? FieldValue(Decimal{s.againstFastest->changePercent(), 2}) : FieldValue();
          },
          "", "-"},
-        {"change_low_percent", "interval from %", changeBound<&RatioInterval::low>, "", "-"},
-        {"change_high_percent", "to %", changeBound<&RatioInterval::high>, "", "-"},
-        {"p_value", "p",
+        {"change_low_percent", SKOROSCHET_WORDS("ReportFields", "interval from %"), changeBound<&RatioInterval::low>,
+         "", "-"},
+        {"change_high_percent", SKOROSCHET_WORDS("ReportFields", "to %"), changeBound<&RatioInterval::high>, "", "-"},
+        {"p_value", SKOROSCHET_WORDS("ReportFields", "p"),
          [](const Series &s) {
              return s.againstFastest ? FieldValue(Decimal{s.againstFastest->pValue, -1}) : FieldValue();
          },
          "", "-"},
-        {"verdict", "verdict",
+        {"verdict", SKOROSCHET_WORDS("ReportFields", "verdict"),
          [](const Series &s) {
              return s.againstFastest ? FieldValue(std::string(verdictCode(s.againstFastest->verdict))) : FieldValue();
          },
          "", "-"},
-        {"significantly_slower", "slower", [](const Series &s) { return FieldValue(s.significantlySlower()); }},
+        {"significantly_slower", SKOROSCHET_WORDS("ReportFields", "slower"),
+         [](const Series &s) { return FieldValue(s.significantlySlower()); }},
     };
     return fields;
 }
 
 const Field<Report> &interruptedField()
 {
-    static const Field<Report> field = {"interrupted", "interrupted",
+    static const Field<Report> field = {"interrupted", SKOROSCHET_WORDS("ReportFields", "interrupted"),
                                         [](const Report &r) { return FieldValue(r.interrupted); }};
     return field;
 }
@@ -250,4 +275,16 @@ const Field<Report> &interruptedField()
 std::string fieldText(const FieldValue &value, const char *whenMissing, TruthWords truth)
 {
     return std::visit(Shown{whenMissing, truth}, value);
+}
+
+std::string missingText(const char *whenMissing)
+{
+    // The one figure a missing value's text holds: the runs an interval needs.
+    return *whenMissing ? filled(words("ReportFields", whenMissing), {std::to_string(fewestRunsForMedianInterval())})
+                        : "";
+}
+
+std::string unitText(const char *unit)
+{
+    return *unit ? words("ReportFields", unit) : "";
 }

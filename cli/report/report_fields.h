@@ -7,6 +7,7 @@
 
 #include "cli/machine/conditions.h"
 #include "cli/report/report.h"
+#include "cli/words/words.h"
 
 // A figure shown to a fixed number of decimals in text, or to three
 // significant digits where digits is below 0; JSON gives the number itself.
@@ -32,13 +33,15 @@ using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decim
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,
-// and what the text shows for a value that is missing.
+// and what the text shows for a value that is missing. The label, the unit
+// and the missing text are in English, looked up in context "ReportFields"
+// where they are shown.
 template <class Source> struct Field {
     const char *key;
     const char *label;
     FieldValue (*value)(const Source &);
     const char *unit = "";  // after the value in text
-    const char *whenMissing = "unknown";
+    const char *whenMissing = SKOROSCHET_WORDS("ReportFields", "unknown");
     bool words = false;  // aligned to the left in a table, as text is
 };
 
@@ -63,12 +66,22 @@ enum class TruthWords { YesNo, TrueFalse };
 // blanks.
 std::string fieldText(const FieldValue &value, const char *whenMissing, TruthWords truth = TruthWords::YesNo);
 
+// A field's missing text and unit, in the reader's language.
+std::string missingText(const char *whenMissing);
+std::string unitText(const char *unit);
+
+// The field's label as people read it.
+template <class Source> std::string labelOf(const Field<Source> &field)
+{
+    return words("ReportFields", field.label);
+}
+
 // As a report for people gives it: with its unit, or the field's text for
 // a missing value.
 template <class Source> std::string fieldText(const Field<Source> &field, const Source &source)
 {
     const FieldValue value = field.value(source);
     if (std::holds_alternative<std::monostate>(value))
-        return field.whenMissing;
-    return fieldText(value, field.whenMissing) + field.unit;
+        return missingText(field.whenMissing);
+    return fieldText(value, "") + unitText(field.unit);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/report/formats/utf8_text.h"
 #include "cli/stats/order_statistics.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -57,12 +59,15 @@ std::vector<std::string> sparklineLines(const std::vector<RunRecord> &runs, Char
     const Sparkline line = sparklineOf(runs, characters);
     if (line.bars.empty())
         return {};
-    std::string heading = "runs in order";
-    if (line.runsPerCharacter > 1)
-        heading += " (" + std::to_string(line.runsPerCharacter) + " runs a mark)";
-    heading += ": ";
+    const int perCharacter = static_cast<int>(line.runsPerCharacter);
+    const std::string heading =
+        (perCharacter > 1 ? words("Sparkline", "runs in order (%n runs a mark)", nullptr, perCharacter)
+                          : words("Sparkline", "runs in order")) +
+        ": ";
     std::vector<std::string> lines = {heading + line.bars};
+    // The marks under the bars they mark, however many bytes a character
+    // of the heading takes.
     if (!line.marks.empty())
-        lines.push_back(std::string(heading.size(), ' ') + line.marks + "  flagged");
+        lines.push_back(std::string(shownLength(heading), ' ') + line.marks + "  " + words("Sparkline", "flagged"));
     return lines;
 }

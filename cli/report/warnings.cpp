@@ -1,7 +1,6 @@
 #include "cli/report/warnings.h"
 
 #include <algorithm>
-
 #include <map>
 
 #include "cli/report/number_text.h"
@@ -36,26 +35,29 @@ std::string busiestCommands(const std::vector<RunRecord> &runs)
     return text.empty() ? text : " (" + text + ")";
 }
 
-std::string runsOf(std::size_t count, std::size_t runs)
-{
-    return std::to_string(count) + " of " + std::to_string(runs) + " runs";
-}
-
 }  // namespace
 
 std::vector<Warning> conditionWarnings(const Conditions &conditions)
 {
     std::vector<Warning> warnings;
     if (conditions.governor == "powersave" || conditions.governor == "conservative") {
-        warnings.push_back({"governor", "the CPU frequency governor is \"" + *conditions.governor +
-                                            "\": switch to \"performance\" (cpupower frequency-set -g "
-                                            "performance) for the measurement"});
+        warnings.push_back(warningOf("governor", [&] {
+            return filled(words("Warnings", "the CPU frequency governor is \"%1\": switch to \"performance\" "
+                                            "(cpupower frequency-set -g performance) for the measurement"),
+                          {*conditions.governor});
+        }));
     }
     if (conditions.onBattery == true)
-        warnings.push_back({"on_battery", "running on battery: plug in the mains supply, then measure again"});
+        warnings.push_back(warningOf("on_battery", [] {
+            return words("Warnings", "running on battery: plug in the mains supply, then measure again");
+        }));
     if (conditions.hypervisor && *conditions.hypervisor != "none") {
-        warnings.push_back({"hypervisor", "running under a hypervisor (" + *conditions.hypervisor +
-                                              "): other guests share the processor; compare machines on bare metal"});
+        warnings.push_back(warningOf("hypervisor", [&] {
+            return filled(words("Warnings",
+                                "running under a hypervisor (%1): other guests share the processor; compare "
+                                "machines on bare metal"),
+                          {*conditions.hypervisor});
+        }));
     }
     return warnings;
 }
@@ -66,19 +68,32 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
     const auto count = [&](auto disturbed) {
         return static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), disturbed));
     };
+    const int all = wordsCount(static_cast<std::int64_t>(runs.size()));
     if (const std::size_t lost = count(lostCpuTime))
-        warnings.push_back({"busy", "the machine is busy (" + runsOf(lost, runs.size()) +
-                                        " lost CPU time to other work or the hypervisor): stop other work" +
-                                        busiestCommands(runs) + " or wait until the machine is idle, then measure "
-                                        "again"});
+        warnings.push_back(warningOf("busy", [&] {
+            //: %2 is the busiest other commands in brackets, " (make, cc1plus)", or nothing.
+            return filled(words("Warnings",
+                                "the machine is busy (%1 of %n runs lost CPU time to other work or the hypervisor): "
+                                "stop other work%2 or wait until the machine is idle, then measure again",
+                                nullptr, all),
+                          {std::to_string(lost), busiestCommands(runs)});
+        }));
     if (const std::size_t sibling = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::BusySibling); }))
-        warnings.push_back({"busy_sibling", "the other hardware thread of the counting core was busy (" +
-                                                runsOf(sibling, runs.size()) +
-                                                "): pin with --cpu to a CPU whose sibling is idle (skoroschet-cli "
-                                                "check --cpu K tells)"});
+        warnings.push_back(warningOf("busy_sibling", [&] {
+            return filled(words("Warnings",
+                                "the other hardware thread of the counting core was busy (%1 of %n runs): pin with "
+                                "--cpu to a CPU whose sibling is idle (skoroschet-cli check --cpu K tells)",
+                                nullptr, all),
+                          {std::to_string(sibling)});
+        }));
     if (const std::size_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
-        warnings.push_back({"throttled", "the CPU was throttled for heat (" + runsOf(hot, runs.size()) +
-                                             "): let the machine cool and clear its vents, then measure again"});
+        warnings.push_back(warningOf("throttled", [&] {
+            return filled(words("Warnings",
+                                "the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its "
+                                "vents, then measure again",
+                                nullptr, all),
+                          {std::to_string(hot)});
+        }));
     return warnings;
 }
 
@@ -86,10 +101,13 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
 {
     if (runs < 2 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
         return std::nullopt;
-    return Warning{"spread", "the runs vary by " + fixedText(*cvPercent, 2) + " % (more than " +
-                                 fixedText(PromisedSpreadPercent, 0) + " %)" +
-                                 (pinned ? ": stop other work on the machine and measure again"
-                                         : ": pin to one idle CPU with --cpu and measure again")};
+    return warningOf("spread", [&] {
+        return filled(pinned ? words("Warnings", "the runs vary by %1 % (more than %2 %): stop other work on the "
+                                                 "machine and measure again")
+                             : words("Warnings", "the runs vary by %1 % (more than %2 %): pin to one idle CPU with "
+                                                 "--cpu and measure again"),
+                      {fixedText(*cvPercent, 2), fixedText(PromisedSpreadPercent, 0)});
+    });
 }
 
 std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
@@ -103,7 +121,10 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
     }
     if (slower.empty())
         return std::nullopt;
-    return Warning{"slower_cpus", "CPU " + slower + " significantly slower than CPU " + fastest +
-                                      ": an efficiency core, a throttled core or a busy sibling thread; compare "
-                                      "machines on the same kind of CPU"};
+    return warningOf("slower_cpus", [&] {
+        //: %1 is one CPU's number or a list of them, "1, 3".
+        return filled(words("Warnings", "CPU %1 significantly slower than CPU %2: an efficiency core, a throttled "
+                                        "core or a busy sibling thread; compare machines on the same kind of CPU"),
+                      {slower, fastest});
+    });
 }

@@ -8,13 +8,24 @@
 #include "cli/report/per_cpu.h"
 #include "cli/measurement/run_flags.h"
 #include "cli/measurement/run_record.h"
+#include "cli/words/words.h"
 
 // A warning in one line, saying what spoils the measurement and what to do
 // about it, with a code that scripts can rely on.
 struct Warning {
     std::string code;
-    std::string text;
+    std::string text;   // in English, as scripts read it
+    std::string shown;  // in the reader's language, as people read it
 };
+
+// The warning of the text that compose() puts together of words(): once in
+// the reader's language and once in English, so that the two say the same.
+template <class Compose> Warning warningOf(std::string code, const Compose &compose)
+{
+    std::string shown = compose();
+    const WordsInEnglish forScripts;
+    return {std::move(code), compose(), std::move(shown)};
+}
 
 // Conditions that spoil a measurement, known before the first run.
 std::vector<Warning> conditionWarnings(const Conditions &conditions);

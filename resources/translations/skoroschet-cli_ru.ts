@@ -2,6 +2,171 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Check</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>processes that used CPU time: none</source>
+        <translation>процессы, занимавшие время ЦП: нет</translation>
+    </message>
+    <message>
+        <source>pid</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>пользователь</translation>
+    </message>
+    <message>
+        <source>CPU %</source>
+        <translation>ЦП, %</translation>
+    </message>
+    <message>
+        <source>processes that used CPU time, the busiest first:</source>
+        <translation>процессы, занимавшие время ЦП (сначала самые активные):</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>load average</source>
+        <translation>средняя загрузка</translation>
+    </message>
+    <message>
+        <source>governor</source>
+        <translation>регулятор частоты</translation>
+    </message>
+    <message>
+        <source>boost</source>
+        <translation>ускорение частоты</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>power supply</source>
+        <translation>питание</translation>
+    </message>
+    <message>
+        <source>battery</source>
+        <translation>от батареи</translation>
+    </message>
+    <message>
+        <source>mains</source>
+        <translation>от сети</translation>
+    </message>
+    <message>
+        <source>thermal throttling</source>
+        <translation>снижение частоты из-за перегрева</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times since boot, %1 meanwhile on CPU %2</source>
+        <translation>
+            <numerusform>%n раз с момента загрузки, %1 за время проверки на ЦП %2</numerusform>
+            <numerusform>%n раза с момента загрузки, %1 за время проверки на ЦП %2</numerusform>
+            <numerusform>%n раз с момента загрузки, %1 за время проверки на ЦП %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not counted by the kernel</source>
+        <translation>ядро не ведёт учёт</translation>
+    </message>
+    <message>
+        <source>hypervisor</source>
+        <translation>гипервизор</translation>
+    </message>
+    <message>
+        <source>%1, steal %2</source>
+        <extracomment>The hypervisor&apos;s name and the share of the CPU&apos;s time it gave to others.</extracomment>
+        <translation>%1, украдено %2</translation>
+    </message>
+    <message>
+        <source>SMT siblings of CPU %1</source>
+        <translation>SMT-соседи ЦП %1</translation>
+    </message>
+    <message>
+        <source>%1, busy %2</source>
+        <translation>%1, загрузка %2</translation>
+    </message>
+    <message>
+        <source>isolated CPUs</source>
+        <translation>изолированные ЦП</translation>
+    </message>
+    <message>
+        <source>CPU %1: ready for a measurement</source>
+        <translation>ЦП %1: готов к измерению</translation>
+    </message>
+    <message>
+        <source>CPU %1: not ready for a measurement</source>
+        <translation>ЦП %1: не готов к измерению</translation>
+    </message>
+    <message>
+        <source>what to do first:</source>
+        <translation>что сделать сначала:</translation>
+    </message>
+    <message>
+        <source>worth knowing:</source>
+        <translation>полезно знать:</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2, user %3) used %4 of a CPU: close it or wait until it ends</source>
+        <translation>%1 (PID %2, пользователь %3) занял %4 одного ЦП: закройте его или дождитесь его завершения</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2) used %3 of a CPU: close it or wait until it ends</source>
+        <translation>%1 (PID %2) занял %3 одного ЦП: закройте его или дождитесь его завершения</translation>
+    </message>
+    <message>
+        <source>the hypervisor gave %1 of CPU %2&apos;s time to other guests: measure when the host is quieter, or on bare metal</source>
+        <translation>гипервизор отдал %1 времени ЦП %2 другим гостевым системам: измеряйте, когда хост менее загружен, или на физической машине</translation>
+    </message>
+    <message>
+        <source>CPU %1, sharing CPU %2&apos;s core, was busy %3: stop what runs there or measure on another core with --cpu</source>
+        <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;.</extracomment>
+        <translation>ЦП %1 на одном ядре с ЦП %2 был занят на %3: остановите то, что на нём работает, или измеряйте на другом ядре (--cpu)</translation>
+    </message>
+    <message numerus="yes">
+        <source>CPU %1 was throttled for heat %2 times meanwhile: let the machine cool and clear its vents</source>
+        <translation>
+            <numerusform>ЦП %1 за время проверки %2 раз снижал частоту из-за перегрева: дайте машине остыть и прочистите её вентиляционные отверстия</numerusform>
+            <numerusform>ЦП %1 за время проверки %2 раза снижал частоту из-за перегрева: дайте машине остыть и прочистите её вентиляционные отверстия</numerusform>
+            <numerusform>ЦП %1 за время проверки %2 раз снижал частоту из-за перегрева: дайте машине остыть и прочистите её вентиляционные отверстия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the CPUs were throttled for heat %1 times since boot: a long measurement may heat them again</source>
+        <translation>
+            <numerusform>с момента загрузки ЦП %1 раз снижали частоту из-за перегрева: долгое измерение может снова их перегреть</numerusform>
+            <numerusform>с момента загрузки ЦП %1 раза снижали частоту из-за перегрева: долгое измерение может снова их перегреть</numerusform>
+            <numerusform>с момента загрузки ЦП %1 раз снижали частоту из-за перегрева: долгое измерение может снова их перегреть</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CPU %1 are kept from the scheduler: measure on one of them with --cpu %2</source>
+        <translation>ЦП %1 изолированы от планировщика: измеряйте на одном из них (--cpu %2)</translation>
+    </message>
+    <message>
+        <source>frequency boost is on: the figure follows the CPU&apos;s temperature; turn it off for steady figures (echo 0 &gt; /sys/devices/system/cpu/cpufreq/boost)</source>
+        <translation>ускорение частоты включено: результат зависит от температуры ЦП; для устойчивых результатов выключите его (echo 0 &gt; /sys/devices/system/cpu/cpufreq/boost)</translation>
+    </message>
+    <message>
+        <source>the load average over the last minute is %1: the machine has been busy; wait until it falls below %2</source>
+        <translation>средняя загрузка за последнюю минуту — %1: машина была занята; дождитесь, пока загрузка опустится ниже %2</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>arithmetic differs: %1 in %2, %3 in %4</source>
@@ -301,6 +466,62 @@
     </message>
 </context>
 <context>
+    <name>FlagReasons</name>
+    <message>
+        <source>%1 %2 s</source>
+        <extracomment>A command and the CPU seconds it took: &quot;make 1.8 s&quot;.</extracomment>
+        <translation>%1 %2 с</translation>
+    </message>
+    <message>
+        <source>other processes %1 s</source>
+        <translation>другие процессы %1 с</translation>
+    </message>
+    <message>
+        <source>CPU share %1 (below %2)</source>
+        <translation>доля ЦП %1 (ниже %2)</translation>
+    </message>
+    <message>
+        <source>CPU share %1 (below %2; %3)</source>
+        <translation>доля ЦП %1 (ниже %2; %3)</translation>
+    </message>
+    <message>
+        <source>steal %1 s (%2 of the run)</source>
+        <translation>украдено %1 с (%2 прогона)</translation>
+    </message>
+    <message>
+        <source>outlier (%1 below the median)</source>
+        <translation>выброс (на %1 ниже медианы)</translation>
+    </message>
+    <message>
+        <source>outlier (%1 above the median)</source>
+        <translation>выброс (на %1 выше медианы)</translation>
+    </message>
+    <message>
+        <source>sibling thread busy %1 (above %2)</source>
+        <translation>соседний поток занят на %1 (выше %2)</translation>
+    </message>
+    <message>
+        <source>sibling thread busy %1 (above %2; %3)</source>
+        <translation>соседний поток занят на %1 (выше %2; %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>throttled for heat %1 time</source>
+        <translation>
+            <numerusform>частота снижалась из-за перегрева %1 раз</numerusform>
+            <numerusform>частота снижалась из-за перегрева %1 раза</numerusform>
+            <numerusform>частота снижалась из-за перегрева %1 раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>throttled for heat %1 times</source>
+        <translation>
+            <numerusform>частота снижалась из-за перегрева %1 раз</numerusform>
+            <numerusform>частота снижалась из-за перегрева %1 раза</numerusform>
+            <numerusform>частота снижалась из-за перегрева %1 раз</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Compares the runs of OTHER reports with those of BASE, each a report of --format json
@@ -424,6 +645,406 @@ skoroschet-cli check сообщает, готов ли компьютер к и�
         <source>Nothing on standard error: no progress, no warnings.</source>
         <translation>Ничего не выводить в стандартный поток ошибок: ни хода измерения, ни предупреждений.</translation>
     </message>
+    <message>
+        <source>Looks at the machine for a second and says whether it is ready for a measurement on
+CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
+        <translation>Секунду наблюдает за машиной и сообщает, готова ли она к измерению на ЦП K,
+а если нет, что сделать. Код выхода 0, если готова, и 3, если нет.</translation>
+    </message>
+    <message>
+        <source>The CPU the measurement is to count on (default the last this process may use).</source>
+        <translation>ЦП, на котором будет идти счёт при измерении (по умолчанию последний из доступных процессу).</translation>
+    </message>
+    <message>
+        <source>One JSON document instead of text.</source>
+        <translation>Один документ JSON вместо текста.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlReport</name>
+    <message>
+        <source>The same figures (equivalent MHz)</source>
+        <translation>Те же значения (эквивалентные МГц)</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>прогонов</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>lower quartile</source>
+        <translation>нижний квартиль</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>медиана</translation>
+    </message>
+    <message>
+        <source>upper quartile</source>
+        <translation>верхний квартиль</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-процентный интервал</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>too few runs</source>
+        <translation>слишком мало прогонов</translation>
+    </message>
+    <message>
+        <source>equivalent MHz</source>
+        <translation>эквивалентные МГц</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the page, as its lang attribute names it</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>самый быстрый</translation>
+    </message>
+    <message>
+        <source>%1 %, slower</source>
+        <translation>%1 %, медленнее</translation>
+    </message>
+    <message>
+        <source>Each CPU (equivalent MHz)</source>
+        <translation>Каждый ЦП (эквивалентные МГц)</translation>
+    </message>
+    <message>
+        <source>The median of each CPU&apos;s runs with its 95 % interval where there are enough runs; the fastest CPU and those significantly slower marked.</source>
+        <translation>Медиана прогонов каждого ЦП с её 95-процентным интервалом, где прогонов достаточно; отмечены самый быстрый ЦП и значимо более медленные.</translation>
+    </message>
+    <message>
+        <source>Each CPU&apos;s median</source>
+        <translation>Медиана каждого ЦП</translation>
+    </message>
+    <message>
+        <source>CPU %1</source>
+        <translation>ЦП %1</translation>
+    </message>
+    <message>
+        <source>%1: median %2 equivalent MHz</source>
+        <translation>%1: медиана %2 экв. МГц</translation>
+    </message>
+    <message>
+        <source>%1: median %2 equivalent MHz, %3</source>
+        <extracomment>%3 is how the CPU stands: &quot;fastest&quot; or &quot;-12.5 %, slower&quot;.</extracomment>
+        <translation>%1: медиана %2 экв. МГц, %3</translation>
+    </message>
+    <message>
+        <source>median of a CPU&apos;s runs</source>
+        <translation>медиана прогонов ЦП</translation>
+    </message>
+    <message>
+        <source>its 95 % interval</source>
+        <translation>её 95-процентный интервал</translation>
+    </message>
+    <message>
+        <source>the fastest CPU</source>
+        <translation>самый быстрый ЦП</translation>
+    </message>
+    <message>
+        <source>significantly slower than the fastest</source>
+        <translation>значимо медленнее самого быстрого</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warm-up runs not counted</source>
+        <translation>
+            <numerusform>%n прогона разогрева (не учтён)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Interrupted after %1 of %n runs.</source>
+        <translation>
+            <numerusform>Прервано после %1 из %n прогона.</numerusform>
+            <numerusform>Прервано после %1 из %n прогонов.</numerusform>
+            <numerusform>Прервано после %1 из %n прогонов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <extracomment>%1 is the command line as it was typed.</extracomment>
+        <translation>Команда: %1</translation>
+    </message>
+    <message>
+        <source>every counted run</source>
+        <translation>все учтённые прогоны</translation>
+    </message>
+    <message>
+        <source>run %1: %2 equivalent MHz, flagged: %3</source>
+        <translation>прогон %1: %2 экв. МГц, помечен: %3</translation>
+    </message>
+    <message>
+        <source>run %1: %2 equivalent MHz</source>
+        <translation>прогон %1: %2 экв. МГц</translation>
+    </message>
+    <message>
+        <source>The distribution of the runs</source>
+        <translation>Распределение прогонов</translation>
+    </message>
+    <message>
+        <source>Each counted run as a point, flagged ones as diamonds; the box spans the quartiles with the median across it, the whiskers reach the lowest and the highest run, and the bar inside the box is the median&apos;s 95 % interval.</source>
+        <translation>Каждый учтённый прогон — точка, помеченные — ромбы; ящик охватывает квартили, поперёк него проходит медиана, усы доходят до самого низкого и самого высокого прогона, а полоса внутри ящика — 95-процентный интервал медианы.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Предупреждений нет.</translation>
+    </message>
+    <message>
+        <source>%1 equivalent MHz</source>
+        <translation>%1 экв. МГц</translation>
+    </message>
+    <message>
+        <source>no runs</source>
+        <translation>нет прогонов</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 на %3</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>The figures of the counted runs</source>
+        <translation>Показатели учтённых прогонов</translation>
+    </message>
+    <message>
+        <source>The runs in order</source>
+        <translation>Прогоны по порядку</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Распределение</translation>
+    </message>
+    <message>
+        <source>Each CPU</source>
+        <translation>Каждый ЦП</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>The machine as it was</source>
+        <translation>Состояние машины</translation>
+    </message>
+    <message>
+        <source>%1 on %2: median %3</source>
+        <translation>%1 на %2: медиана %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 equivalent MHz, CPU %3, flagged: %4</source>
+        <extracomment>%1 names the run: &quot;run 3&quot; or &quot;warm-up 1&quot;.</extracomment>
+        <translation>%1: %2 экв. МГц, ЦП %3, помечен: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 equivalent MHz, CPU %3</source>
+        <translation>%1: %2 экв. МГц, ЦП %3</translation>
+    </message>
+    <message>
+        <source>Every counted run, with its evidence</source>
+        <translation>Все учтённые прогоны с их показаниями</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs, one a row</source>
+        <translation>
+            <numerusform>%n прогон, по строке на каждый</numerusform>
+            <numerusform>%n прогона, по строке на каждый</numerusform>
+            <numerusform>%n прогонов, по строке на каждый</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>прогон</translation>
+    </message>
+    <message>
+        <source>flagged run</source>
+        <translation>помеченный прогон</translation>
+    </message>
+    <message>
+        <source>warm-up run, not counted</source>
+        <translation>прогон разогрева, не учитывается</translation>
+    </message>
+    <message>
+        <source>±%1 % of the median, the spread promised</source>
+        <translation>±%1 % от медианы, обещанный разброс</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counted runs, %1 of them flagged, by equivalent MHz in the order taken</source>
+        <translation>
+            <numerusform>%n учтённый прогон, из них помечено: %1; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогона, из них помечено: %1; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогонов, из них помечено: %1; эквивалентные МГц в порядке выполнения</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counted runs after %1 warm-up runs, %2 of them flagged, by equivalent MHz in the order taken</source>
+        <translation>
+            <numerusform>%n учтённый прогон после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогона после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогонов после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; interrupted.</source>
+        <translation>%1; прервано.</translation>
+    </message>
+    <message>
+        <source>runs in the order taken, warm-up runs too</source>
+        <translation>прогоны в порядке выполнения, включая разогрев</translation>
+    </message>
+    <message>
+        <source>runs in the order taken</source>
+        <translation>прогоны в порядке выполнения</translation>
+    </message>
+    <message>
+        <source>warm-up %1</source>
+        <translation>разогрев %1</translation>
+    </message>
+    <message>
+        <source>run %1</source>
+        <translation>прогон %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>прервано</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownReport</name>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 на %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warm-up runs not counted</source>
+        <translation>
+            <numerusform>%n прогона разогрева (не учтён)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>**Interrupted** after %1 of %n runs.</source>
+        <translation>
+            <numerusform>**Прервано** после %1 из %n прогона.</numerusform>
+            <numerusform>**Прервано** после %1 из %n прогонов.</numerusform>
+            <numerusform>**Прервано** после %1 из %n прогонов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>figure</source>
+        <translation>показатель</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>условие</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Предупреждений нет.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>what spoils the figure, and what to do</source>
+        <translation>что портит результат и что делать</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>run %1/%2</source>
+        <translation>прогон %1/%2</translation>
+    </message>
+    <message>
+        <source>cannot pin to CPU %1</source>
+        <translation>не удаётся привязаться к ЦП %1</translation>
+    </message>
+    <message>
+        <source>warm-up %1/%2</source>
+        <translation>разогрев %1/%2</translation>
+    </message>
+    <message>
+        <source>CPU %1 %2</source>
+        <extracomment>A run on one CPU of a measurement on each: &quot;CPU 3 run 5/8&quot;.</extracomment>
+        <translation>ЦП %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -461,6 +1082,273 @@ skoroschet-cli check сообщает, готов ли компьютер к и�
     <message>
         <source>%1 left</source>
         <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDestination</name>
+    <message>
+        <source>standard output is closed</source>
+        <translation>стандартный вывод закрыт</translation>
+    </message>
+    <message>
+        <source>standard output is not open for writing</source>
+        <translation>стандартный вывод не открыт для записи</translation>
+    </message>
+    <message>
+        <source>no room left on standard output</source>
+        <translation>на стандартном выводе не осталось места</translation>
+    </message>
+    <message>
+        <source>nothing reads standard output</source>
+        <translation>стандартный вывод никто не читает</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это каталог</translation>
+    </message>
+    <message>
+        <source>cannot write the report to %1: %2</source>
+        <extracomment>%2 is why: &quot;it is a folder&quot;, or the system&apos;s words.</extracomment>
+        <translation>не удаётся записать отчёт в %1: %2</translation>
+    </message>
+    <message>
+        <source>the report to %1 was written already</source>
+        <translation>отчёт в %1 уже записан</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFields</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source> equivalent MHz</source>
+        <translation> экв. МГц</translation>
+    </message>
+    <message>
+        <source>too few runs (%1 needed)</source>
+        <translation>слишком мало прогонов (нужно %1)</translation>
+    </message>
+    <message>
+        <source>CPU model</source>
+        <translation>модель ЦП</translation>
+    </message>
+    <message>
+        <source>logical CPUs</source>
+        <translation>логических ЦП</translation>
+    </message>
+    <message>
+        <source>pinned CPU</source>
+        <translation>привязка к ЦП</translation>
+    </message>
+    <message>
+        <source>load average before</source>
+        <translation>средняя загрузка до</translation>
+    </message>
+    <message>
+        <source>load average after</source>
+        <translation>средняя загрузка после</translation>
+    </message>
+    <message>
+        <source>governor</source>
+        <translation>регулятор частоты</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>питание от батареи</translation>
+    </message>
+    <message>
+        <source>hypervisor</source>
+        <translation>гипервизор</translation>
+    </message>
+    <message>
+        <source>clock source</source>
+        <translation>источник времени</translation>
+    </message>
+    <message>
+        <source>kernel</source>
+        <translation>ядро</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>архитектура</translation>
+    </message>
+    <message>
+        <source>arithmetic</source>
+        <translation>арифметика</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>прогон</translation>
+    </message>
+    <message>
+        <source>iterations</source>
+        <translation>итерации</translation>
+    </message>
+    <message>
+        <source>equivalent MHz</source>
+        <translation>эквивалентные МГц</translation>
+    </message>
+    <message>
+        <source>per second</source>
+        <translation>в секунду</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>CPU share</source>
+        <translation>доля ЦП</translation>
+    </message>
+    <message>
+        <source>involuntary switches</source>
+        <translation>вынужденные переключения</translation>
+    </message>
+    <message>
+        <source>steal s</source>
+        <translation>украдено, с</translation>
+    </message>
+    <message>
+        <source>CPU MHz</source>
+        <translation>МГц ЦП</translation>
+    </message>
+    <message>
+        <source>flags</source>
+        <translation>пометки</translation>
+    </message>
+    <message>
+        <source>why flagged</source>
+        <translation>причины пометки</translation>
+    </message>
+    <message>
+        <source>busiest other processes</source>
+        <translation>самые активные другие процессы</translation>
+    </message>
+    <message>
+        <source>sibling busy</source>
+        <translation>загрузка соседа</translation>
+    </message>
+    <message>
+        <source>throttled</source>
+        <translation>снижения частоты</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>последний</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>медиана</translation>
+    </message>
+    <message>
+        <source>95 % interval of the median</source>
+        <translation>95-процентный интервал медианы</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>минимум</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>максимум</translation>
+    </message>
+    <message>
+        <source>cv</source>
+        <translation>коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>прогонов</translation>
+    </message>
+    <message>
+        <source>flagged runs</source>
+        <translation>помеченных прогонов</translation>
+    </message>
+    <message>
+        <source>median of the unflagged runs</source>
+        <translation>медиана непомеченных прогонов</translation>
+    </message>
+    <message>
+        <source>95 % interval of the unflagged median</source>
+        <translation>95-процентный интервал медианы непомеченных</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>помечено</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-процентный интервал</translation>
+    </message>
+    <message>
+        <source>unflagged median</source>
+        <translation>медиана непомеченных</translation>
+    </message>
+    <message>
+        <source>cv %</source>
+        <translation>коэф. вариации, %</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>самый быстрый</translation>
+    </message>
+    <message>
+        <source>against the fastest %</source>
+        <translation>к самому быстрому, %</translation>
+    </message>
+    <message>
+        <source>interval from %</source>
+        <translation>интервал от, %</translation>
+    </message>
+    <message>
+        <source>to %</source>
+        <translation>до, %</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>вывод</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>медленнее</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
     </message>
 </context>
 <context>
@@ -559,6 +1447,64 @@ skoroschet-cli check сообщает, готов ли компьютер к и�
     </message>
 </context>
 <context>
+    <name>Sparkline</name>
+    <message>
+        <source>runs in order</source>
+        <translation>прогоны по порядку</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>помечены</translation>
+    </message>
+    <message numerus="yes">
+        <source>runs in order (%n runs a mark)</source>
+        <translation>
+            <numerusform>прогоны по порядку (%n прогон на знак)</numerusform>
+            <numerusform>прогоны по порядку (%n прогона на знак)</numerusform>
+            <numerusform>прогоны по порядку (%n прогонов на знак)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextReport</name>
+    <message>
+        <source>per CPU (equivalent MHz):</source>
+        <translation>по ЦП (эквивалентные МГц):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)</source>
+        <translation>
+            <numerusform>%1: %2 итерация, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
+            <numerusform>%1: %2 итерации, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
+            <numerusform>%1: %2 итераций, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5</source>
+        <translation>
+            <numerusform>%1: %2 итерация, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
+            <numerusform>%1: %2 итерации, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
+            <numerusform>%1: %2 итераций, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted: after %1 of %n runs</source>
+        <translation>
+            <numerusform>прервано: после %1 из %n прогона</numerusform>
+            <numerusform>прервано: после %1 из %n прогонов</numerusform>
+            <numerusform>прервано: после %1 из %n прогонов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>flagged: run %1: %2</source>
+        <translation>помечен: прогон %1: %2</translation>
+    </message>
+    <message>
+        <source>warnings:</source>
+        <translation>предупреждения:</translation>
+    </message>
+</context>
+<context>
     <name>UsageErrors</name>
     <message>
         <source>unexpected argument &apos;%1&apos;. Allowed options: %2</source>
@@ -647,6 +1593,59 @@ skoroschet-cli check сообщает, готов ли компьютер к и�
     <message>
         <source>--each-cpu and --cpu &apos;%1&apos;: allowed is one of them</source>
         <translation>--each-cpu и --cpu «%1»: допустим только один из них</translation>
+    </message>
+</context>
+<context>
+    <name>Warnings</name>
+    <message>
+        <source>the CPU frequency governor is &quot;%1&quot;: switch to &quot;performance&quot; (cpupower frequency-set -g performance) for the measurement</source>
+        <translation>регулятор частоты ЦП — «%1»: на время измерения переключите его на «performance» (cpupower frequency-set -g performance)</translation>
+    </message>
+    <message>
+        <source>running on battery: plug in the mains supply, then measure again</source>
+        <translation>питание от батареи: подключите сетевое питание и повторите измерение</translation>
+    </message>
+    <message>
+        <source>running under a hypervisor (%1): other guests share the processor; compare machines on bare metal</source>
+        <translation>работа под гипервизором (%1): процессор делят другие гостевые системы; сравнивайте машины без виртуализации</translation>
+    </message>
+    <message numerus="yes">
+        <source>the machine is busy (%1 of %n runs lost CPU time to other work or the hypervisor): stop other work%2 or wait until the machine is idle, then measure again</source>
+        <extracomment>%2 is the busiest other commands in brackets, &quot; (make, cc1plus)&quot;, or nothing.</extracomment>
+        <translation>
+            <numerusform>машина занята (в %1 из %n прогона время ЦП ушло другой работе или гипервизору): остановите другую работу%2 или дождитесь, пока машина освободится, затем повторите измерение</numerusform>
+            <numerusform>машина занята (в %1 из %n прогонов время ЦП ушло другой работе или гипервизору): остановите другую работу%2 или дождитесь, пока машина освободится, затем повторите измерение</numerusform>
+            <numerusform>машина занята (в %1 из %n прогонов время ЦП ушло другой работе или гипервизору): остановите другую работу%2 или дождитесь, пока машина освободится, затем повторите измерение</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the other hardware thread of the counting core was busy (%1 of %n runs): pin with --cpu to a CPU whose sibling is idle (skoroschet-cli check --cpu K tells)</source>
+        <translation>
+            <numerusform>другой аппаратный поток считающего ядра был занят (в %1 из %n прогона): привяжитесь с помощью --cpu к ЦП, чей соседний поток простаивает (подскажет skoroschet-cli check --cpu K)</numerusform>
+            <numerusform>другой аппаратный поток считающего ядра был занят (в %1 из %n прогонов): привяжитесь с помощью --cpu к ЦП, чей соседний поток простаивает (подскажет skoroschet-cli check --cpu K)</numerusform>
+            <numerusform>другой аппаратный поток считающего ядра был занят (в %1 из %n прогонов): привяжитесь с помощью --cpu к ЦП, чей соседний поток простаивает (подскажет skoroschet-cli check --cpu K)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its vents, then measure again</source>
+        <translation>
+            <numerusform>ЦП снижал частоту из-за перегрева (в %1 из %n прогона): дайте машине остыть и прочистите её вентиляционные отверстия, затем повторите измерение</numerusform>
+            <numerusform>ЦП снижал частоту из-за перегрева (в %1 из %n прогонов): дайте машине остыть и прочистите её вентиляционные отверстия, затем повторите измерение</numerusform>
+            <numerusform>ЦП снижал частоту из-за перегрева (в %1 из %n прогонов): дайте машине остыть и прочистите её вентиляционные отверстия, затем повторите измерение</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the runs vary by %1 % (more than %2 %): stop other work on the machine and measure again</source>
+        <translation>разброс прогонов %1 % (больше %2 %): остановите другую работу на машине и повторите измерение</translation>
+    </message>
+    <message>
+        <source>the runs vary by %1 % (more than %2 %): pin to one idle CPU with --cpu and measure again</source>
+        <translation>разброс прогонов %1 % (больше %2 %): привяжитесь к одному простаивающему ЦП с помощью --cpu и повторите измерение</translation>
+    </message>
+    <message>
+        <source>CPU %1 significantly slower than CPU %2: an efficiency core, a throttled core or a busy sibling thread; compare machines on the same kind of CPU</source>
+        <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;.</extracomment>
+        <translation>ЦП %1 значимо медленнее ЦП %2: энергоэффективное ядро, ядро со сниженной частотой или занятый соседний поток; сравнивайте машины на ЦП одного типа</translation>
     </message>
 </context>
 </TS>

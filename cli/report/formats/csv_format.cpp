@@ -2,6 +2,7 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ public:
     // The run's fields, then whether the measurement was interrupted.
     std::string document(const Report &report) const override
     {
+        const WordsInEnglish forScripts;
         std::vector<std::string> header;
         for (const Field<RunRecord> &field : runFields())
             header.push_back(field.key);

@@ -11,28 +11,52 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/words/words.h"
 
 namespace {
 
+// "Measured from ... to ...: 5 of 5 runs of 10 s", with the warm-up runs
+// and the CPUs taken in turn where there are any.
+std::string measuredText(const Report &report)
+{
+    const int counted = report.plan.countedRuns();
+    const std::string from = utcIsoTimestamp(report.startedAt), to = utcIsoTimestamp(report.endedAt);
+    const std::string runs = std::to_string(report.runs.size()), cpus = std::to_string(report.plan.eachCpu.size());
+    const bool warmup = report.plan.warmupRuns > 0, eachCpu = !report.plan.eachCpu.empty();
+    const std::string warmupRuns =
+        warmup ? words("HtmlReport", "%n warm-up runs not counted", nullptr, report.plan.warmupRuns) : "";
+    if (warmup && eachCpu)
+        return filled(words("HtmlReport",
+                            "Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.",
+                            nullptr, counted),
+                      {from, to, runs, warmupRuns, cpus});
+    if (warmup)
+        return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s, after %4.", nullptr, counted),
+                      {from, to, runs, warmupRuns});
+    if (eachCpu)
+        return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.",
+                            nullptr, counted),
+                      {from, to, runs, cpus});
+    return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s.", nullptr, counted),
+                  {from, to, runs});
+}
+
 std::string lead(const Report &report)
 {
-    std::string text = "Measured from " + utcIsoTimestamp(report.startedAt) + " to " +
-                       utcIsoTimestamp(report.endedAt) + ": " + std::to_string(report.runs.size()) + " of " +
-                       std::to_string(report.plan.countedRuns()) + " runs of 10 s";
-    if (report.plan.warmupRuns > 0)
-        text += ", after " + std::to_string(report.plan.warmupRuns) + " warm-up runs not counted";
-    if (!report.plan.eachCpu.empty())
-        text += ", on each of " + std::to_string(report.plan.eachCpu.size()) + " CPUs in turn";
-    std::string html = element("p", text + ".", "lead");
+    std::string html = element("p", measuredText(report), "lead");
     if (report.interrupted)
-        html += element("p",
-                        "Interrupted after " + std::to_string(report.runs.size()) + " of " +
-                            std::to_string(report.plan.countedRuns()) + " runs.",
-                        "alert");
+        html +=
+            element("p",
+                    filled(words("HtmlReport", "Interrupted after %1 of %n runs.", nullptr, report.plan.countedRuns()),
+                           {std::to_string(report.runs.size())}),
+                    "alert");
     std::string command;
     for (const std::string &argument : report.commandLine)
         command += (command.empty() ? "" : " ") + argument;
-    return html + "<p>Command: <code>" + escapedHtml(command) + "</code></p>\n";
+    //: %1 is the command line as it was typed.
+    return html + "<p>" +
+           filled(escapedHtml(words("HtmlReport", "Command: %1")), {"<code>" + escapedHtml(command) + "</code>"}) +
+           "</p>\n";
 }
 
 template <class Source>
@@ -40,36 +64,46 @@ std::string fieldsTable(const std::string &caption, const std::vector<Field<Sour
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Field<Source> &field : fields)
-        rows.emplace_back(field.label, fieldText(field, source));
+        rows.emplace_back(labelOf(field), fieldText(field, source));
     return namedValuesTable(caption, rows);
 }
 
 std::string distribution(const Report &report)
 {
     LabelledSample sample;
-    sample.label = "every counted run";
+    sample.label = words("HtmlReport", "every counted run");
     for (const RunRecord &run : report.runs) {
         sample.figures.push_back(static_cast<double>(run.result.Mhz));
         sample.flagged.push_back(run.flagged());
-        sample.tooltips.push_back("run " + std::to_string(run.number) + ": " + std::to_string(run.result.Mhz) +
-                                  " equivalent MHz" +
-                                  (run.flagged() ? ", flagged: " + flagReasons(run) : ""));
+        sample.tooltips.push_back(
+            run.flagged() ? filled(words("HtmlReport", "run %1: %2 equivalent MHz, flagged: %3"),
+                                   {std::to_string(run.number), std::to_string(run.result.Mhz), flagReasons(run)})
+                          : filled(words("HtmlReport", "run %1: %2 equivalent MHz"),
+                                   {std::to_string(run.number), std::to_string(run.result.Mhz)}));
     }
     if (report.statistics && report.statistics->medianInterval)
         sample.medianInterval = std::pair(static_cast<double>(report.statistics->medianInterval->lowMhz),
                                           static_cast<double>(report.statistics->medianInterval->highMhz));
-    return distributionFigure({sample}, "The distribution of the runs",
-                              "Each counted run as a point, flagged ones as diamonds; the box spans the quartiles "
-                              "with the median across it, the whiskers reach the lowest and the highest run, and "
-                              "the bar inside the box is the median's 95 % interval.");
+    return distributionFigure({sample}, words("HtmlReport", "The distribution of the runs"),
+                              words("HtmlReport",
+                                    "Each counted run as a point, flagged ones as diamonds; the box spans "
+                                    "the quartiles with the median across it, the whiskers reach the "
+                                    "lowest and the highest run, and the bar inside the box is the "
+                                    "median's 95 % interval."));
+}
+
+// A section's heading, of a text marked in context "HtmlReport".
+std::string heading(const char *text)
+{
+    return element("h2", words("HtmlReport", text)) + "\n";
 }
 
 std::string warningsSection(const Report &report)
 {
     std::vector<std::string> items;
     for (const Warning &warning : report.warnings)
-        items.push_back(warning.code + ": " + warning.text);
-    return "<h2>Warnings</h2>\n" + itemList(items, "No warnings.");
+        items.push_back(warning.code + ": " + warning.shown);
+    return heading(SKOROSCHET_WORDS("HtmlReport", "Warnings")) + itemList(items, words("HtmlReport", "No warnings."));
 }
 
 class HtmlFormat final : public ReportFormat {
@@ -79,19 +113,25 @@ public:
 
     std::string document(const Report &report) const override
     {
-        const std::string median =
-            report.statistics ? std::to_string(report.statistics->medianMhz) + " equivalent MHz" : "no runs";
-        std::string body = element("h1", report.program + " " + report.version + " on " + report.host) + lead(report);
-        body += "<h2>Summary</h2>\n" + fieldsTable("The figures of the counted runs", summaryFields(), report);
+        const std::string median = report.statistics ? filled(words("HtmlReport", "%1 equivalent MHz"),
+                                                              {std::to_string(report.statistics->medianMhz)})
+                                                     : words("HtmlReport", "no runs");
+        std::string body =
+            element("h1", filled(words("HtmlReport", "%1 %2 on %3"), {report.program, report.version, report.host})) +
+            lead(report);
+        body += heading(SKOROSCHET_WORDS("HtmlReport", "Summary")) +
+                fieldsTable(words("HtmlReport", "The figures of the counted runs"), summaryFields(), report);
         if (!report.runs.empty() || !report.warmupRuns.empty())
-            body += "<h2>The runs in order</h2>\n" + runsFigure(report);
+            body += heading(SKOROSCHET_WORDS("HtmlReport", "The runs in order")) + runsFigure(report);
         if (!report.runs.empty())
-            body += "<h2>Distribution</h2>\n" + distribution(report);
+            body += heading(SKOROSCHET_WORDS("HtmlReport", "Distribution")) + distribution(report);
         if (!report.perCpu.empty())
-            body += "<h2>Each CPU</h2>\n" + perCpuFigure(report.perCpu);
-        body += "<h2>Conditions</h2>\n" + fieldsTable("The machine as it was", conditionFields(), report.conditions);
+            body += heading(SKOROSCHET_WORDS("HtmlReport", "Each CPU")) + perCpuFigure(report.perCpu);
+        body += heading(SKOROSCHET_WORDS("HtmlReport", "Conditions")) +
+                fieldsTable(words("HtmlReport", "The machine as it was"), conditionFields(), report.conditions);
         body += warningsSection(report);
-        return htmlPage(report.program + " on " + report.host + ": median " + median, body);
+        return htmlPage(filled(words("HtmlReport", "%1 on %2: median %3"), {report.program, report.host, median}),
+                        body);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "cli/report/number_text.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -70,20 +71,20 @@ std::vector<SeriesBand> seriesBands(const Report &report, const Positions &at)
 
 std::string runTooltip(const RunRecord &run, const std::string &name)
 {
-    std::string tip = name + ": " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
-                      std::to_string(run.evidence.cpu);
-    if (run.flagged())
-        tip += ", flagged: " + flagReasons(run);
-    return tip;
+    const std::string mhz = std::to_string(run.result.Mhz), cpu = std::to_string(run.evidence.cpu);
+    //: %1 names the run: "run 3" or "warm-up 1".
+    return run.flagged() ? filled(words("HtmlReport", "%1: %2 equivalent MHz, CPU %3, flagged: %4"),
+                                  {name, mhz, cpu, flagReasons(run)})
+                         : filled(words("HtmlReport", "%1: %2 equivalent MHz, CPU %3"), {name, mhz, cpu});
 }
 
 std::string runsTable(const Report &report)
 {
     HtmlTable table;
-    table.caption = "Every counted run, with its evidence";
+    table.caption = words("HtmlReport", "Every counted run, with its evidence");
     table.cssClass = "runs";
     for (const Field<RunRecord> &field : runFields()) {
-        table.headings.push_back(field.label);
+        table.headings.push_back(labelOf(field));
         table.numeric.push_back(!field.words);
     }
     for (const RunRecord &run : report.runs) {
@@ -96,19 +97,42 @@ std::string runsTable(const Report &report)
     const std::string html = "<div class=\"scroll\">" + htmlTable(table) + "</div>";
     if (report.runs.size() <= RunsShownOpen)
         return html;
-    return "<details><summary>" + std::to_string(report.runs.size()) + " runs, one a row</summary>" + html +
+    const int runs = static_cast<int>(report.runs.size());
+    return "<details>" + element("summary", words("HtmlReport", "%n runs, one a row", nullptr, runs)) + html +
            "</details>";
 }
 
 std::string legend(const Report &report)
 {
-    std::string items = element("li", "run") + element("li", "flagged run", "key-flagged");
+    std::string items =
+        element("li", words("HtmlReport", "run")) + element("li", words("HtmlReport", "flagged run"), "key-flagged");
     if (!report.warmupRuns.empty())
-        items += element("li", "warm-up run, not counted", "key-warmup");
-    items += element("li", "median", "key-median") +
-             element("li", "±" + fixedText(PromisedSpreadPercent, 0) + " % of the median, the spread promised",
+        items += element("li", words("HtmlReport", "warm-up run, not counted"), "key-warmup");
+    items += element("li", words("HtmlReport", "median"), "key-median") +
+             element("li",
+                     filled(words("HtmlReport", "±%1 % of the median, the spread promised"),
+                            {fixedText(PromisedSpreadPercent, 0)}),
                      "key-band");
     return "<ul class=\"legend\">" + items + "</ul>";
+}
+
+// "5 counted runs, 1 of them flagged, by equivalent MHz in the order
+// taken.", after the warm-up runs and where it was interrupted.
+std::string runsDescription(const Report &report)
+{
+    const int counted = static_cast<int>(report.runs.size());
+    const std::string flagged = std::to_string(report.flaggedRuns());
+    const std::string text =
+        report.warmupRuns.empty()
+            ? filled(words("HtmlReport", "%n counted runs, %1 of them flagged, by equivalent MHz in the order taken",
+                           nullptr, counted),
+                     {flagged})
+            : filled(words("HtmlReport",
+                           "%n counted runs after %1 warm-up runs, %2 of them flagged, by equivalent MHz in the order "
+                           "taken",
+                           nullptr, counted),
+                     {std::to_string(report.warmupRuns.size()), flagged});
+    return report.interrupted ? filled(words("HtmlReport", "%1; interrupted."), {text}) : text + ".";
 }
 
 }  // namespace
@@ -132,12 +156,9 @@ std::string runsFigure(const Report &report)
         high = std::max(high, static_cast<double>(band.medianMhz) * (1 + share));
     }
 
-    const std::string description =
-        std::to_string(report.runs.size()) + " counted runs" +
-        (report.warmupRuns.empty() ? "" : " after " + std::to_string(report.warmupRuns.size()) + " warm-up runs") +
-        ", " + std::to_string(report.flaggedRuns()) + " of them flagged, by equivalent MHz in the order taken" +
-        (report.interrupted ? "; interrupted" : "") + ".";
-    SvgChart chart("runs-chart", Width, Height, {72, 16, 16, 44}, "The runs in order", description);
+    const std::string description = runsDescription(report);
+    SvgChart chart("runs-chart", Width, Height, {72, 16, 16, 44}, words("HtmlReport", "The runs in order"),
+                   description);
     const Ticks yTicks = roundTicks(low, high, 6);
     const double inset = 6;
     const Scale y{yTicks.first, yTicks.last(), chart.plotBottom() - inset, chart.plotTop() + inset};
@@ -152,9 +173,10 @@ std::string runsFigure(const Report &report)
         chart.add(svgRect(left, y.at(median * (1 + share)), right - left,
                           y.at(median * (1 - share)) - y.at(median * (1 + share)), "band"));
     }
-    chart.leftAxis(y, tickMarks(yTicks), "equivalent MHz");
+    chart.leftAxis(y, tickMarks(yTicks), words("HtmlReport", "equivalent MHz"));
     chart.bottomAxis(x, runTicks(at.total()),
-                     report.plan.warmupRuns > 0 ? "runs in the order taken, warm-up runs too" : "runs in the order taken");
+                     report.plan.warmupRuns > 0 ? words("HtmlReport", "runs in the order taken, warm-up runs too")
+                                                : words("HtmlReport", "runs in the order taken"));
     for (const SeriesBand &band : bands)
         chart.add(svgLine(x.at(band.firstPosition - 0.5), y.at(static_cast<double>(band.medianMhz)),
                           x.at(band.lastPosition + 0.5), y.at(static_cast<double>(band.medianMhz)), "median"));
@@ -164,13 +186,13 @@ std::string runsFigure(const Report &report)
         const int position = at.warmup(run.number);
         lastTaken = std::max(lastTaken, position);
         chart.add(circleMark(x.at(position), y.at(static_cast<double>(run.result.Mhz)), radius, "warmup",
-                             runTooltip(run, "warm-up " + std::to_string(run.number))));
+                             runTooltip(run, filled(words("HtmlReport", "warm-up %1"), {std::to_string(run.number)}))));
     }
     for (const RunRecord &run : report.runs) {
         const int position = at.counted(run.number);
         lastTaken = std::max(lastTaken, position);
         const double cx = x.at(position), cy = y.at(static_cast<double>(run.result.Mhz));
-        const std::string tip = runTooltip(run, "run " + std::to_string(run.number));
+        const std::string tip = runTooltip(run, filled(words("HtmlReport", "run %1"), {std::to_string(run.number)}));
         chart.add(run.flagged() ? diamondMark(cx, cy, radius, "run flagged", tip)
                                 : circleMark(cx, cy, radius, "run", tip));
     }
@@ -180,7 +202,7 @@ std::string runsFigure(const Report &report)
                           "not-taken"));
         chart.add(svgLine(stop, chart.plotTop(), stop, chart.plotBottom(), "interruption"));
         const bool roomOnTheRight = chart.plotRight() - stop > 90;
-        chart.text(roomOnTheRight ? stop + 4 : stop - 4, chart.plotTop() + 14, "interrupted",
+        chart.text(roomOnTheRight ? stop + 4 : stop - 4, chart.plotTop() + 14, words("HtmlReport", "interrupted"),
                    roomOnTheRight ? "start" : "end", "interruption");
     }
     return "<figure>" + chart.svg() + "<div class=\"numbers\">" + legend(report) + "</div>" +

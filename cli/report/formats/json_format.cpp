@@ -10,6 +10,7 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
+#include "cli/words/words.h"
 #include "core/score.h"
 
 namespace {
@@ -72,6 +73,9 @@ QJsonArray stringsOf(const std::vector<std::string> &texts)
 
 QJsonDocument jsonReport(const Report &report)
 {
+    // The same document in every language: a flag's reasons are composed
+    // as the fields are read.
+    const WordsInEnglish forScripts;
     QJsonArray runs, perCpu, eachCpu;
     for (const RunRecord &run : report.runs)
         runs.append(objectOf(runFields(), run));

@@ -5,6 +5,7 @@
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 #include "cli/report/sparkline.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string tableRow(const std::vector<std::string> &cells)
     return text + "\n";
 }
 
-std::string twoColumnTable(const char *left, const char *right,
+std::string twoColumnTable(const std::string &left, const std::string &right,
                            const std::vector<std::pair<std::string, std::string>> &rows)
 {
     std::string text = tableRow({left, right}) + "|:---|:---|\n";
@@ -43,12 +44,11 @@ std::string twoColumnTable(const char *left, const char *right,
 // A table of the sources, a row each, a column a field: numbers to the
 // right, words to the left.
 template <class Source>
-std::string fieldTable(const std::vector<Field<Source>> &fields, const std::vector<Source> &sources,
-                       bool withUnits)
+std::string fieldTable(const std::vector<Field<Source>> &fields, const std::vector<Source> &sources, bool withUnits)
 {
     std::vector<std::string> headings, alignment;
     for (const Field<Source> &field : fields) {
-        headings.push_back(field.label);
+        headings.push_back(labelOf(field));
         alignment.push_back(field.words ? ":---" : "---:");
     }
     std::string text = tableRow(headings) + tableRow(alignment);
@@ -63,25 +63,33 @@ std::string fieldTable(const std::vector<Field<Source>> &fields, const std::vect
 
 // A table of name and value, a field a row.
 template <class Source>
-std::string namedValues(const char *left, const std::vector<Field<Source>> &fields, const Source &source)
+std::string namedValues(const std::string &left, const std::vector<Field<Source>> &fields, const Source &source)
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Field<Source> &field : fields)
-        rows.emplace_back(field.label, fieldText(field, source));
-    return twoColumnTable(left, "value", rows);
+        rows.emplace_back(labelOf(field), fieldText(field, source));
+    return twoColumnTable(left, words("MarkdownReport", "value"), rows);
 }
 
 std::string heading(const Report &report)
 {
-    std::string text = "### " + report.program + " " + report.version + " on " + cell(report.host) + "\n\n";
-    text += "Measured from " + utcIsoTimestamp(report.startedAt) + " to " + utcIsoTimestamp(report.endedAt) + ": " +
-            std::to_string(report.runs.size()) + " of " + std::to_string(report.plan.countedRuns()) + " runs of 10 s";
+    std::string text =
+        "### " + filled(words("MarkdownReport", "%1 %2 on %3"), {report.program, report.version, cell(report.host)}) +
+        "\n\n";
+    const int counted = report.plan.countedRuns();
+    const std::string from = utcIsoTimestamp(report.startedAt), to = utcIsoTimestamp(report.endedAt);
+    const std::string runs = std::to_string(report.runs.size());
     if (report.plan.warmupRuns > 0)
-        text += ", after " + std::to_string(report.plan.warmupRuns) + " warm-up runs not counted";
-    text += ".\n\n";
+        text += filled(
+            words("MarkdownReport", "Measured from %1 to %2: %3 of %n runs of 10 s, after %4.", nullptr, counted),
+            {from, to, runs, words("MarkdownReport", "%n warm-up runs not counted", nullptr, report.plan.warmupRuns)});
+    else
+        text += filled(words("MarkdownReport", "Measured from %1 to %2: %3 of %n runs of 10 s.", nullptr, counted),
+                       {from, to, runs});
+    text += "\n\n";
     if (report.interrupted)
-        text += "**Interrupted** after " + std::to_string(report.runs.size()) + " of " +
-                std::to_string(report.plan.countedRuns()) + " runs.\n\n";
+        text +=
+            filled(words("MarkdownReport", "**Interrupted** after %1 of %n runs.", nullptr, counted), {runs}) + "\n\n";
     return text;
 }
 
@@ -101,15 +109,16 @@ public:
                 text += line + "\n";
             text += "```\n";
         }
-        text += "\n" + namedValues("figure", summaryFields(), report);
-        text += "\n" + namedValues("condition", conditionFields(), report.conditions);
+        text += "\n" + namedValues(words("MarkdownReport", "figure"), summaryFields(), report);
+        text += "\n" + namedValues(words("MarkdownReport", "condition"), conditionFields(), report.conditions);
         std::vector<std::pair<std::string, std::string>> warnings;
         for (const Warning &warning : report.warnings)
-            warnings.emplace_back(warning.code, warning.text);
+            warnings.emplace_back(warning.code, warning.shown);
         if (warnings.empty())
-            text += "\nNo warnings.\n";
+            text += "\n" + words("MarkdownReport", "No warnings.") + "\n";
         else
-            text += "\n" + twoColumnTable("warning", "what spoils the figure, and what to do", warnings);
+            text += "\n" + twoColumnTable(words("MarkdownReport", "warning"),
+                                          words("MarkdownReport", "what spoils the figure, and what to do"), warnings);
         return text;
     }
 };

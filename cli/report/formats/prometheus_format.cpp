@@ -8,6 +8,7 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/report/formats/utf8_text.h"
 #include "cli/report/report_assembly.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ public:
 
     std::string document(const Report &report) const override
     {
+        const WordsInEnglish forScripts;
         const std::vector<int> &cpus = report.plan.eachCpu;
         if (cpus.empty())
             return prometheusExposition({{report, {}}});

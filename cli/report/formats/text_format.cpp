@@ -10,6 +10,7 @@
 #include "cli/report/report_fields.h"
 #include "cli/report/sparkline.h"
 #include "cli/report/text_table.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -17,25 +18,29 @@ std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
 {
     std::vector<std::vector<std::string>> rows(1);
     for (const Field<CpuSeries> &field : cpuSeriesFields())
-        rows[0].push_back(field.label);
+        rows[0].push_back(labelOf(field));
     for (const CpuSeries &series : perCpu) {
         rows.emplace_back();
         for (const Field<CpuSeries> &field : cpuSeriesFields())
             rows.back().push_back(fieldText(field, series));
     }
-    return "per CPU (equivalent MHz):\n" + alignedTable(rows, "  ");
+    return words("TextReport", "per CPU (equivalent MHz):") + "\n" + alignedTable(rows, "  ");
 }
 
 // "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
 // 99.9 %", and the reasons known so far when it is flagged.
 std::string runText(const RunRecord &run, const RunPlan &plan)
 {
-    std::string line = plan.countedRunName(run.number) + ": " + std::to_string(run.result.Iterations) +
-                       " iterations, " + std::to_string(run.result.Mhz) + " equivalent MHz, CPU " +
-                       std::to_string(run.evidence.cpu) + ", CPU share " + percentText(run.evidence.cpuShare, 1);
-    if (run.flagged())
-        line += " (flagged: " + flagReasons(run) + ")";
-    return line;
+    // The count picks the plural form of the iterations.
+    const int iterations = wordsCount(run.result.Iterations);
+    const std::string line =
+        run.flagged()
+            ? words("TextReport", "%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)", nullptr,
+                    iterations)
+            : words("TextReport", "%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5", nullptr, iterations);
+    return filled(line, {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
+                         std::to_string(run.result.Mhz), std::to_string(run.evidence.cpu),
+                         percentText(run.evidence.cpuShare, 1), flagReasons(run)});
 }
 
 class TextFormat final : public ReportFormat {
@@ -54,33 +59,32 @@ public:
     bool showsRunsAsTheyEnd() const override { return true; }
 
     // As the run ends, only its own evidence can flag it.
-    std::string runLine(const RunRecord &run, const RunPlan &plan) const override
-    {
-        return runText(run, plan) + "\n";
-    }
+    std::string runLine(const RunRecord &run, const RunPlan &plan) const override { return runText(run, plan) + "\n"; }
 
     std::string documentAfterRunLines(const Report &report) const override
     {
         std::string text;
         if (report.interrupted)
-            text += "interrupted: after " + std::to_string(report.runs.size()) + " of " +
-                    std::to_string(report.plan.countedRuns()) + " runs\n";
+            text += filled(words("TextReport", "interrupted: after %1 of %n runs", nullptr, report.plan.countedRuns()),
+                           {std::to_string(report.runs.size())}) +
+                    "\n";
         for (const Field<Report> &field : summaryFields())
-            text += std::string(field.label) + ": " + fieldText(field, report) + "\n";
+            text += labelOf(field) + ": " + fieldText(field, report) + "\n";
         for (const std::string &line : sparklineLines(report.runs, report.characterSet))
             text += line + "\n";
         for (const RunRecord &run : report.runs)
             if (run.flagged())
-                text += "flagged: run " + std::to_string(run.number) + ": " + flagReasons(run) +
-                        "\n";
+                text +=
+                    filled(words("TextReport", "flagged: run %1: %2"), {std::to_string(run.number), flagReasons(run)}) +
+                    "\n";
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);
         for (const Field<Conditions> &field : conditionFields())
-            text += std::string(field.label) + ": " + fieldText(field, report.conditions) + "\n";
+            text += labelOf(field) + ": " + fieldText(field, report.conditions) + "\n";
         std::vector<std::string> warnings;
         for (const Warning &warning : report.warnings)
-            warnings.push_back(warning.text);
-        return text + headedList("warnings:", warnings);
+            warnings.push_back(warning.shown);
+        return text + headedList(words("TextReport", "warnings:"), warnings);
     }
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cli/check/check_report.h"
 #include "cli/check/readiness.h"
+#include "../words/marked_words.h"
 
 namespace {
 
@@ -104,4 +106,25 @@ TEST(Readiness, NamesTheBusyProcess)
                          "make (pid 4242, user alice) used 95.3 % of a CPU: close it or wait until it ends",
                          "cc1plus (pid 4243) used 50.0 % of a CPU: close it or wait until it ends"}))
         << "below 5 % of a CPU, a process is not in the way";
+}
+
+TEST(Readiness, ScriptsReadTheFindingsInEnglish)
+{
+    MachineLook look = quietMachine();
+    look.busiest.insert(look.busiest.begin(), {4242, "make", "alice", 0.95});
+    look.conditions.governor = "powersave";
+    look.boost = true;
+    const std::vector<Finding> english = findingsOf(look);
+    const std::string json = checkJson(look, english);
+
+    const MarkedWords translated;
+    const std::vector<Finding> findings = findingsOf(look);
+    ASSERT_EQ(findings.size(), english.size());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        EXPECT_EQ(findings[i].text, english[i].text);
+        EXPECT_EQ(findings[i].shown.rfind(MarkedWords::Mark, 0), 0u) << findings[i].shown;
+        EXPECT_NE(checkText(look, findings).find("  " + findings[i].shown + "\n"), std::string::npos)
+            << findings[i].shown;
+    }
+    EXPECT_EQ(checkJson(look, findings), json);
 }

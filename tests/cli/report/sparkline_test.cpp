@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cli/report/formats/utf8_text.h"
 #include "cli/report/sparkline.h"
+#include "../words/marked_words.h"
 
 namespace {
 
@@ -64,4 +66,14 @@ TEST(Sparkline, FitsAThousandRunsInALineAndSaysHowManyAMark)
     EXPECT_EQ(lines[0].size(), std::string("runs in order (17 runs a mark): ").size() + 59);
     EXPECT_EQ(lines[1].back(), 'd') << "ends in 'flagged'";
     EXPECT_TRUE(sparklineLines({}, CharacterSet::Utf8).empty());
+}
+
+TEST(Sparkline, TheMarksStayUnderTheirRunsAfterATranslatedHeading)
+{
+    const MarkedWords translated;
+    const std::vector<std::string> lines = sparklineLines(runsOf({700, 800, 750}, {2}), CharacterSet::Utf8);
+    ASSERT_EQ(lines.size(), 2u);
+    // The second of three bars, each one character.
+    const std::size_t secondBar = shownLength(lines[0]) - 2;
+    EXPECT_EQ(shownLength(lines[1].substr(0, lines[1].find('^'))), secondBar) << lines[0] << "\n" << lines[1];
 }

@@ -7,6 +7,7 @@
 #include "cli/report/formats/html/svg_chart.h"
 #include "cli/report/number_text.h"
 #include "cli/stats/order_statistics.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -70,17 +71,26 @@ std::string row(const LabelledSample &sample, const Scale &x, double top, double
 std::string numbersTable(const std::vector<LabelledSample> &samples)
 {
     HtmlTable table;
-    table.caption = "The same figures (equivalent MHz)";
-    table.headings = {"", "runs", "min", "lower quartile", "median", "upper quartile", "max", "95 % interval"};
+    table.caption = words("HtmlReport", "The same figures (equivalent MHz)");
+    table.headings = {"",
+                      words("HtmlReport", "runs"),
+                      words("HtmlReport", "min"),
+                      words("HtmlReport", "lower quartile"),
+                      words("HtmlReport", "median"),
+                      words("HtmlReport", "upper quartile"),
+                      words("HtmlReport", "max"),
+                      words("HtmlReport", "95 % interval")};
     table.numeric = {false, true, true, true, true, true, true, true};
     for (const LabelledSample &sample : samples) {
         const Quartiles q = quartilesOf(sample.figures);
-        const std::string interval = sample.medianInterval ? fixedText(sample.medianInterval->first, 0) + " to " +
-                                                                 fixedText(sample.medianInterval->second, 0)
-                                                           : "too few runs";
+        const std::string interval =
+            sample.medianInterval
+                ? filled(words("HtmlReport", "%1 to %2"),
+                         {fixedText(sample.medianInterval->first, 0), fixedText(sample.medianInterval->second, 0)})
+                : words("HtmlReport", "too few runs");
         table.rows.push_back({sample.label, std::to_string(sample.figures.size()), fixedText(q.min, 0),
-                              fixedText(q.lower, 1), fixedText(q.median, 1), fixedText(q.upper, 1),
-                              fixedText(q.max, 0), interval});
+                              fixedText(q.lower, 1), fixedText(q.median, 1), fixedText(q.upper, 1), fixedText(q.max, 0),
+                              interval});
     }
     return "<div class=\"numbers wide scroll\">" + htmlTable(table) + "</div>";
 }
@@ -108,7 +118,7 @@ std::string distributionFigure(const std::vector<LabelledSample> &samples, const
     const double inset = 8;
     const Scale x{ticks.first, ticks.last(), chart.plotLeft() + inset, chart.plotRight() - inset};
     const double radius = std::clamp(90.0 / std::sqrt(static_cast<double>(most)), 1.6, 4.0);
-    chart.bottomAxis(x, tickMarks(ticks), "equivalent MHz");
+    chart.bottomAxis(x, tickMarks(ticks), words("HtmlReport", "equivalent MHz"));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double top = chart.plotTop() + RowHeight * static_cast<double>(i);
         chart.text(chart.plotLeft() + 6, top + LabelHeight - 4, fitted(samples[i].label), "start", "label");

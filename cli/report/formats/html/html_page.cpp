@@ -1,6 +1,7 @@
 #include "cli/report/formats/html/html_page.h"
 
 #include "cli/report/formats/html/html_text.h"
+#include "cli/words/words.h"
 
 namespace {
 
@@ -97,9 +98,11 @@ svg .not-taken { fill: var(--panel); }
 
 std::string htmlPage(const std::string &title, const std::string &body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    // The language the page's words came in: a translation gives its own.
+    const std::string language = words("HtmlReport", "en", "the language of the page, as its lang attribute names it");
+    return "<!DOCTYPE html>\n<html lang=\"" + escapedHtml(language) +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta name=\"color-scheme\" content=\"light dark\">\n" +
-           element("title", title) + "\n<style>" + Style + "</style>\n</head>\n<body>\n" + body +
-           "</body>\n</html>\n";
+           element("title", title) + "\n<style>" + Style + "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
 }

@@ -6,8 +6,10 @@
 
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
+#include "cli/report/formats/utf8_text.h"
 #include "cli/report/report_fields.h"
 #include "../../machine/fake_root.h"
+#include "../../words/marked_words.h"
 
 namespace {
 
@@ -183,4 +185,79 @@ TEST(ReportFormats, TheMediansIntervalIsInJsonFromSixRunsAndOfTheUnflaggedOnesAp
     EXPECT_NE(rendered("text", assembleReport(header(5), runs, false, EndedAt))
                   .find("95 % interval of the median: too few runs (6 needed)\n"),
               std::string::npos);
+}
+
+namespace {
+
+// Two CPUs, the second one's runs slower and one of them disturbed: a
+// flag's reasons, warnings of the conditions and of the runs, and the
+// per-CPU table.
+Report eachCpuReport()
+{
+    MeasurementHeader known = header(3);
+    known.plan.eachCpu = {0, 1};
+    known.conditions.governor = "powersave";
+    std::vector<RunRecord> runs;
+    for (int i = 0; i < 6; ++i) {
+        runs.push_back(run(i + 1, i < 3 ? 1000 + i : 900 + i, i == 4 ? 0.9 : 0.999));
+        runs.back().evidence.cpu = i < 3 ? 0 : 1;
+        runs.back().evidence.busiestProcesses = {{"make", 0.8}};
+    }
+    return assembleReport(known, runs, true, EndedAt);
+}
+
+}  // namespace
+
+TEST(ReportFormats, WhatScriptsReadIsTheSameInEveryLanguage)
+{
+    const char *const forScripts[] = {"json", "csv", "openmetrics"};
+    std::vector<std::string> english;
+    for (const char *format : forScripts)
+        english.push_back(rendered(format, eachCpuReport()));
+
+    // Warnings are composed as the report is assembled, a flag's reasons
+    // as it is written: both under the lookup here.
+    const MarkedWords translated;
+    const Report report = eachCpuReport();
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(rendered(forScripts[i], report), english[i]) << forScripts[i];
+    ASSERT_FALSE(report.warnings.empty());
+    const std::string text = rendered("text", report), markdown = rendered("markdown", report);
+    for (const Warning &warning : report.warnings) {
+        EXPECT_EQ(warning.shown.rfind(MarkedWords::Mark, 0), 0u) << warning.shown;
+        EXPECT_NE(text.find("  " + warning.shown + "\n"), std::string::npos) << warning.shown;
+        EXPECT_NE(markdown.find("| " + warning.shown + " |"), std::string::npos) << warning.shown;
+    }
+    EXPECT_NE(text.find(std::string(MarkedWords::Mark) + "CPU share 90.0 % (below 98 %;"), std::string::npos)
+        << "a flag's reasons in the reader's language:\n"
+        << text;
+}
+
+TEST(ReportFormats, ATranslatedTableKeepsItsColumns)
+{
+    const MarkedWords translated;
+    const std::string text = rendered("text", eachCpuReport());
+    const std::size_t heading = text.find(":\n", text.find(MarkedWords::Mark + std::string("per CPU")));
+    ASSERT_NE(heading, std::string::npos) << text;
+    std::vector<std::string> table;
+    for (std::size_t from = heading + 2, end; (end = text.find('\n', from)) != std::string::npos && text[from] == ' ';
+         from = end + 1)
+        table.push_back(text.substr(from, end - from));
+    ASSERT_EQ(table.size(), 3u) << "a heading and a row a CPU: " << text;
+    for (const std::string &row : table)
+        EXPECT_EQ(shownLength(row), shownLength(table[0])) << "right-aligned by the characters shown:\n"
+                                                           << table[0] << "\n"
+                                                           << row;
+}
+
+TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
+{
+    const Report report = assembleReport(header(1), {run(1, 1000)}, false, EndedAt);
+    EXPECT_NE(rendered("html", report).find("<html lang=\"en\">"), std::string::npos);
+    installWordsLookup([](const char *, const char *text, const char *disambiguation, int) {
+        return std::string(text) == "en" && disambiguation ? std::string("ru") : std::string(text);
+    });
+    const std::string html = rendered("html", report);
+    installWordsLookup(nullptr);
+    EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos) << html.substr(0, 100);
 }
