@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/report/formats/utf8_text.h"
 #include "cli/stats/order_statistics.h"
 #include "cli/words/words.h"
+#include "cli/words/shown_width.h"
 
 namespace {
 
@@ -68,6 +68,6 @@ std::vector<std::string> sparklineLines(const std::vector<RunRecord> &runs, Char
     // The marks under the bars they mark, however many bytes a character
     // of the heading takes.
     if (!line.marks.empty())
-        lines.push_back(std::string(shownLength(heading), ' ') + line.marks + "  " + words("Sparkline", "flagged"));
+        lines.push_back(std::string(shownWidth(heading), ' ') + line.marks + "  " + words("Sparkline", "flagged"));
     return lines;
 }

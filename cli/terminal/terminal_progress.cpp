@@ -10,7 +10,7 @@
 
 #include "cli/machine/clocks.h"
 #include "cli/terminal/console.h"
-#include "cli/terminal/shown_width.h"
+#include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/formats/comparison_words.h"
 #include "cli/report/number_text.h"
-#include "cli/terminal/shown_width.h"
+#include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "cli/report/formats/html/html_text.h"
 #include "cli/report/formats/html/svg_chart.h"
-#include "cli/report/formats/utf8_text.h"
 #include "cli/report/number_text.h"
 #include "cli/report/report_fields.h"
 #include "cli/words/words.h"
+#include "cli/words/shown_width.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ std::string perCpuFigure(const std::vector<CpuSeries> &perCpu)
     // character: 120 holds any in English, a translation may need more.
     std::size_t longest = 0;
     for (const CpuSeries *series : drawn)
-        longest = std::max(longest, shownLength(standing(*series)));
+        longest = std::max(longest, shownWidth(standing(*series)));
     const double right = std::max(120.0, 14 + 7.0 * static_cast<double>(longest));
     SvgChart chart("cpu-chart", Width, height, {64, 12, right, 44}, words("HtmlReport", "Each CPU's median"),
                    description);

@@ -11,7 +11,7 @@
 #include "cli/compare/report_reader.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
-#include "cli/terminal/shown_width.h"
+#include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cli/report/formats/utf8_text.h"
 #include "cli/report/sparkline.h"
 #include "../words/marked_words.h"
+#include "cli/words/shown_width.h"
 
 namespace {
 
@@ -74,6 +74,6 @@ TEST(Sparkline, TheMarksStayUnderTheirRunsAfterATranslatedHeading)
     const std::vector<std::string> lines = sparklineLines(runsOf({700, 800, 750}, {2}), CharacterSet::Utf8);
     ASSERT_EQ(lines.size(), 2u);
     // The second of three bars, each one character.
-    const std::size_t secondBar = shownLength(lines[0]) - 2;
-    EXPECT_EQ(shownLength(lines[1].substr(0, lines[1].find('^'))), secondBar) << lines[0] << "\n" << lines[1];
+    const std::size_t secondBar = shownWidth(lines[0]) - 2;
+    EXPECT_EQ(shownWidth(lines[1].substr(0, lines[1].find('^'))), secondBar) << lines[0] << "\n" << lines[1];
 }

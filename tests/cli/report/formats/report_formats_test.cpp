@@ -6,10 +6,10 @@
 
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
-#include "cli/report/formats/utf8_text.h"
 #include "cli/report/report_fields.h"
 #include "../../machine/fake_root.h"
 #include "../../words/marked_words.h"
+#include "cli/words/shown_width.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST(ReportFormats, ATranslatedTableKeepsItsColumns)
         table.push_back(text.substr(from, end - from));
     ASSERT_EQ(table.size(), 3u) << "a heading and a row a CPU: " << text;
     for (const std::string &row : table)
-        EXPECT_EQ(shownLength(row), shownLength(table[0])) << "right-aligned by the characters shown:\n"
+        EXPECT_EQ(shownWidth(row), shownWidth(table[0])) << "right-aligned by the characters shown:\n"
                                                            << table[0] << "\n"
                                                            << row;
 }

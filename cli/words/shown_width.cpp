@@ -1,4 +1,4 @@
-#include "cli/terminal/shown_width.h"
+#include "cli/words/shown_width.h"
 
 namespace {
 
