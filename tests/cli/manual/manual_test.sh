@@ -32,39 +32,57 @@ case_english() {
 # brings the translation up to date, finds nothing to do on a copy.
 case_translation() {
     msgfmt --check -o /dev/null "$TRANSLATION" || fail "msgfmt --check on the translation"
-    left_over=$(msgattrib --only-obsolete "$TRANSLATION")
-    [ -z "$left_over" ] || fail "left over from an older page: $left_over"
+    msgattrib --only-obsolete --no-wrap "$TRANSLATION" | sed -n 's/^#~ msgid "\(..*\)"$/  \1/p' >"$work/left_over"
+    if [ -s "$work/left_over" ]; then
+        fail "left over from an older page (run scripts/update_manual_translation.sh):"
+        cat "$work/left_over"
+    fi
     cp "$TRANSLATION" "$work/ru.po"
     sh "$here/../../../scripts/update_manual_translation.sh" "$work/ru.po" || fail "update_manual_translation.sh"
-    untranslated=$(msgattrib --untranslated "$work/ru.po")
-    [ -z "$untranslated" ] || fail "untranslated (run scripts/update_manual_translation.sh and translate):
-$untranslated"
-    fuzzy=$(msgattrib --only-fuzzy "$work/ru.po")
-    [ -z "$fuzzy" ] || fail "fuzzy (run scripts/update_manual_translation.sh and check):
-$fuzzy"
+    msgattrib --untranslated --no-wrap "$work/ru.po" | sed -n 's/^msgid "\(..*\)"$/  \1/p' >"$work/untranslated"
+    msgattrib --only-fuzzy --no-wrap "$work/ru.po" | sed -n 's/^msgid "\(..*\)"$/  \1/p' >"$work/fuzzy"
+    for kind in untranslated fuzzy; do
+        if [ -s "$work/$kind" ]; then
+            fail "$kind after scripts/update_manual_translation.sh (run it, and translate these):"
+            cat "$work/$kind"
+        fi
+    done
     # po4a-translate makes no page below the threshold, and exits 0.
     po4a-translate -f man -M UTF-8 -L UTF-8 -m "$ENGLISH" -p "$TRANSLATION" -l "$work/ru.1" -k 100 \
         >/dev/null 2>"$work/complaints"
-    [ -s "$work/ru.1" ] || fail "po4a-translate -k 100 made no page: $(cat "$work/complaints")"
-    [ -s "$work/complaints" ] && fail "po4a-translate complains: $(cat "$work/complaints")"
+    if [ ! -s "$work/ru.1" ]; then
+        fail "po4a-translate -k 100 made no page"
+        cat "$work/complaints"
+    elif [ -s "$work/complaints" ]; then
+        fail "po4a-translate complains"
+        cat "$work/complaints"
+    fi
 }
 
 # The page the build made renders cleanly, and every name that stays as it
-# is in every language came through: the long options, and the JSON keys,
-# codes and metric names, all of which have an underscore.
+# is in every language came through wherever the English page has it: the
+# long options, and the JSON keys, codes and metric names, all of which
+# have an underscore.
 case_russian() {
     [ -s "$RUSSIAN" ] || { fail "no Russian page at $RUSSIAN: build the target cli_manpage_ru"; return; }
     report=$(warnings "$RUSSIAN")
     [ -z "$report" ] || fail "man --warnings on the Russian page: $report"
     rendered "$ENGLISH" >"$work/english.txt"
     rendered "$RUSSIAN" >"$work/russian.txt"
-    names() { grep -oE -- '--[a-z][a-z-]*[a-z]|[a-z][a-z0-9]*(_[a-z0-9]+)+' "$1" | sort -u; }
+    grep -q 'ОПИСАНИЕ' "$work/russian.txt" || fail "the Russian page is not in Russian"
+    names() { grep -oE -- '--[a-z][a-z-]*[a-z]|[a-z][a-z0-9]*(_[a-z0-9]+)+' "$1" | sort | uniq -c; }
     names "$work/english.txt" >"$work/english.names"
     names "$work/russian.txt" >"$work/russian.names"
-    [ "$(wc -l <"$work/english.names")" -gt 50 ] || fail "few names found in the English page: $(cat "$work/english.names")"
-    lost=$(comm -23 "$work/english.names" "$work/russian.names")
-    [ -z "$lost" ] || fail "names of the English page missing from the Russian page: $lost"
-    grep -q 'ОПИСАНИЕ' "$work/russian.txt" || fail "the Russian page is not in Russian"
+    [ "$(wc -l <"$work/english.names")" -gt 50 ] || fail "few names found in the English page"
+    # Each name the Russian page has fewer times than the English page.
+    awk 'NR == FNR { english[$2] = $1; next } { russian[$2] = $1 }
+         END { for (name in english) if (russian[name] < english[name])
+                   printf "  %s: %d times in English, %d in Russian\n", name, english[name], russian[name] }' \
+        "$work/english.names" "$work/russian.names" | sort >"$work/lost"
+    if [ -s "$work/lost" ]; then
+        fail "names lost in the translation"
+        cat "$work/lost"
+    fi
 }
 
 case "${1:-}" in
