@@ -11,5 +11,5 @@ page=resources/desktop/skoroschet-cli.1
 po=${1:-resources/translations/man/skoroschet-cli.ru.po}
 # Its deprecation notice on standard output; what matters goes to standard
 # error.
-po4a-updatepo -f man -M UTF-8 -m "$page" -p "$po" --porefs never --msgmerge-opt --quiet >/dev/null
+po4a-updatepo -f man -M UTF-8 -m "$page" -p "$po" --porefs never --msgmerge-opt "--quiet --backup=none" >/dev/null
 exec msgattrib --no-obsolete -o "$po" "$po"

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # What man says about a page besides the page itself, read as lintian
 # reads it.
 warnings() {
-    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null
+    { LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$1" >/dev/null; } 2>&1
 }
 
 # The page as text with every paragraph on one line, so that no name is
