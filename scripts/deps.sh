@@ -7,6 +7,7 @@ set -eu
 build_packages="
     g++ cmake make pkg-config
     qt6-base-dev qt6-l10n-tools
+    po4a
     libjpeg62-turbo-dev
     libxcb1-dev
     libboost-dev

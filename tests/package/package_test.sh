@@ -27,6 +27,7 @@ for file in "$desktop" "$metainfo" "$stage/usr/bin/skoroschet" \
     "$stage/usr/share/icons/hicolor/scalable/apps/skoroschet.svg" \
     "$stage/usr/share/man/man1/skoroschet.1.gz" "$stage/usr/share/man/ru/man1/skoroschet.1.gz" \
     "$stage/usr/bin/skoroschet-cli" "$stage/usr/share/man/man1/skoroschet-cli.1.gz" \
+    "$stage/usr/share/man/ru/man1/skoroschet-cli.1.gz" \
     "$stage/usr/share/skoroschet-cli/report.schema.json" "$stage/usr/share/skoroschet-cli/skoroschet.rules.yml" \
     "$stage/usr/lib/systemd/system/skoroschet-cli.service" "$stage/usr/lib/systemd/system/skoroschet-cli.timer" \
     "$stage/usr/share/bash-completion/completions/skoroschet-cli" \
@@ -58,6 +59,8 @@ done
 dpkg-deb -c "$cli_deb" | grep -Eq '/usr/bin/skoroschet$|applications|icons|metainfo' &&
     fail "the command-line package holds the desktop program's files"
 dpkg-deb -c "$desktop_deb" | grep -q 'skoroschet-cli' && fail "the desktop package holds the command-line program"
+dpkg-deb -c "$cli_deb" | grep -q ' \./usr/share/man/ru/man1/skoroschet-cli\.1\.gz$' ||
+    fail "the command-line package lacks its Russian manual page"
 cli_depends=$(dpkg-deb -f "$cli_deb" Depends)
 echo "$cli_depends" | grep -q 'libqt6core6' || fail "the command-line package does not depend on Qt Core: $cli_depends"
 echo "$cli_depends" | grep -Eq 'gui|widgets|fonts|x11|xcb|wayland|skoroschet' &&
@@ -136,9 +139,12 @@ else
         fail "the installed skoroschet-cli failed without a display"
     fi
     [ -f /usr/share/man/man1/skoroschet-cli.1.gz ] || fail "no manual page for skoroschet-cli"
+    # Where man looks for a reader of Russian.
+    check "the Russian manual page man finds" "$(man -L ru -w skoroschet-cli)" /usr/share/man/ru/man1/skoroschet-cli.1.gz
     check_measurement_units
     apt_get purge skoroschet-cli || fail "apt purge skoroschet-cli"
-    for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli \
+    for left in /usr/bin/skoroschet-cli /usr/share/man/man1/skoroschet-cli.1.gz \
+        /usr/share/man/ru/man1/skoroschet-cli.1.gz /usr/share/doc/skoroschet-cli \
         /usr/share/skoroschet-cli /usr/lib/systemd/system/skoroschet-cli.service /usr/lib/systemd/system/skoroschet-cli.timer; do
         [ -e "$left" ] && fail "left behind after removal: $left"
     done
