@@ -831,25 +831,25 @@ case_languages() {
         case $2 in
             help) "in_$1" "$PROGRAM" --help ;;
             usage) "in_$1" "$PROGRAM" --runs 0 ;;
-            destination) "in_$1" fake -n 1 -q -o "$work/missing/report.txt" ;;
-            warning) "in_$1" fake -n 1 -q ;;
+            destination) "in_$1" "$FAKE_MACHINE" -n 1 -q -o "$work/missing/report.txt" ;;
+            warning) "in_$1" "$FAKE_MACHINE" -n 1 ;;
             verdict) "in_$1" "$PROGRAM" compare "$work/base.json" "$work/faster.json" ;;
         esac
     }
     # what | the stream | the line in English | in Russian
     lines=(
-        "help|out|Usage: skoroschet-cli [options]|"
-        "usage|err|skoroschet-cli: --runs: allowed is a whole number from 1 to 1000, not '0'|"
-        "destination|err||"
-        "warning|err||"
-        "verdict|out|verdict: faster|"
+        "help|out|Usage: $PROGRAM [options]|Использование: $PROGRAM [параметры]"
+        "usage|err|skoroschet-cli: --runs '0': allowed is a whole number from 1 to 1000|skoroschet-cli: --runs «0»: допустимо целое число от 1 до 1000"
+        "destination|err|skoroschet-cli: cannot write the report to $work/missing/report.txt: No such file or directory|skoroschet-cli: не удаётся записать отчёт в $work/missing/report.txt: Нет такого файла или каталога"
+        "warning|err|skoroschet-cli: warning: running on battery: plug in the mains supply, then measure again|skoroschet-cli: предупреждение: питание от батареи: подключите сетевое питание и повторите измерение"
+        "verdict|out|verdict: faster|вывод: быстрее"
     )
     for line in "${lines[@]}"; do
         IFS='|' read -r what stream english russian <<<"$line"
         for language in english russian; do
             run_in "$language" "$what" >"$work/out" 2>"$work/err"
             if [ "$what" = warning ]; then
-                said=$(grep -m1 -e 'warning' -e 'предупреждение' "$work/$stream")
+                said=$(grep -m1 -e ': warning: ' -e ': предупреждение: ' "$work/$stream")
             elif [ "$what" = verdict ]; then
                 said=$(grep -m1 -e '^verdict' -e '^вывод' "$work/$stream")
             else
@@ -861,10 +861,13 @@ case_languages() {
         done
     done
 
-    # What scripts read is the same in both, byte for byte.
-    for format in json csv prometheus; do
+    # What scripts read is the same in both, byte for byte: on one CPU at
+    # one frozen time of day, as nothing else may differ.
+    for format in json csv openmetrics; do
         for language in english russian; do
-            FAKE_COUNTS=9300000,9310000,9290000 "in_$language" fake -n 3 -q --format "$format" >"$work/$language.$format"
+            FAKE_COUNTS=9300000,9310000,9290000 FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+                LD_PRELOAD="$FAKETIME_LIBRARY" "in_$language" "$FAKE_MACHINE" -n 3 -q --cpu 0 --format "$format" \
+                >"$work/$language.$format" || fail "--format $format in $language: exit $?"
         done
         cmp "$work/english.$format" "$work/russian.$format" || fail "--format $format differs in Russian"
     done
