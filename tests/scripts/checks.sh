@@ -22,11 +22,14 @@ check() {  # check <description> <actual> <expected>
     fi
 }
 
-wait_for() {  # wait_for <tries of 0.1 s> <command...>
-    tries=$1; shift
+# Bounded by the clock, not by a number of tries: on a loaded machine one
+# try (a screenshot, a window property) may take longer than the pause
+# between tries, and a wait counted in tries would outlast the test's
+# timeout instead of failing with what it waited for.
+wait_for() {  # wait_for <tenths of a second> <command...>
+    deadline=$(($(date +%s%N) / 100000000 + $1)); shift
     while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$(($(date +%s%N) / 100000000))" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
@@ -35,9 +38,9 @@ running() {  # running <pid>: alive, and not merely waiting to be reaped
     [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]
 }
 
-# wait_for_exit <tries of 0.1 s> <pid of a child> <what it should have done>
+# wait_for_exit <tenths of a second> <pid of a child> <what it should have done>
 # Sets exit_status to the child's exit code once it ends. One still running
-# after the last try fails the script with the description, is killed, and
+# when the time is up fails the script with the description, is killed, and
 # leaves exit_status empty.
 wait_for_exit() {
     exit_status=
