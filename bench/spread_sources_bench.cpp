@@ -2,7 +2,9 @@
 // each rate per second of the thread's own CPU time, so that time other tasks
 // take does not count: the bare clock reading, the reading with the
 // day-fraction encoding, the program's loop, the encoding without the clock,
-// and a latency-bound integer division chain like sysbench's cpu test. A
+// a latency-bound integer division chain like sysbench's cpu test, and where
+// the stop time lives: the program's loop with it in a static slot, and the
+// bare loop with it in its caller's frame, as the program's has it. A
 // loop that spreads by itself shows against the bare reading of the same
 // turn; one that spreads with the machine moves with it. Then the program's
 // loop with its stack moved through one page against a fixed place: the
@@ -81,15 +83,56 @@ __attribute__((noinline)) std::int64_t primeRounds(int rounds)
     return primes > 0 ? rounds : 0;
 }
 
+alignas(64) Extended StaticStop;
+
+// The program's loop, its stop time read from a static slot on a cache line
+// of its own instead of from the caller's frame.
+__attribute__((noinline)) std::int64_t staticStopTurn()
+{
+    SystemTimeOfDay source;
+    StaticStop = static_cast<Extended>(dayFraction(source.start())) + Turn;
+    std::int64_t iterations = 0;
+    while (greaterThan(StaticStop, extendedFromDouble(dayFraction(source.now()))))
+        ++iterations;
+    return iterations;
+}
+
+// The bare encoded loop, its stop time given by the caller on its frame, as
+// the program's loop is given it.
+__attribute__((noinline)) std::int64_t bareEncodedUntil(Extended stop, std::int64_t startMs)
+{
+    const std::int64_t baseNs = coarseNanoseconds();
+    std::int64_t count = 0;
+    for (;;) {
+        const std::int64_t ms = startMs + (coarseNanoseconds() - baseNs) / 1'000'000;
+        if (!(stop > static_cast<Extended>(dayFraction(ms))))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+std::int64_t frameStopTurn()
+{
+    volatile std::int64_t noon = 43'200'000;
+    const std::int64_t startMs = noon;
+    return bareEncodedUntil(static_cast<Extended>(dayFraction(startMs)) + Turn, startMs);
+}
+
 std::int64_t programTurn(RunClock &clock)
 {
     const double start = clock.startReading();
     return clock.countReadingsBefore(static_cast<Extended>(start) + Turn);
 }
 
-enum Loop { BareReading, BareEncoded, Program, EncodingOnly, DivisionChain, Loops };
-const char *const LoopNames[] = {"a. bare reading", "b. bare + day fraction", "c. program loop",
-                                 "e. day fraction, no clock", "p. division chain (sysbench-like)"};
+enum Loop { BareReading, BareEncoded, Program, EncodingOnly, DivisionChain, StopInStaticSlot, StopInCallersFrame, Loops };
+const char *const LoopNames[] = {"a. bare reading",
+                                 "b. bare + day fraction",
+                                 "c. program loop",
+                                 "e. day fraction, no clock",
+                                 "p. division chain (sysbench-like)",
+                                 "s. c, stop time in a static slot",
+                                 "f. b, stop time in the caller's frame"};
 
 double runTurn(Loop loop, RunClock &clock)
 {
@@ -102,6 +145,10 @@ double runTurn(Loop loop, RunClock &clock)
         return ratePerCpuSecond([&] { return programTurn(clock); });
     case EncodingOnly:
         return ratePerCpuSecond([] { return encodingWithoutClock(60'000'000); });
+    case StopInStaticSlot:
+        return ratePerCpuSecond([] { return staticStopTurn(); });
+    case StopInCallersFrame:
+        return ratePerCpuSecond([] { return frameStopTurn(); });
     default:
         return ratePerCpuSecond([] { return primeRounds(250); });
     }
@@ -129,21 +176,24 @@ void printTurns(int turns)
         for (int loop = 0; loop < Loops; ++loop)
             rates[loop].push_back(runTurn(static_cast<Loop>(loop), clock));
 
-    std::printf("%-36s %12s %7s %11s %11s %16s\n", "100-ms turns, per CPU second", "median", "CV %", "min/median",
-                "max/median", "CV of x/a, turn");
+    std::printf("%-38s %12s %7s %11s %11s %16s %16s\n", "100-ms turns, per CPU second", "median", "CV %",
+                "min/median", "max/median", "CV of x/a, turn", "median x/b, turn");
     for (int loop = 0; loop < Loops; ++loop) {
-        std::vector<double> againstBare;
-        for (int turn = 0; turn < turns; ++turn)
+        std::vector<double> againstBare, againstEncoded;
+        for (int turn = 0; turn < turns; ++turn) {
             againstBare.push_back(rates[loop][turn] / rates[BareReading][turn]);
+            againstEncoded.push_back(rates[loop][turn] / rates[BareEncoded][turn]);
+        }
         std::vector<double> sorted = rates[loop];
         std::sort(sorted.begin(), sorted.end());
         const double middle = median(rates[loop]);
-        std::printf("%-36s %12.4g %7.2f %11.3f %11.3f", LoopNames[loop], middle, cvOf(rates[loop]),
+        std::printf("%-38s %12.4g %7.2f %11.3f %11.3f", LoopNames[loop], middle, cvOf(rates[loop]),
                     sorted.front() / middle, sorted.back() / middle);
         if (loop == BareReading)
-            std::printf(" %16s\n", "");
+            std::printf(" %16s", "");
         else
-            std::printf(" %16.2f\n", cvOf(againstBare));
+            std::printf(" %16.2f", cvOf(againstBare));
+        std::printf(" %16.3f\n", median(againstEncoded));
     }
 }
 
