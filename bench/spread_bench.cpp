@@ -12,7 +12,9 @@
 // bare encoded loop's and the CVs, with the goals beside them, and the
 // sitting as a row of the table in bench/sittings.md.
 //
-//     spread_bench [--runs N] [--cpu N] [--program PATH-OF-skoroschet-cli]
+//     spread_bench [--runs N] [--cpu N] [--program PATH-OF-skoroschet-cli] [--order LETTERS]
+// --order takes the loops of a round by their letters, in the order given
+// ("cb": c then b, and nothing else); every loop in turn, a to e, without.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -137,6 +139,7 @@ struct Options {
     int runs = 7;
     std::optional<int> cpu;
     std::string program = "skoroschet-cli";
+    std::string order = "abcde";
 };
 
 Options parse(int argc, char **argv)
@@ -149,7 +152,15 @@ Options parse(int argc, char **argv)
             options.cpu = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--program") == 0)
             options.program = argv[i + 1];
+        else if (std::strcmp(argv[i], "--order") == 0)
+            options.order = argv[i + 1];
     }
+    // Only the loops' own letters, each once.
+    std::string order;
+    for (char letter : options.order)
+        if (letter >= 'a' && letter < 'a' + Loops && order.find(letter) == std::string::npos)
+            order += letter;
+    options.order = order.empty() ? "abcde" : order;
     return options;
 }
 
@@ -197,8 +208,8 @@ struct Condition {
     bool busy;
 };
 
-// One condition's runs in turns, a, b, c, d, e, a, b, ...; the runs of each
-// loop, or none where a loop could not run.
+// One condition's runs in turns, a, b, c, d, e, a, b, ... (or in the order
+// asked for); the runs of each loop, or none where a loop could not run.
 std::vector<std::vector<Sample>> runCondition(const Condition &condition, const Options &options, int cpu,
                                               const std::vector<int> &others, const ConditionsReader &machine)
 {
@@ -207,7 +218,8 @@ std::vector<std::vector<Sample>> runCondition(const Condition &condition, const 
         busy.emplace(others);
     std::vector<std::vector<Sample>> samples(Loops);
     for (int round = 1; round <= options.runs; ++round) {
-        for (int loop = 0; loop < Loops; ++loop) {
+        for (const char letter : options.order) {
+            const int loop = letter - 'a';
             const double load = machine.loadAverage().value_or(std::array<double, 3>{})[0];
             const std::optional<Sample> sample = runOnce(static_cast<Loop>(loop), cpu, options.program, load);
             if (!sample) {
