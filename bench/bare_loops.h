@@ -25,14 +25,12 @@ inline std::int64_t bareReadingCount(std::int64_t nanoseconds)
     return count;
 }
 
-// The same reading with the program's encoding: milliseconds since a fixed
-// noon, turned into a day fraction and compared with the stop time in the
-// extended format, for the given length as a fraction of a day.
-inline std::int64_t bareEncodedCount(Extended length)
+// The reading with the program's encoding: milliseconds since the given
+// start of the day, turned into a day fraction and compared with the stop
+// time in the extended format.
+inline std::int64_t bareEncodedUntil(Extended stop, std::int64_t startMs)
 {
     const std::int64_t baseNs = coarseNanoseconds();
-    const std::int64_t startMs = 43'200'000;
-    const Extended stop = static_cast<Extended>(dayFraction(startMs)) + length;
     std::int64_t count = 0;
     for (;;) {
         const std::int64_t ms = startMs + (coarseNanoseconds() - baseNs) / 1'000'000;
@@ -41,4 +39,12 @@ inline std::int64_t bareEncodedCount(Extended length)
         ++count;
     }
     return count;
+}
+
+// The same from a fixed noon, for the given length as a fraction of a day:
+// every figure a constant the compiler folds into the loop.
+inline std::int64_t bareEncodedCount(Extended length)
+{
+    const std::int64_t startMs = 43'200'000;
+    return bareEncodedUntil(static_cast<Extended>(dayFraction(startMs)) + length, startMs);
 }

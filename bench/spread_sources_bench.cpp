@@ -99,24 +99,16 @@ __attribute__((noinline)) std::int64_t staticStopTurn()
 
 // The bare encoded loop, its stop time given by the caller on its frame, as
 // the program's loop is given it.
-__attribute__((noinline)) std::int64_t bareEncodedUntil(Extended stop, std::int64_t startMs)
+__attribute__((noinline)) std::int64_t bareEncodedFromFrame(Extended stop, std::int64_t startMs)
 {
-    const std::int64_t baseNs = coarseNanoseconds();
-    std::int64_t count = 0;
-    for (;;) {
-        const std::int64_t ms = startMs + (coarseNanoseconds() - baseNs) / 1'000'000;
-        if (!(stop > static_cast<Extended>(dayFraction(ms))))
-            break;
-        ++count;
-    }
-    return count;
+    return bareEncodedUntil(stop, startMs);
 }
 
 std::int64_t frameStopTurn()
 {
     volatile std::int64_t noon = 43'200'000;
     const std::int64_t startMs = noon;
-    return bareEncodedUntil(static_cast<Extended>(dayFraction(startMs)) + Turn, startMs);
+    return bareEncodedFromFrame(static_cast<Extended>(dayFraction(startMs)) + Turn, startMs);
 }
 
 std::int64_t programTurn(RunClock &clock)
