@@ -14,15 +14,21 @@ struct CountAndCpu {
     int cpu;
 };
 
-// The count, at least the lowest, and the CPU, from the command line.
+// The count, at least the lowest, and the CPU, from the command line. Any
+// other argument (--help among them) gets the usage and exit 2 rather than
+// a sitting of several minutes that was not asked for.
 inline CountAndCpu countAndCpu(int argc, char **argv, const char *countName, int count, int lowest)
 {
     CountAndCpu asked{count, 1};
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], countName) == 0)
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 < argc && std::strcmp(argv[i], countName) == 0) {
             asked.count = std::max(lowest, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--cpu") == 0)
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--cpu") == 0) {
             asked.cpu = std::atoi(argv[i + 1]);
+        } else {
+            std::fprintf(stderr, "usage: %s [%s N] [--cpu N]\n", argv[0], countName);
+            std::exit(2);
+        }
     }
     return asked;
 }

@@ -12,9 +12,13 @@
 // bare encoded loop's and the CVs, with the goals beside them, and the
 // sitting as a row of the table in bench/sittings.md.
 //
-//     spread_bench [--runs N] [--cpu N] [--program PATH-OF-skoroschet-cli] [--order LETTERS]
+//     spread_bench [--runs N] [--cpu N] [--program PATH-OF-skoroschet-cli] [--order LETTERS] [--same-order]
 // --order takes the loops of a round by their letters, in the order given
 // ("cb": c then b, and nothing else); every loop in turn, a to e, without.
+// Every other round takes them the other way round (a b c, c b a, a b c, ...),
+// because on a host whose speed drifts from one 10-second run to the next a
+// loop that always runs in the same place in its round takes that place's
+// share of the drift; --same-order keeps one order for every round.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -140,20 +144,30 @@ struct Options {
     std::optional<int> cpu;
     std::string program = "skoroschet-cli";
     std::string order = "abcde";
+    bool alternate = true;
 };
 
-Options parse(int argc, char **argv)
+const char Usage[] = "usage: spread_bench [--runs N] [--cpu N] [--program PATH] [--order LETTERS] [--same-order]\n";
+
+// The options, or none for an argument it does not know (--help among them),
+// so that a mistyped option starts no half-hour sitting.
+std::optional<Options> parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--runs") == 0)
-            options.runs = std::max(2, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--cpu") == 0)
-            options.cpu = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--program") == 0)
-            options.program = argv[i + 1];
-        else if (std::strcmp(argv[i], "--order") == 0)
-            options.order = argv[i + 1];
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--same-order") == 0)
+            options.alternate = false;
+        else if (std::strcmp(argv[i], "--runs") == 0 && hasValue)
+            options.runs = std::max(2, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--cpu") == 0 && hasValue)
+            options.cpu = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--program") == 0 && hasValue)
+            options.program = argv[++i];
+        else if (std::strcmp(argv[i], "--order") == 0 && hasValue)
+            options.order = argv[++i];
+        else
+            return std::nullopt;
     }
     // Only the loops' own letters, each once.
     std::string order;
@@ -208,7 +222,7 @@ struct Condition {
     bool busy;
 };
 
-// One condition's runs in turns, a, b, c, d, e, a, b, ... (or in the order
+// One condition's runs in turns, a to e and back, e to a (or in the order
 // asked for); the runs of each loop, or none where a loop could not run.
 std::vector<std::vector<Sample>> runCondition(const Condition &condition, const Options &options, int cpu,
                                               const std::vector<int> &others, const ConditionsReader &machine)
@@ -218,7 +232,10 @@ std::vector<std::vector<Sample>> runCondition(const Condition &condition, const 
         busy.emplace(others);
     std::vector<std::vector<Sample>> samples(Loops);
     for (int round = 1; round <= options.runs; ++round) {
-        for (const char letter : options.order) {
+        std::string order = options.order;
+        if (options.alternate && round % 2 == 0)
+            std::reverse(order.begin(), order.end());
+        for (const char letter : order) {
             const int loop = letter - 'a';
             const double load = machine.loadAverage().value_or(std::array<double, 3>{})[0];
             const std::optional<Sample> sample = runOnce(static_cast<Loop>(loop), cpu, options.program, load);
@@ -318,7 +335,12 @@ ConditionResult printTable(const Condition &condition, const std::vector<std::ve
 int main(int argc, char **argv)
 {
     ensureExtendedPrecisionRoundToNearest();
-    const Options options = parse(argc, argv);
+    const std::optional<Options> parsed = parse(argc, argv);
+    if (!parsed) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const Options &options = *parsed;
     const std::vector<int> cpus = allowedCpus();
     if (cpus.empty())
         return 1;
@@ -334,8 +356,9 @@ int main(int argc, char **argv)
 
     const ConditionsReader reader;
     const Conditions machine = reader.read(cpu, cpu);
-    std::printf("%d-second runs pinned to CPU %d of %zu, %d of each loop a condition, in turns; hypervisor %s\n",
-                RunSeconds, cpu, cpus.size(), options.runs, machine.hypervisor.value_or("unknown").c_str());
+    std::printf("%d-second runs pinned to CPU %d of %zu, %d of each loop a condition, in turns %s%s; hypervisor %s\n",
+                RunSeconds, cpu, cpus.size(), options.runs, options.order.c_str(),
+                options.alternate ? " and back" : "", machine.hypervisor.value_or("unknown").c_str());
     std::printf("this process: data at %p, stack near %p\n", static_cast<const void *>(&StaticSlot),
                 static_cast<void *>(__builtin_frame_address(0)));
 

@@ -14,16 +14,26 @@ std::string printed(const char *format, int precision, double value)
     return text;
 }
 
+// A value that rounds to zero is shown without a minus: "-0.00 %" reads as
+// a loss where there is none.
+std::string withoutNegativeZero(std::string text, const char *positiveSign)
+{
+    if (text.size() > 1 && text[0] == '-' && text.find_first_of("123456789") == std::string::npos &&
+        text.find_first_of("0") != std::string::npos)
+        text.replace(0, 1, positiveSign);
+    return text;
+}
+
 }  // namespace
 
 std::string fixedText(double value, int decimals)
 {
-    return printed("%.*f", decimals, value);
+    return withoutNegativeZero(printed("%.*f", decimals, value), "");
 }
 
 std::string signedFixedText(double value, int decimals)
 {
-    return printed("%+.*f", decimals, value);
+    return withoutNegativeZero(printed("%+.*f", decimals, value), "+");
 }
 
 std::string significantText(double value, int digits)
