@@ -42,7 +42,8 @@ echo
 echo "== the HTML report of 1000 runs beside the JSON one"
 ./$bench/report_format_bench
 
-echo "== the spread of 10-second runs: bare loops, the program, sysbench and the program file, idle and busy"
+echo "== the spread of 10-second runs: bare loops, the program, sysbench and the program file, idle and busy,"
+echo "   every other round the other way round"
 echo "   (a sitting: its rows, with the two goals, go into bench/sittings.md)"
 ./$bench/spread_bench --program build-bench/skoroschet-cli
 
