@@ -14,6 +14,18 @@ std::string translated(const char *context, const char *text, const char *disamb
     return QCoreApplication::translate(context, text, disambiguation, count).toStdString();
 }
 
+// The English forms of the texts with a count, built into the program so
+// that every locale has them, C's included.
+QTranslator *englishPlurals = nullptr;
+
+std::string inEnglish(const char *context, const char *text, const char *disambiguation, int count)
+{
+    QString form = englishPlurals->translate(context, text, disambiguation, count);
+    if (form.isEmpty())
+        form = QString::fromUtf8(text);
+    return form.replace(QStringLiteral("%n"), QString::number(count)).toStdString();
+}
+
 bool installTranslator(QCoreApplication &application, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
@@ -40,6 +52,13 @@ bool messagesOfTheCLocale()
 void installTranslations(QCoreApplication &application)
 {
     installWordsLookup(translated);
+    // Installed first, so that any translation installed after it is
+    // asked before it.
+    englishPlurals = new QTranslator(&application);
+    if (englishPlurals->load(QStringLiteral(":/translations/skoroschet-cli_en.qm"))) {
+        QCoreApplication::installTranslator(englishPlurals);
+        installEnglishPluralsLookup(inEnglish);
+    }
     if (messagesOfTheCLocale())
         return;
     const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");

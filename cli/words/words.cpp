@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<WordsLookup> installedLookup{nullptr};
+std::atomic<WordsLookup> englishPlurals{nullptr};
 thread_local bool inEnglish = false;
 
 // The English of a text with a count: %n as the number.
@@ -25,12 +26,20 @@ void installWordsLookup(WordsLookup lookup)
     installedLookup.store(lookup);
 }
 
+void installEnglishPluralsLookup(WordsLookup lookup)
+{
+    englishPlurals.store(lookup);
+}
+
 std::string words(const char *context, const char *text, const char *disambiguation, int count)
 {
     const WordsLookup lookup = installedLookup.load();
     if (lookup && !inEnglish)
         return lookup(context, text, disambiguation, count);
-    return count < 0 ? std::string(text) : withCount(text, count);
+    if (count < 0)
+        return text;
+    const WordsLookup plurals = englishPlurals.load();
+    return plurals ? plurals(context, text, disambiguation, count) : withCount(text, count);
 }
 
 WordsInEnglish::WordsInEnglish() : wasInEnglish_(inEnglish)

@@ -10,7 +10,9 @@
 // that has no translation, the English stands.
 //
 // A text that holds a count is looked up with it (`%n` in the text), so
-// that the translation can take the plural form the count asks for.
+// that the translation can take the plural form the count asks for. The
+// source writes such a text in the plural; English takes its singular
+// from a lookup of its own ("1 run"), in every locale.
 std::string words(const char *context, const char *text, const char *disambiguation = nullptr, int count = -1);
 
 // A text whose place holders %1, %2, ... are filled in order, as
@@ -39,3 +41,6 @@ private:
 
 using WordsLookup = std::string (*)(const char *context, const char *text, const char *disambiguation, int count);
 void installWordsLookup(WordsLookup lookup);
+// The English forms of the texts with a count, used wherever the English
+// stands: without a translation and inside WordsInEnglish.
+void installEnglishPluralsLookup(WordsLookup lookup);

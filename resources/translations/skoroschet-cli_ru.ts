@@ -930,14 +930,6 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
             <numerusform>%n учтённых прогонов, из них помечено: %1; эквивалентные МГц в порядке выполнения</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n counted runs after %1 warm-up runs, %2 of them flagged, by equivalent MHz in the order taken</source>
-        <translation>
-            <numerusform>%n учтённый прогон после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
-            <numerusform>%n учтённых прогона после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
-            <numerusform>%n учтённых прогонов после разогрева (прогонов разогрева: %1), из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1; interrupted.</source>
         <translation>%1; прервано.</translation>
@@ -961,6 +953,23 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>interrupted</source>
         <translation>прервано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n counted runs after %1, %2 of them flagged, by equivalent MHz in the order taken</source>
+        <translation>
+            <numerusform>%n учтённый прогон после %1, из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогона после %1, из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+            <numerusform>%n учтённых прогонов после %1, из них помечено: %2; эквивалентные МГц в порядке выполнения</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warm-up runs</source>
+        <comment>after them</comment>
+        <translation>
+            <numerusform>%n прогона разогрева</numerusform>
+            <numerusform>%n прогонов разогрева</numerusform>
+            <numerusform>%n прогонов разогрева</numerusform>
+        </translation>
     </message>
 </context>
 <context>

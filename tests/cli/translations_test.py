@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The command-line program's Russian messages: in step with the sources
-(lupdate finds no text the file lacks, and none it no longer needs), every
-message translated (lrelease counts no unfinished one), every plural in
-Russian's three forms, and every place holder of the English kept.
+"""The command-line program's messages: the Russian file and the English
+plurals are in step with the sources (lupdate finds no text a file lacks,
+and none it no longer needs), every message is translated (lrelease counts
+no unfinished one), every plural has its language's forms (Russian three,
+English two), and every place holder of the source is kept.
 
     translations_test.py <tree> <lrelease>
 """
@@ -15,48 +16,50 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 tree, lrelease = sys.argv[1], sys.argv[2]
-ts = os.path.join(tree, "resources/translations/skoroschet-cli_ru.ts")
+languages = {"ru": 3, "en": 2}
 faults = []
-
-with tempfile.TemporaryDirectory() as work:
-    copy = os.path.join(work, "ru.ts")
-    shutil.copy(ts, copy)
-    subprocess.run(["sh", os.path.join(tree, "scripts/update_translations.sh"), copy], check=True)
-    if open(copy, encoding="utf-8").read() != open(ts, encoding="utf-8").read():
-        diff = subprocess.run(["diff", ts, copy], capture_output=True, text=True).stdout
-        faults.append("the file is not in step with the sources (run scripts/update_translations.sh):\n" + diff[:3000])
-    made = subprocess.run([lrelease, ts, "-qm", os.path.join(work, "ru.qm")], capture_output=True, text=True)
-    counted = re.search(r"\((\d+) finished and (\d+) unfinished\)", made.stdout)
-    if made.returncode != 0 or not counted:
-        faults.append("lrelease failed: " + made.stdout + made.stderr)
-    elif counted.group(2) != "0":
-        faults.append(f"lrelease counts {counted.group(2)} unfinished messages")
-
 place_holder = re.compile(r"%(?:n|\d+)")
-for context in ElementTree.parse(ts).getroot().iter("context"):
-    name = context.findtext("name")
-    for message in context.iter("message"):
-        source = message.findtext("source")
-        translation = message.find("translation")
-        where = f"{name}: {source!r}"
-        if translation.get("type") in ("unfinished", "obsolete", "vanished"):
-            faults.append(f"{where} is {translation.get('type')}")
-            continue
-        forms = [form.text or "" for form in translation.iter("numerusform")]
-        if message.get("numerus") == "yes":
-            if len(forms) != 3 or not all(forms):
-                faults.append(f"{where} has {len(forms)} plural forms, not Russian's three")
-        else:
-            forms = [translation.text or ""]
-            if not forms[0]:
-                faults.append(f"{where} is empty")
-        wanted = sorted(set(place_holder.findall(source)))
-        for form in forms:
-            if sorted(set(place_holder.findall(form))) != wanted:
-                faults.append(f"{where}: {form!r} does not keep the place holders {wanted}")
+
+for language, plural_forms in languages.items():
+    name = f"skoroschet-cli_{language}.ts"
+    ts = os.path.join(tree, "resources/translations", name)
+    with tempfile.TemporaryDirectory() as work:
+        copy = os.path.join(work, name)
+        shutil.copy(ts, copy)
+        subprocess.run(["sh", os.path.join(tree, "scripts/update_translations.sh"), copy], check=True)
+        if open(copy, encoding="utf-8").read() != open(ts, encoding="utf-8").read():
+            diff = subprocess.run(["diff", ts, copy], capture_output=True, text=True).stdout
+            faults.append(f"{name} is not in step with the sources (run scripts/update_translations.sh):\n" + diff[:3000])
+        made = subprocess.run([lrelease, ts, "-qm", os.path.join(work, language + ".qm")], capture_output=True, text=True)
+        counted = re.search(r"\((\d+) finished and (\d+) unfinished\)", made.stdout)
+        if made.returncode != 0 or not counted:
+            faults.append(f"lrelease failed on {name}: " + made.stdout + made.stderr)
+        elif counted.group(2) != "0":
+            faults.append(f"lrelease counts {counted.group(2)} unfinished messages in {name}")
+
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            where = f"{name}: {context.findtext('name')}: {source!r}"
+            if translation.get("type") in ("unfinished", "obsolete", "vanished"):
+                faults.append(f"{where} is {translation.get('type')}")
+                continue
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+            if message.get("numerus") == "yes":
+                if len(forms) != plural_forms or not all(forms):
+                    faults.append(f"{where} has {len(forms)} plural forms, not {plural_forms}")
+            else:
+                forms = [translation.text or ""]
+                if not forms[0]:
+                    faults.append(f"{where} is empty")
+            wanted = sorted(set(place_holder.findall(source)))
+            for form in forms:
+                if sorted(set(place_holder.findall(form))) != wanted:
+                    faults.append(f"{where}: {form!r} does not keep the place holders {wanted}")
 
 for fault in faults:
     print("FAIL: " + fault)
 if faults:
     sys.exit(1)
-print("the Russian messages are in step with the sources and all translated")
+print("the Russian messages and the English plurals are in step with the sources and all translated")

@@ -122,16 +122,16 @@ std::string runsDescription(const Report &report)
 {
     const int counted = static_cast<int>(report.runs.size());
     const std::string flagged = std::to_string(report.flaggedRuns());
+    const int warmupRuns = static_cast<int>(report.warmupRuns.size());
+    const std::string warmups = words("HtmlReport", "%n warm-up runs", "after them", warmupRuns);
     const std::string text =
         report.warmupRuns.empty()
             ? filled(words("HtmlReport", "%n counted runs, %1 of them flagged, by equivalent MHz in the order taken",
                            nullptr, counted),
                      {flagged})
-            : filled(words("HtmlReport",
-                           "%n counted runs after %1 warm-up runs, %2 of them flagged, by equivalent MHz in the order "
-                           "taken",
+            : filled(words("HtmlReport", "%n counted runs after %1, %2 of them flagged, by equivalent MHz in the order taken",
                            nullptr, counted),
-                     {std::to_string(report.warmupRuns.size()), flagged});
+                     {warmups, flagged});
     return report.interrupted ? filled(words("HtmlReport", "%1; interrupted."), {text}) : text + ".";
 }
 
