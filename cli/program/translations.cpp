@@ -18,7 +18,7 @@ std::string translated(const char *context, const char *text, const char *disamb
 // that every locale has them, C's included.
 QTranslator *englishPlurals = nullptr;
 
-std::string inEnglish(const char *context, const char *text, const char *disambiguation, int count)
+std::string englishForm(const char *context, const char *text, const char *disambiguation, int count)
 {
     QString form = englishPlurals->translate(context, text, disambiguation, count);
     if (form.isEmpty())
@@ -57,7 +57,7 @@ void installTranslations(QCoreApplication &application)
     englishPlurals = new QTranslator(&application);
     if (englishPlurals->load(QStringLiteral(":/translations/skoroschet-cli_en.qm"))) {
         QCoreApplication::installTranslator(englishPlurals);
-        installEnglishPluralsLookup(inEnglish);
+        installEnglishPluralsLookup(englishForm);
     }
     if (messagesOfTheCLocale())
         return;

@@ -56,3 +56,21 @@ TEST(Words, InEnglishWhileAScopeForScriptsLives)
     EXPECT_EQ(words("Context", "in English"), "по-русски");
     installWordsLookup(nullptr);
 }
+
+TEST(Words, TheEnglishPluralsServeWhereverTheEnglishStands)
+{
+    installEnglishPluralsLookup([](const char *, const char *, const char *, int count) {
+        return count == 1 ? std::string("1 run") : std::to_string(count) + " runs";
+    });
+    EXPECT_EQ(words("Context", "%n runs", nullptr, 1), "1 run");
+    installWordsLookup([](const char *, const char *, const char *, int) { return std::string("по-русски"); });
+    EXPECT_EQ(words("Context", "%n runs", nullptr, 1), "по-русски");
+    {
+        const WordsInEnglish forScripts;
+        EXPECT_EQ(words("Context", "%n runs", nullptr, 1), "1 run");
+        // A text without a count is not a plural's to give.
+        EXPECT_EQ(words("Context", "in English"), "in English");
+    }
+    installWordsLookup(nullptr);
+    installEnglishPluralsLookup(nullptr);
+}
