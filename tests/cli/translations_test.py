@@ -3,7 +3,9 @@
 plurals are in step with the sources (lupdate finds no text a file lacks,
 and none it no longer needs), every message is translated (lrelease counts
 no unfinished one), every plural has its language's forms (Russian three,
-English two), and every place holder of the source is kept.
+English two), and every place holder of the source is kept. Every text
+the sources write as words("Context", "text") is in the Russian file:
+lupdate passes over a call it cannot parse without a word.
 
     translations_test.py <tree> <lrelease>
 """
@@ -57,6 +59,25 @@ for language, plural_forms in languages.items():
             for form in forms:
                 if sorted(set(place_holder.findall(form))) != wanted:
                     faults.append(f"{where}: {form!r} does not keep the place holders {wanted}")
+
+# The texts as the sources write them, each literal joined with its neighbours
+# as the compiler joins them, against the texts the Russian file holds.
+call = re.compile(r'\b(?:words|SKOROSCHET_WORDS)\(\s*"(\w+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+literal = re.compile(r'"((?:[^"\\]|\\.)*)"')
+ts = os.path.join(tree, "resources/translations/skoroschet-cli_ru.ts")
+held = {(context.findtext("name"), message.findtext("source"))
+        for context in ElementTree.parse(ts).getroot().iter("context") for message in context.iter("message")}
+for folder, _, files in os.walk(os.path.join(tree, "cli")):
+    for file in files:
+        if not file.endswith((".cpp", ".h")):
+            continue
+        path = os.path.join(folder, file)
+        for found in call.finditer(open(path, encoding="utf-8").read()):
+            text = "".join(literal.findall(found.group(2)))
+            text = text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+            if (found.group(1), text) not in held and path != os.path.join(tree, "cli/words/words.h"):
+                faults.append(f"{os.path.relpath(path, tree)}: {found.group(1)}: {text!r} is not in the Russian "
+                              "file: lupdate did not read its call (a count passed as a cast or a call?)")
 
 for fault in faults:
     print("FAIL: " + fault)
