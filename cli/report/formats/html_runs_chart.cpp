@@ -129,7 +129,9 @@ std::string runsDescription(const Report &report)
             ? filled(words("HtmlReport", "%n counted runs, %1 of them flagged, by equivalent MHz in the order taken",
                            nullptr, counted),
                      {flagged})
-            : filled(words("HtmlReport", "%n counted runs after %1, %2 of them flagged, by equivalent MHz in the order taken",
+            : filled(words("HtmlReport",
+                           "%n counted runs after %1, %2 of them flagged, by equivalent MHz in the order "
+                           "taken",
                            nullptr, counted),
                      {warmups, flagged});
     return report.interrupted ? filled(words("HtmlReport", "%1; interrupted."), {text}) : text + ".";
