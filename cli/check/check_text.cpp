@@ -1,7 +1,7 @@
 #include "cli/check/check_report.h"
 
-#include "cli/report/number_text.h"
-#include "cli/report/text_table.h"
+#include "cli/output/number_text.h"
+#include "cli/output/text_table.h"
 #include "cli/words/words.h"
 
 namespace {

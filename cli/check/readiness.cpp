@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/measurement/run_flags.h"
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/report/warnings.h"
 #include "cli/words/words.h"
 

@@ -11,7 +11,7 @@
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/report_file.h"
-#include "cli/report/report_destination.h"
+#include "cli/output/destination.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/words/words.h"
@@ -129,7 +129,7 @@ int CompareCommand::run(Console &console)
     const ComparisonResult result = comparisonOf(reports, allRuns);
     if (output) {
         std::string error;
-        const std::unique_ptr<ReportDestination> file = ReportDestination::file(*output, error);
+        const std::unique_ptr<Destination> file = Destination::file(*output, error);
         if (!file || !file->writeWhole(format->document(result), error)) {
             console.warn(messageLine(error));
             return 1;

@@ -21,18 +21,18 @@ namespace {
 // The report's destinations, checked before the first run; none, with the
 // reason, when one cannot be written.
 struct Destinations {
-    std::unique_ptr<ReportDestination> report;
-    std::unique_ptr<ReportDestination> jsonFile;
+    std::unique_ptr<Destination> report;
+    std::unique_ptr<Destination> jsonFile;
 };
 
 std::optional<Destinations> openDestinations(const MeasureOptions &options, bool standardOutputClosed,
                                              std::string &error)
 {
     Destinations destinations;
-    destinations.report = options.output ? ReportDestination::file(*options.output, error)
-                                         : ReportDestination::standardOutput(standardOutputClosed, error);
+    destinations.report = options.output ? Destination::file(*options.output, error)
+                                         : Destination::standardOutput(standardOutputClosed, error);
     if (destinations.report && options.jsonFile)
-        destinations.jsonFile = ReportDestination::file(*options.jsonFile, error);
+        destinations.jsonFile = Destination::file(*options.jsonFile, error);
     if (!destinations.report || (options.jsonFile && !destinations.jsonFile))
         return std::nullopt;
     return destinations;

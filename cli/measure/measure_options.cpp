@@ -8,7 +8,7 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
-#include "cli/report/destination_path.h"
+#include "cli/output/destination_path.h"
 #include "cli/command_line/cpu_option.h"
 #include "cli/command_line/format_option.h"
 #include "cli/report/formats/report_formats.h"

@@ -6,8 +6,8 @@
 #include "cli/words/words.h"
 
 MeasurementSession::MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
-                                       std::unique_ptr<ReportDestination> destination,
-                                       std::unique_ptr<ReportDestination> jsonFile, ConditionsReader reader)
+                                       std::unique_ptr<Destination> destination,
+                                       std::unique_ptr<Destination> jsonFile, ConditionsReader reader)
     : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
       jsonFile(std::move(jsonFile)), reader(std::move(reader))
 {

@@ -8,7 +8,7 @@
 #include "cli/machine/conditions.h"
 #include "cli/measure/measure_options.h"
 #include "cli/report/report_assembly.h"
-#include "cli/report/report_destination.h"
+#include "cli/output/destination.h"
 
 class Console;
 
@@ -19,7 +19,7 @@ class MeasurementSession {
 public:
     // jsonFile: where a JSON report goes beside the report, or none.
     MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
-                       std::unique_ptr<ReportDestination> destination, std::unique_ptr<ReportDestination> jsonFile,
+                       std::unique_ptr<Destination> destination, std::unique_ptr<Destination> jsonFile,
                        ConditionsReader reader);
 
     // The header as it stands before the first run, with the conditions.
@@ -49,8 +49,8 @@ private:
     Console &console;
     const MeasureOptions options;
     MeasurementHeader header;
-    std::unique_ptr<ReportDestination> destination;
-    std::unique_ptr<ReportDestination> jsonFile;
+    std::unique_ptr<Destination> destination;
+    std::unique_ptr<Destination> jsonFile;
     const ConditionsReader reader;
 
     std::mutex mutex;

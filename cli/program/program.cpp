@@ -11,7 +11,7 @@
 #include "cli/completion/completion_command.h"
 #include "cli/measure/measure_command.h"
 #include "cli/program/translations.h"
-#include "cli/report/temporary_file.h"
+#include "cli/output/temporary_file.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/terminal/program_signals.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cli/measurement/run_flags.h"
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/words/words.h"
 
 std::string processSecondsText(const std::vector<ProcessSeconds> &processes)

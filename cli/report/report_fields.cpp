@@ -4,7 +4,7 @@
 
 #include "cli/measurement/run_flags.h"
 #include "cli/report/flag_reasons.h"
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/words/words.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 
 namespace {
 

@@ -466,6 +466,38 @@
     </message>
 </context>
 <context>
+    <name>Destination</name>
+    <message>
+        <source>standard output is closed</source>
+        <translation>стандартный вывод закрыт</translation>
+    </message>
+    <message>
+        <source>standard output is not open for writing</source>
+        <translation>стандартный вывод не открыт для записи</translation>
+    </message>
+    <message>
+        <source>no room left on standard output</source>
+        <translation>на стандартном выводе не осталось места</translation>
+    </message>
+    <message>
+        <source>nothing reads standard output</source>
+        <translation>стандартный вывод никто не читает</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это каталог</translation>
+    </message>
+    <message>
+        <source>cannot write the report to %1: %2</source>
+        <extracomment>%2 is why: &quot;it is a folder&quot;, or the system&apos;s words.</extracomment>
+        <translation>не удаётся записать отчёт в %1: %2</translation>
+    </message>
+    <message>
+        <source>the report to %1 was written already</source>
+        <translation>отчёт в %1 уже записан</translation>
+    </message>
+</context>
+<context>
     <name>FlagReasons</name>
     <message>
         <source>%1 %2 s</source>
@@ -1091,38 +1123,6 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>%1 left</source>
         <translation>осталось %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReportDestination</name>
-    <message>
-        <source>standard output is closed</source>
-        <translation>стандартный вывод закрыт</translation>
-    </message>
-    <message>
-        <source>standard output is not open for writing</source>
-        <translation>стандартный вывод не открыт для записи</translation>
-    </message>
-    <message>
-        <source>no room left on standard output</source>
-        <translation>на стандартном выводе не осталось места</translation>
-    </message>
-    <message>
-        <source>nothing reads standard output</source>
-        <translation>стандартный вывод никто не читает</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>это каталог</translation>
-    </message>
-    <message>
-        <source>cannot write the report to %1: %2</source>
-        <extracomment>%2 is why: &quot;it is a folder&quot;, or the system&apos;s words.</extracomment>
-        <translation>не удаётся записать отчёт в %1: %2</translation>
-    </message>
-    <message>
-        <source>the report to %1 was written already</source>
-        <translation>отчёт в %1 уже записан</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/compare/compared_pair.h"
-#include "cli/report/formats/format.h"
+#include "cli/output/document_format.h"
 
 // One way to write the result of compare: text, JSON or HTML.
 using ComparisonFormat = DocumentFormat<ComparisonResult>;

@@ -5,7 +5,7 @@
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/formats/comparison_words.h"
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 

@@ -1,6 +1,6 @@
 #include "cli/compare/formats/comparison_words.h"
 
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/words/words.h"
 
 std::string shownVerdict(Verdict verdict)

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/report/formats/html/html_text.h"
-#include "cli/report/formats/html/svg_chart.h"
-#include "cli/report/number_text.h"
+#include "cli/output/html/html_text.h"
+#include "cli/output/html/svg_chart.h"
+#include "cli/output/number_text.h"
 #include "cli/report/report_fields.h"
 #include "cli/words/words.h"
 #include "cli/words/shown_width.h"

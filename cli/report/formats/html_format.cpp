@@ -3,9 +3,9 @@
 // each CPU's median, and every table of the other formats, light or dark.
 #include "cli/measurement/timestamps.h"
 #include "cli/report/flag_reasons.h"
-#include "cli/report/formats/html/distribution_chart.h"
-#include "cli/report/formats/html/html_page.h"
-#include "cli/report/formats/html/html_text.h"
+#include "cli/output/html/distribution_chart.h"
+#include "cli/output/html/html_page.h"
+#include "cli/output/html/html_text.h"
 #include "cli/report/formats/html_cpu_chart.h"
 #include "cli/report/formats/html_runs_chart.h"
 #include "cli/report/formats/report_format.h"

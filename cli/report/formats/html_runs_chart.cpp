@@ -5,9 +5,9 @@
 
 #include "cli/measurement/run_flags.h"
 #include "cli/report/flag_reasons.h"
-#include "cli/report/formats/html/html_text.h"
-#include "cli/report/formats/html/svg_chart.h"
-#include "cli/report/number_text.h"
+#include "cli/output/html/html_text.h"
+#include "cli/output/html/svg_chart.h"
+#include "cli/output/number_text.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 #include "cli/words/words.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "cli/report/formats/report_format.h"
-#include "cli/report/formats/utf8_text.h"
+#include "cli/output/utf8_text.h"
 #include "cli/report/report_assembly.h"
 #include "cli/words/words.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/report/formats/format.h"
+#include "cli/output/document_format.h"
 
 struct Report;
 struct RunPlan;

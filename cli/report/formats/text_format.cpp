@@ -5,11 +5,11 @@
 
 #include "cli/report/flag_reasons.h"
 #include "cli/report/formats/report_format.h"
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
 #include "cli/report/sparkline.h"
-#include "cli/report/text_table.h"
+#include "cli/output/text_table.h"
 #include "cli/words/words.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 
 #include <cstdio>
 #include <limits>

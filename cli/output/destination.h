@@ -8,10 +8,10 @@ class TemporaryFile;
 
 // Where the report goes, checked before the first run so that a
 // measurement is never taken for a report that cannot be written.
-class ReportDestination {
+class Destination {
 public:
     // Standard output: open for writing, with room, and read by someone.
-    static std::unique_ptr<ReportDestination> standardOutput(bool closedAtStart, std::string &error);
+    static std::unique_ptr<Destination> standardOutput(bool closedAtStart, std::string &error);
     // A file, written whole or not at all. A symbolic link is followed to
     // the file it names. A regular file, or none yet, is replaced: the
     // document goes to a temporary file in that file's folder, made at once
@@ -20,11 +20,11 @@ public:
     // else that stands there (a device, a FIFO, a socket) is opened now and
     // written through, as a shell's redirection writes through it; a FIFO
     // waits here for its reader.
-    static std::unique_ptr<ReportDestination> file(const std::string &name, std::string &error);
+    static std::unique_ptr<Destination> file(const std::string &name, std::string &error);
 
-    ~ReportDestination();
-    ReportDestination(const ReportDestination &) = delete;
-    ReportDestination &operator=(const ReportDestination &) = delete;
+    ~Destination();
+    Destination(const Destination &) = delete;
+    Destination &operator=(const Destination &) = delete;
 
     bool isStandardOutput() const { return shownName.empty(); }
 
@@ -33,7 +33,7 @@ public:
     bool writeWhole(const std::string &document, std::string &error);
 
 private:
-    ReportDestination() = default;
+    Destination() = default;
     bool writeThrough(const std::string &document, std::string &error);
     std::string cannotWrite(const std::string &reason) const;
 

@@ -1,4 +1,4 @@
-#include "cli/report/formats/utf8_text.h"
+#include "cli/output/utf8_text.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "cli/report/text_table.h"
+#include "cli/output/text_table.h"
 
 #include <algorithm>
 

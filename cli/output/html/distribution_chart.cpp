@@ -1,11 +1,11 @@
-#include "cli/report/formats/html/distribution_chart.h"
+#include "cli/output/html/distribution_chart.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cli/report/formats/html/html_text.h"
-#include "cli/report/formats/html/svg_chart.h"
-#include "cli/report/number_text.h"
+#include "cli/output/html/html_text.h"
+#include "cli/output/html/svg_chart.h"
+#include "cli/output/number_text.h"
 #include "cli/stats/order_statistics.h"
 #include "cli/words/words.h"
 

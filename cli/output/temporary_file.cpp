@@ -1,4 +1,4 @@
-#include "cli/report/temporary_file.h"
+#include "cli/output/temporary_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "cli/report/formats/html/html_text.h"
+#include "cli/output/html/html_text.h"
 
-#include "cli/report/formats/utf8_text.h"
+#include "cli/output/utf8_text.h"
 
 std::string escapedHtml(const std::string &text)
 {

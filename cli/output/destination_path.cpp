@@ -1,4 +1,4 @@
-#include "cli/report/destination_path.h"
+#include "cli/output/destination_path.h"
 
 #include <climits>
 #include <cstdlib>

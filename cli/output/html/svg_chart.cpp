@@ -1,10 +1,10 @@
-#include "cli/report/formats/html/svg_chart.h"
+#include "cli/output/html/svg_chart.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cli/report/formats/html/html_text.h"
-#include "cli/report/number_text.h"
+#include "cli/output/html/html_text.h"
+#include "cli/output/number_text.h"
 
 std::vector<double> Ticks::values() const
 {

@@ -1,6 +1,6 @@
-#include "cli/report/formats/html/html_page.h"
+#include "cli/output/html/html_page.h"
 
-#include "cli/report/formats/html/html_text.h"
+#include "cli/output/html/html_text.h"
 #include "cli/words/words.h"
 
 namespace {

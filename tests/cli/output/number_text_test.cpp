@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/report/number_text.h"
+#include "cli/output/number_text.h"
 
 TEST(NumberText, ShowsNoMinusOnAValueThatRoundsToZero)
 {

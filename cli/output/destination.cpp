@@ -1,4 +1,4 @@
-#include "cli/report/report_destination.h"
+#include "cli/output/destination.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/report/destination_path.h"
-#include "cli/report/temporary_file.h"
+#include "cli/output/destination_path.h"
+#include "cli/output/temporary_file.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -74,35 +74,35 @@ bool writeAll(int fd, const std::string &document)
 
 }  // namespace
 
-std::unique_ptr<ReportDestination> ReportDestination::standardOutput(bool closedAtStart, std::string &error)
+std::unique_ptr<Destination> Destination::standardOutput(bool closedAtStart, std::string &error)
 {
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
     struct stat status;
     if (closedAtStart || flags == -1 || fstat(STDOUT_FILENO, &status) != 0) {
-        error = words("ReportDestination", "standard output is closed");
+        error = words("Destination", "standard output is closed");
         return nullptr;
     }
     if ((flags & O_ACCMODE) == O_RDONLY) {
-        error = words("ReportDestination", "standard output is not open for writing");
+        error = words("Destination", "standard output is not open for writing");
         return nullptr;
     }
     if (isFullDevice(status) || (S_ISREG(status.st_mode) && noRoomLeft(STDOUT_FILENO))) {
-        error = words("ReportDestination", "no room left on standard output");
+        error = words("Destination", "no room left on standard output");
         return nullptr;
     }
     if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
         pollfd out{STDOUT_FILENO, POLLOUT, 0};
         if (poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP))) {
-            error = words("ReportDestination", "nothing reads standard output");
+            error = words("Destination", "nothing reads standard output");
             return nullptr;
         }
     }
-    return std::unique_ptr<ReportDestination>(new ReportDestination);
+    return std::unique_ptr<Destination>(new Destination);
 }
 
-std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &name, std::string &error)
+std::unique_ptr<Destination> Destination::file(const std::string &name, std::string &error)
 {
-    std::unique_ptr<ReportDestination> destination(new ReportDestination);
+    std::unique_ptr<Destination> destination(new Destination);
     destination->shownName = name;
     std::string reason;
     const std::optional<DestinationPath> followed = followDestination(name, reason);
@@ -111,7 +111,7 @@ std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &na
         return nullptr;
     }
     if (followed->status && S_ISDIR(followed->status->st_mode)) {
-        error = destination->cannotWrite(words("ReportDestination", "it is a folder"));
+        error = destination->cannotWrite(words("Destination", "it is a folder"));
         return nullptr;
     }
 
@@ -161,22 +161,22 @@ std::unique_ptr<ReportDestination> ReportDestination::file(const std::string &na
     return destination;
 }
 
-ReportDestination::~ReportDestination()
+Destination::~Destination()
 {
     if (throughFd != -1)
         close(throughFd);
 }
 
-std::string ReportDestination::cannotWrite(const std::string &reason) const
+std::string Destination::cannotWrite(const std::string &reason) const
 {
     //: %2 is why: "it is a folder", or the system's words.
-    return filled(words("ReportDestination", "cannot write the report to %1: %2"), {shownName, reason});
+    return filled(words("Destination", "cannot write the report to %1: %2"), {shownName, reason});
 }
 
-bool ReportDestination::writeWhole(const std::string &document, std::string &error)
+bool Destination::writeWhole(const std::string &document, std::string &error)
 {
     if (written) {
-        error = filled(words("ReportDestination", "the report to %1 was written already"), {shownName});
+        error = filled(words("Destination", "the report to %1 was written already"), {shownName});
         return false;
     }
     written = true;
@@ -195,7 +195,7 @@ bool ReportDestination::writeWhole(const std::string &document, std::string &err
     return replaced;
 }
 
-bool ReportDestination::writeThrough(const std::string &document, std::string &error)
+bool Destination::writeThrough(const std::string &document, std::string &error)
 {
     const bool whole = writeAll(throughFd, document) && (!syncThrough || fsync(throughFd) == 0);
     const int writeError = errno;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cli/report/formats/html/html_text.h"
-#include "cli/report/formats/html/svg_chart.h"
+#include "cli/output/html/html_text.h"
+#include "cli/output/html/svg_chart.h"
 
 TEST(HtmlText, EscapesWhatCouldEndAnElementOrAnAttribute)
 {
