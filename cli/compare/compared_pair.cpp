@@ -1,38 +1,37 @@
 #include "cli/compare/compared_pair.h"
 
+#include <algorithm>
 #include <list>
 
 #include "cli/command_line/bad_input.h"
 #include "cli/measurement/run_statistics.h"
+#include "cli/report/report_fields.h"
 #include "cli/words/words.h"
 
 namespace {
 
-// The conditions that change the figure, by their report keys.
-const std::pair<const char *, const char *> FigureConditions[] = {
-    {"arithmetic", SKOROSCHET_WORDS("Compare", "arithmetic differs: %1 in %2, %3 in %4")},
-    {"hypervisor", SKOROSCHET_WORDS("Compare", "hypervisor differs: %1 in %2, %3 in %4")},
-    {"governor", SKOROSCHET_WORDS("Compare", "governor differs: %1 in %2, %3 in %4")},
-    {"on_battery", SKOROSCHET_WORDS("Compare", "on battery differs: %1 in %2, %3 in %4")},
-};
-
-// A condition's value as the report gives it; JSON's own words, which
+// A condition's value as the caveat gives it; JSON's own words, which
 // stand for yes, no and unknown, in the reader's.
-std::string shownValue(const std::string &value)
+std::string shownValue(const FigureCaveat &caveat, const FieldValue &value)
 {
-    if (value == "true")
-        return words("Compare", "true");
-    if (value == "false")
-        return words("Compare", "false");
-    if (value == "null")
-        return words("Compare", "null");
-    return value;
+    if (std::holds_alternative<std::monostate>(value))
+        return caveat.whenMissing ? words("Compare", caveat.whenMissing) : words("Compare", "null");
+    if (const bool *truth = std::get_if<bool>(&value))
+        return *truth ? words("Compare", "true") : words("Compare", "false");
+    const std::string shown = fieldText(value, "");
+    return caveat.value ? filled(words("Compare", caveat.value), {shown}) : shown;
 }
 
-std::string pinning(const ReadReport &report)
+// The conditions that change the figure, in the caveats' order.
+std::vector<const ConditionField *> figureConditions()
 {
-    const std::string cpu = report.conditions.at("pinned_cpu");
-    return cpu == "null" ? words("Compare", "not pinned") : filled(words("Compare", "pinned to CPU %1"), {cpu});
+    std::vector<const ConditionField *> fields;
+    for (const ConditionField &field : conditionTable())
+        if (field.caveat.differs)
+            fields.push_back(&field);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const ConditionField *a, const ConditionField *b) { return a->caveat.rank < b->caveat.rank; });
+    return fields;
 }
 
 }  // namespace
@@ -62,14 +61,14 @@ std::vector<std::string> caveatsOf(const ComparedPair &pair)
     if (a.file && a.file == b.file)
         caveats.push_back(
             filled(words("Compare", "%1 and %2 are one file: the report is compared with itself"), {a.name, b.name}));
-    for (const auto &[key, differs] : FigureConditions) {
-        const std::string &left = a.conditions.at(key), &right = b.conditions.at(key);
+    static const std::vector<const ConditionField *> figureFields = figureConditions();
+    for (const ConditionField *field : figureFields) {
+        const FieldValue &left = a.conditions.at(field->key), &right = b.conditions.at(field->key);
         if (left != right)
-            caveats.push_back(filled(words("Compare", differs), {shownValue(left), a.name, shownValue(right), b.name}));
+            caveats.push_back(
+                filled(words("Compare", field->caveat.differs),
+                       {shownValue(field->caveat, left), a.name, shownValue(field->caveat, right), b.name}));
     }
-    if (pinning(a) != pinning(b))
-        caveats.push_back(
-            filled(words("Compare", "pinning differs: %1 in %2, %3 in %4"), {pinning(a), a.name, pinning(b), b.name}));
     for (const ReadReport *report : {&a, &b}) {
         // Counted apart: the translation tools do not read a cast among the
         // arguments.

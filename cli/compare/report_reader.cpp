@@ -5,7 +5,6 @@
 #include <functional>
 #include <limits>
 #include <set>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -199,72 +198,49 @@ void readRuns(const Json &root, ReadReport &report)
     }
 }
 
-// What a condition may be, beside null: the JSON Schema's rules.
-enum class ConditionKind { Text, Count, Cpu, LoadAverage, Truth, Arithmetic };
-
-ConditionKind kindOf(const std::string &key)
-{
-    static const std::map<std::string, ConditionKind> kinds = {
-        {"cpu_model", ConditionKind::Text},
-        {"logical_cpus", ConditionKind::Count},
-        {"pinned_cpu", ConditionKind::Cpu},
-        {"load_average_before", ConditionKind::LoadAverage},
-        {"load_average_after", ConditionKind::LoadAverage},
-        {"governor", ConditionKind::Text},
-        {"on_battery", ConditionKind::Truth},
-        {"hypervisor", ConditionKind::Text},
-        {"clocksource", ConditionKind::Text},
-        {"kernel", ConditionKind::Text},
-        {"arch", ConditionKind::Text},
-        {"arithmetic", ConditionKind::Arithmetic},
-    };
-    const auto found = kinds.find(key);
-    if (found == kinds.end())
-        throw std::logic_error("the report reader has no kind for the condition " + key);
-    return found->second;
-}
-
-// The condition as the caveats show it, once its kind is checked.
-std::string conditionText(const Json &value, const std::string &what, ConditionKind kind)
+// The condition as its kind has it, once its JSON is checked: missing for
+// null.
+FieldValue conditionValue(const Json &value, const std::string &what, ConditionKind kind)
 {
     if (value.is_null() && kind != ConditionKind::Arithmetic)
-        return "null";
+        return std::monostate();
     switch (kind) {
     case ConditionKind::Text:
         return text(value, what);
     case ConditionKind::Count:
-    case ConditionKind::Cpu:
-        return std::to_string(
-            wholeNumber(value, what, kind == ConditionKind::Count ? 1 : 0, std::numeric_limits<std::int32_t>::max()));
-    case ConditionKind::LoadAverage:
+    case ConditionKind::CpuNumber:
+        return wholeNumber(value, what, kind == ConditionKind::Count ? 1 : 0, std::numeric_limits<std::int32_t>::max());
+    case ConditionKind::LoadAverages: {
         if (!value.is_array() || value.size() != 3)
             throw notLoadAverages(what);
-        for (const Json &load : value)
+        std::vector<Decimal> loads;
+        for (const Json &load : value) {
             if (!load.is_number() || !(load.get<double>() >= 0))
                 throw notLoadAverages(what);
-        return value.dump();
+            loads.push_back({load.get<double>(), 2});
+        }
+        return loads;
+    }
     case ConditionKind::Truth:
         if (!value.is_boolean())
             throw Refused{filled(words("ReportReader", "%1 is not true, false or null"), {what})};
-        return value.get<bool>() ? "true" : "false";
+        return value.get<bool>();
     case ConditionKind::Arithmetic:
         for (const char *name : ArithmeticNames)
             if (value.is_string() && value.get<std::string>() == name)
-                return name;
+                return std::string(name);
         throw Refused{
             filled(words("ReportReader", "%1 is not %2 or %3"), {what, ArithmeticNames[0], ArithmeticNames[1]})};
     }
-    return {};
+    return std::monostate();
 }
 
 void readConditions(const Json &root, ReadReport &report)
 {
     const Json &conditions = objectAt(root, "", "conditions");
-    for (const Field<Conditions> &field : conditionFields()) {
-        const std::string what = std::string("conditions.") + field.key;
-        report.conditions[field.key] =
-            conditionText(member(conditions, "conditions.", field.key), what, kindOf(field.key));
-    }
+    for (const ConditionField &field : conditionTable())
+        report.conditions[field.key] = conditionValue(member(conditions, "conditions.", field.key),
+                                                      std::string("conditions.") + field.key, field.kind);
 }
 
 // The parser's own words without its code: "at line 1, column 7: syntax

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/measurement/run_record.h"
+#include "cli/report/report_fields.h"
 
 // A JSON report as compare reads it. Every key it takes is checked for its
 // type and range, and every run's figure against the score of its
@@ -18,8 +19,9 @@ struct ReadReport {
     std::string host;
     // Each run's number, iterations, MHz figure and flags.
     std::vector<RunRecord> runs;
-    // The conditions as text ("x87", "kvm", "true", "null"), by key.
-    std::map<std::string, std::string> conditions;
+    // The conditions by their keys, each as its kind in conditionTable()
+    // has it: missing for null.
+    std::map<std::string, FieldValue> conditions;
     std::vector<std::string> warnings;
     bool interrupted = false;
     // The device and inode of the file it was read from, where known.

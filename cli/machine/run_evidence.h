@@ -17,6 +17,15 @@ struct ProcessSeconds {
     double cpuSeconds = 0;
 };
 
+inline bool operator==(const ProcessSeconds &a, const ProcessSeconds &b)
+{
+    return a.command == b.command && a.cpuSeconds == b.cpuSeconds;
+}
+inline bool operator!=(const ProcessSeconds &a, const ProcessSeconds &b)
+{
+    return !(a == b);
+}
+
 // What a disturbed run leaves behind, read at its start and end only.
 struct RunEvidence {
     // The counting thread's CPU time over the run's wall time.

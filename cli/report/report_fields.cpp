@@ -54,33 +54,58 @@ const char *const TooFewRunsForAnInterval = SKOROSCHET_WORDS("ReportFields", "to
 
 }  // namespace
 
+const std::vector<ConditionField> &conditionTable()
+{
+    using Kind = ConditionKind;
+    static const std::vector<ConditionField> fields = {
+        {{"cpu_model", SKOROSCHET_WORDS("ReportFields", "CPU model"),
+          [](const Conditions &c) { return optional(c.cpuModel); }},
+         Kind::Text},
+        {{"logical_cpus", SKOROSCHET_WORDS("ReportFields", "logical CPUs"),
+          [](const Conditions &c) { return optional(c.logicalCpus); }},
+         Kind::Count},
+        {{"pinned_cpu", SKOROSCHET_WORDS("ReportFields", "pinned CPU"),
+          [](const Conditions &c) { return optional(c.pinnedCpu); }, "", None},
+         Kind::CpuNumber,
+         {SKOROSCHET_WORDS("Compare", "pinning differs: %1 in %2, %3 in %4"), 5,
+          SKOROSCHET_WORDS("Compare", "pinned to CPU %1"), SKOROSCHET_WORDS("Compare", "not pinned")}},
+        {{"load_average_before", SKOROSCHET_WORDS("ReportFields", "load average before"),
+          [](const Conditions &c) { return loads(c.loadAverageBefore); }},
+         Kind::LoadAverages},
+        {{"load_average_after", SKOROSCHET_WORDS("ReportFields", "load average after"),
+          [](const Conditions &c) { return loads(c.loadAverageAfter); }},
+         Kind::LoadAverages},
+        {{"governor", SKOROSCHET_WORDS("ReportFields", "governor"),
+          [](const Conditions &c) { return optional(c.governor); }},
+         Kind::Text,
+         {SKOROSCHET_WORDS("Compare", "governor differs: %1 in %2, %3 in %4"), 3}},
+        {{"on_battery", SKOROSCHET_WORDS("ReportFields", "on battery"),
+          [](const Conditions &c) { return optional(c.onBattery); }},
+         Kind::Truth,
+         {SKOROSCHET_WORDS("Compare", "on battery differs: %1 in %2, %3 in %4"), 4}},
+        {{"hypervisor", SKOROSCHET_WORDS("ReportFields", "hypervisor"),
+          [](const Conditions &c) { return optional(c.hypervisor); }},
+         Kind::Text,
+         {SKOROSCHET_WORDS("Compare", "hypervisor differs: %1 in %2, %3 in %4"), 2}},
+        {{"clocksource", SKOROSCHET_WORDS("ReportFields", "clock source"),
+          [](const Conditions &c) { return optional(c.clocksource); }},
+         Kind::Text},
+        {{"kernel", SKOROSCHET_WORDS("ReportFields", "kernel"), [](const Conditions &c) { return optional(c.kernel); }},
+         Kind::Text},
+        {{"arch", SKOROSCHET_WORDS("ReportFields", "architecture"),
+          [](const Conditions &c) { return optional(c.arch); }},
+         Kind::Text},
+        {{"arithmetic", SKOROSCHET_WORDS("ReportFields", "arithmetic"),
+          [](const Conditions &c) { return FieldValue(c.arithmetic); }},
+         Kind::Arithmetic,
+         {SKOROSCHET_WORDS("Compare", "arithmetic differs: %1 in %2, %3 in %4"), 1}},
+    };
+    return fields;
+}
+
 const std::vector<Field<Conditions>> &conditionFields()
 {
-    static const std::vector<Field<Conditions>> fields = {
-        {"cpu_model", SKOROSCHET_WORDS("ReportFields", "CPU model"),
-         [](const Conditions &c) { return optional(c.cpuModel); }},
-        {"logical_cpus", SKOROSCHET_WORDS("ReportFields", "logical CPUs"),
-         [](const Conditions &c) { return optional(c.logicalCpus); }},
-        {"pinned_cpu", SKOROSCHET_WORDS("ReportFields", "pinned CPU"),
-         [](const Conditions &c) { return optional(c.pinnedCpu); }, "", None},
-        {"load_average_before", SKOROSCHET_WORDS("ReportFields", "load average before"),
-         [](const Conditions &c) { return loads(c.loadAverageBefore); }},
-        {"load_average_after", SKOROSCHET_WORDS("ReportFields", "load average after"),
-         [](const Conditions &c) { return loads(c.loadAverageAfter); }},
-        {"governor", SKOROSCHET_WORDS("ReportFields", "governor"),
-         [](const Conditions &c) { return optional(c.governor); }},
-        {"on_battery", SKOROSCHET_WORDS("ReportFields", "on battery"),
-         [](const Conditions &c) { return optional(c.onBattery); }},
-        {"hypervisor", SKOROSCHET_WORDS("ReportFields", "hypervisor"),
-         [](const Conditions &c) { return optional(c.hypervisor); }},
-        {"clocksource", SKOROSCHET_WORDS("ReportFields", "clock source"),
-         [](const Conditions &c) { return optional(c.clocksource); }},
-        {"kernel", SKOROSCHET_WORDS("ReportFields", "kernel"), [](const Conditions &c) { return optional(c.kernel); }},
-        {"arch", SKOROSCHET_WORDS("ReportFields", "architecture"),
-         [](const Conditions &c) { return optional(c.arch); }},
-        {"arithmetic", SKOROSCHET_WORDS("ReportFields", "arithmetic"),
-         [](const Conditions &c) { return FieldValue(c.arithmetic); }},
-    };
+    static const std::vector<Field<Conditions>> fields(conditionTable().begin(), conditionTable().end());
     return fields;
 }
 

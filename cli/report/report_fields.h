@@ -31,6 +31,25 @@ struct Bounds {
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
                                 std::vector<std::string>, Bounds, std::vector<ProcessSeconds>>;
 
+// Values are the same when every figure is: the values two reports give
+// are compared.
+inline bool operator==(const Decimal &a, const Decimal &b)
+{
+    return a.value == b.value && a.digits == b.digits;
+}
+inline bool operator!=(const Decimal &a, const Decimal &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const Bounds &a, const Bounds &b)
+{
+    return a.low == b.low && a.high == b.high && a.coverage == b.coverage;
+}
+inline bool operator!=(const Bounds &a, const Bounds &b)
+{
+    return !(a == b);
+}
+
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,
 // and what the text shows for a value that is missing. The label, the unit
@@ -45,7 +64,40 @@ template <class Source> struct Field {
     bool words = false;  // aligned to the left in a table, as text is
 };
 
+// What a condition may be in a JSON report beside null: what the compare
+// reader takes, and what the schema must say of it.
+enum class ConditionKind {
+    Text,          // a string
+    Count,         // a whole number from 1
+    CpuNumber,     // a whole number from 0
+    LoadAverages,  // three numbers from 0
+    Truth,         // true or false
+    Arithmetic,    // one of ArithmeticNames, never null
+};
+
+// What compare says when two reports differ in a condition that changes the
+// figure between machines: a sentence of the two values and the two
+// reports' names ("%1 in %2, %3 in %4"), in context "Compare".
+struct FigureCaveat {
+    const char *differs = nullptr;  // none: a difference leaves the figure alone
+    // The caveats' order, the condition that may change the figure most
+    // first.
+    int rank = 0;
+    const char *value = nullptr;        // the value in the sentence ("%1"); none: the value itself
+    const char *whenMissing = nullptr;  // none: JSON's null
+};
+
+// A condition: its field of the report, what the compare reader takes for
+// it, and whether a difference changes the figure. Every use of a
+// condition's key is made from this one entry.
+struct ConditionField : Field<Conditions> {
+    ConditionKind kind = ConditionKind::Text;
+    FigureCaveat caveat = {};
+};
+
 // The conditions of the machine, in report order.
+const std::vector<ConditionField> &conditionTable();
+// The same, as the formats write them.
 const std::vector<Field<Conditions>> &conditionFields();
 // One run: every column of the CSV report and every key of a JSON run.
 const std::vector<Field<RunRecord>> &runFields();

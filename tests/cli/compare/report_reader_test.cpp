@@ -20,15 +20,13 @@ namespace {
 constexpr std::time_t EndedAt = 1797389413;
 
 // A real report of the program's own making, as JSON.
-QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87", std::optional<int> pinned = 1,
-                   const std::string &host = "bench")
+QJsonObject reportOn(const Conditions &conditions, std::vector<std::int32_t> mhz, const std::string &host = "bench")
 {
     MeasurementHeader header;
     header.version = "1.0.0";
     header.host = host;
     header.plan.requestedRuns = static_cast<int>(mhz.size());
-    header.conditions.arithmetic = arithmetic;
-    header.conditions.pinnedCpu = pinned;
+    header.conditions = conditions;
     std::vector<RunRecord> runs;
     for (std::int32_t figure : mhz) {
         RunRecord run;
@@ -41,6 +39,15 @@ QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87"
     }
     const Report assembled = assembleReport(header, runs, false, EndedAt);
     return QJsonDocument::fromJson(QByteArray::fromStdString(reportFormatNamed("json")->document(assembled))).object();
+}
+
+QJsonObject report(std::vector<std::int32_t> mhz, const char *arithmetic = "x87", std::optional<int> pinned = 1,
+                   const std::string &host = "bench")
+{
+    Conditions conditions;
+    conditions.arithmetic = arithmetic;
+    conditions.pinnedCpu = pinned;
+    return reportOn(conditions, std::move(mhz), host);
 }
 
 std::string text(const QJsonObject &object)
@@ -159,7 +166,57 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->runs.size(), 3u);
     EXPECT_EQ(read->runs[1].result.Mhz, 1001);
-    EXPECT_EQ(read->conditions.at("arithmetic"), "x87");
+    EXPECT_EQ(read->conditions.at("arithmetic"), FieldValue(std::string("x87")));
+}
+
+TEST(ReportReader, ReadsEveryConditionAsTheReportWroteIt)
+{
+    Conditions written;
+    written.cpuModel = "Test CPU @ 2.0GHz";
+    written.logicalCpus = 8;
+    written.pinnedCpu = 0;
+    written.loadAverageBefore = {{0.52, 0.4, 0.31}};
+    written.loadAverageAfter = {{1.5, 0, 12.25}};
+    written.governor = "performance";
+    written.onBattery = false;
+    written.hypervisor = "none";
+    written.clocksource = "tsc";
+    written.kernel = "Linux 6.1.0-test";
+    written.arch = "x86_64";
+    written.arithmetic = "software model";
+    std::string error;
+    const auto read = readReport(text(reportOn(written, {1000, 1001, 999})), "r.json", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->conditions.size(), conditionTable().size());
+    for (const ConditionField &field : conditionTable()) {
+        SCOPED_TRACE(field.key);
+        ASSERT_EQ(read->conditions.count(field.key), 1u);
+        EXPECT_EQ(read->conditions.at(field.key), field.value(written));
+    }
+}
+
+TEST(ReportReader, RefusesEachConditionOfAnotherKind)
+{
+    const QJsonObject good = report({1000, 1001, 999});
+    for (const ConditionField &field : conditionTable()) {
+        SCOPED_TRACE(field.key);
+        const std::string what = std::string("not a report: conditions.") + field.key;
+        std::string error;
+        EXPECT_FALSE(readReport(text(withCondition(good, field.key, QJsonValue::Undefined)), "r.json", error));
+        EXPECT_EQ(error, what + " is missing");
+        for (const QJsonValue &foreign : {QJsonValue(QJsonObject{{"a", 1}}), QJsonValue(QJsonArray{"x", "y", "z"})}) {
+            EXPECT_FALSE(readReport(text(withCondition(good, field.key, foreign)), "r.json", error));
+            EXPECT_EQ(error.rfind(what + " is not ", 0), 0u) << error;
+        }
+        // Unknown is null, but the arithmetic is always known.
+        const auto read = readReport(text(withCondition(good, field.key, QJsonValue::Null)), "r.json", error);
+        if (field.kind == ConditionKind::Arithmetic) {
+            EXPECT_FALSE(read);
+        } else {
+            ASSERT_TRUE(read) << error;
+            EXPECT_EQ(read->conditions.at(field.key), FieldValue());
+        }
+    }
 }
 
 TEST(ReportReader, TakesARunOfNoIterationsAndTheLargestCount)
@@ -185,7 +242,7 @@ TEST(ReportReader, EscapesEveryTextOfTheReport)
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->host, "bench\\x0Averdict: faster");
     EXPECT_EQ(read->warnings, std::vector<std::string>{"\\x1B]0;owned\\x07 busy"});
-    EXPECT_EQ(read->conditions.at("hypervisor"), "kvm\\x0D\\x1B[2K\\xC2\\x9B");
+    EXPECT_EQ(read->conditions.at("hypervisor"), FieldValue(std::string("kvm\\x0D\\x1B[2K\\xC2\\x9B")));
 }
 
 TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
@@ -205,6 +262,41 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
     const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("base:  bench, 4 runs, median 1000 equivalent MHz (base.json)"), std::string::npos) << shown;
+}
+
+TEST(ComparisonReport, ACaveatForEachConditionThatChangesTheFigure)
+{
+    const QJsonObject base = report({1000, 1001, 999, 1000});
+    struct Case {
+        const char *key;
+        QJsonValue inBase, inOther;
+        const char *caveat;  // none where the figure is the same
+    };
+    const Case cases[] = {
+        {"arithmetic", "software model", "x87", "arithmetic differs: software model in base.json, x87 in other.json"},
+        {"hypervisor", "none", "kvm", "hypervisor differs: none in base.json, kvm in other.json"},
+        {"governor", QJsonValue::Null, "powersave", "governor differs: null in base.json, powersave in other.json"},
+        {"on_battery", false, true, "on battery differs: false in base.json, true in other.json"},
+        {"on_battery", true, QJsonValue::Null, "on battery differs: true in base.json, null in other.json"},
+        {"pinned_cpu", 0, QJsonValue::Null, "pinning differs: pinned to CPU 0 in base.json, not pinned in other.json"},
+        {"pinned_cpu", 2, 3, "pinning differs: pinned to CPU 2 in base.json, pinned to CPU 3 in other.json"},
+        {"cpu_model", "A", "B", nullptr},
+        {"logical_cpus", 2, 4, nullptr},
+        {"load_average_before", QJsonArray{0, 0, 0}, QJsonArray{1, 2, 3}, nullptr},
+        {"clocksource", "tsc", "hpet", nullptr},
+        {"kernel", "Linux 6.1", "Linux 6.2", nullptr},
+        {"arch", "x86_64", "i686", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string error;
+        const auto a = readReport(text(withCondition(base, c.key, c.inBase)), "base.json", error);
+        const auto b = readReport(text(withCondition(base, c.key, c.inOther)), "other.json", error);
+        ASSERT_TRUE(a && b) << error;
+        const std::vector<std::string> caveats =
+            caveatsOf(comparedPair(comparedSide(*a, false), comparedSide(*b, false)));
+        EXPECT_EQ(caveats, c.caveat ? std::vector<std::string>{c.caveat} : std::vector<std::string>{});
+    }
 }
 
 TEST(ComparisonReport, CaveatForAFileComparedWithItself)
