@@ -31,8 +31,8 @@ struct Bounds {
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
                                 std::vector<std::string>, Bounds, std::vector<ProcessSeconds>>;
 
-// Values are the same when every figure is: the values two reports give
-// are compared.
+// Equal when every figure is: compare sets the values of two reports side
+// by side.
 inline bool operator==(const Decimal &a, const Decimal &b)
 {
     return a.value == b.value && a.digits == b.digits;
@@ -88,8 +88,8 @@ struct FigureCaveat {
 };
 
 // A condition: its field of the report, what the compare reader takes for
-// it, and whether a difference changes the figure. Every use of a
-// condition's key is made from this one entry.
+// it, and whether a difference changes the figure. The reports, compare's
+// reader and its caveats are all made from this one entry.
 struct ConditionField : Field<Conditions> {
     ConditionKind kind = ConditionKind::Text;
     FigureCaveat caveat = {};
