@@ -21,11 +21,6 @@ void flagDisturbance(RunRecord &run)
         run.flags.push_back(RunFlag::Throttled);
 }
 
-bool isDisturbance(RunFlag flag)
-{
-    return flag != RunFlag::Outlier;
-}
-
 namespace {
 
 // Flags a group of runs judged together: each by its own evidence, and the

@@ -33,10 +33,6 @@ void flagRuns(std::vector<RunRecord> &runs);
 // measurement on every CPU may hold CPUs of different speeds by design.
 void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
 
-// Whether the flag says that other work took from the run, rather than
-// that its figure stands apart.
-bool isDisturbance(RunFlag flag);
-
 // "cpu_share", "steal", "outlier", "busy_sibling", "throttled": the codes
 // the reports give.
 const char *flagCode(RunFlag flag);

@@ -17,9 +17,11 @@ enum class RunFlag {
     Throttled,    // the counting CPU was throttled for heat
 };
 
-// One counted run as the reports give it.
+// One run as the reports give it.
 struct RunRecord {
-    int number = 0;  // from 1, among the counted runs
+    // From 1: a counted run's among all the counted runs, a warm-up run's
+    // among the warm-up runs of its CPU.
+    int number = 0;
     TRunResult result;
     std::string started;  // local time, ISO 8601 with the UTC offset
     double seconds = 0;   // by the monotonic clock, to the millisecond

@@ -19,7 +19,7 @@ public:
     virtual void runFinished() = 0;
     // A counted run, numbered and flagged by its own evidence.
     virtual void countedRunEnded(RunRecord run) = 0;
-    // A warm-up run, numbered among the warm-up runs, not flagged.
+    // A warm-up run, numbered among the warm-up runs of its CPU, not flagged.
     virtual void warmupRunEnded(RunRecord run) = 0;
 };
 

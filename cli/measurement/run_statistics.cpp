@@ -31,8 +31,7 @@ RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz)
         const double deviation = std::sqrt(squares / static_cast<double>(count - 1));
         stats.cvPercent = mean == 0 ? 0.0 : roundedTo(100.0 * deviation / mean, 3);
     }
-    if (const auto ranks = medianIntervalRanks(count, MedianConfidence))
-        stats.medianInterval = MedianBounds{sorted[ranks->lower - 1], sorted[ranks->upper - 1], ranks->coverage};
+    stats.medianInterval = medianInterval(std::move(sorted), MedianConfidence);
     return stats;
 }
 

@@ -5,18 +5,10 @@
 #include <vector>
 
 #include "cli/measurement/run_record.h"
+#include "cli/stats/median_interval.h"
 
 // The confidence of the median's interval.
 constexpr double MedianConfidence = 0.95;
-
-// The distribution-free interval of the median at MedianConfidence: two of
-// the runs' own figures, and the probability that they hold the median
-// between them.
-struct MedianBounds {
-    std::int64_t lowMhz = 0;
-    std::int64_t highMhz = 0;
-    double coverage = 0;
-};
 
 // The spread of a series of runs' MHz figures.
 struct RunStatistics {
@@ -30,8 +22,10 @@ struct RunStatistics {
     // Sample standard deviation over the mean, in percent, to three
     // decimals; none for a single run, where the spread is undefined.
     std::optional<double> cvPercent;
-    // None with too few runs (fewestRunsForMedianInterval()).
-    std::optional<MedianBounds> medianInterval;
+    // The distribution-free interval of the median at MedianConfidence, in
+    // the runs' own figures; none with too few runs
+    // (fewestRunsForMedianInterval()).
+    std::optional<MedianInterval<std::int64_t>> medianInterval;
 };
 
 // The fewest runs whose median has an interval: 6.

@@ -13,6 +13,9 @@ public:
 
     // The name the format goes by, as --format takes it: "json".
     virtual const char *name() const = 0;
+    // A name it went by before, which --format still takes and the help no
+    // longer gives; none for most.
+    virtual const char *formerName() const { return nullptr; }
     // The extension of a file that holds it, by which -o FILE picks the
     // format: ".json".
     virtual const char *extension() const = 0;
@@ -20,12 +23,12 @@ public:
     virtual std::string document(const Source &source) const = 0;
 };
 
-// The format of the name among the formats, or none.
+// The format of the name, or of its former name, among the formats, or none.
 template <class AFormat>
 const AFormat *formatNamed(const std::vector<const AFormat *> &formats, const std::string &name)
 {
     for (const AFormat *format : formats)
-        if (name == format->name())
+        if (name == format->name() || (format->formerName() && name == format->formerName()))
             return format;
     return nullptr;
 }

@@ -25,8 +25,8 @@ struct Report {
     // Ended by a signal before every requested run was counted.
     bool interrupted = false;
     std::vector<RunRecord> runs;  // the counted runs that ended, flagged
-    // The warm-up runs that ended, numbered among themselves: not counted,
-    // only drawn.
+    // The warm-up runs that ended, in the order taken, each numbered among
+    // its CPU's warm-up runs: not counted, only drawn.
     std::vector<RunRecord> warmupRuns;
     // Of every run, and of the runs not flagged; none without such runs.
     std::optional<RunStatistics> statistics;

@@ -42,8 +42,7 @@ FieldValue medianIntervalOf(const std::optional<RunStatistics> &statistics)
 {
     if (!statistics || !statistics->medianInterval)
         return std::monostate();
-    const MedianBounds &bounds = *statistics->medianInterval;
-    return Bounds{bounds.lowMhz, bounds.highMhz, bounds.coverage};
+    return *statistics->medianInterval;
 }
 
 const char *const EquivalentMhz = SKOROSCHET_WORDS("ReportFields", " equivalent MHz");
@@ -213,7 +212,7 @@ struct Shown {
     std::string operator()(const std::vector<Decimal> &list) const { return joined(list); }
     std::string operator()(const std::vector<std::string> &list) const { return joined(list); }
     std::string operator()(const std::vector<ProcessSeconds> &list) const { return processSecondsText(list); }
-    std::string operator()(const Bounds &bounds) const
+    std::string operator()(const MedianInterval<std::int64_t> &bounds) const
     {
         return filled(words("ReportFields", "%1 to %2"), {std::to_string(bounds.low), std::to_string(bounds.high)});
     }

@@ -7,6 +7,7 @@
 
 #include "cli/machine/conditions.h"
 #include "cli/report/report.h"
+#include "cli/stats/median_interval.h"
 #include "cli/words/words.h"
 
 // A figure shown to a fixed number of decimals in text, or to three
@@ -16,20 +17,12 @@ struct Decimal {
     int digits = 0;
 };
 
-// An interval of figures with the probability that it holds what it
-// bounds: "9290000 to 9310000" in text, {"low_mhz", "high_mhz", "coverage"}
-// in JSON.
-struct Bounds {
-    std::int64_t low = 0;
-    std::int64_t high = 0;
-    double coverage = 0;
-};
-
 // One value of a report: missing (JSON null), text, a whole number, a
-// decimal, yes/no, a list of decimals, a list of words, an interval, the
-// CPU time of other processes.
+// decimal, yes/no, a list of decimals, a list of words, the interval of a
+// median ("9290000 to 9310000" in text, {"low_mhz", "high_mhz", "coverage"}
+// in JSON), the CPU time of other processes.
 using FieldValue = std::variant<std::monostate, std::string, std::int64_t, Decimal, bool, std::vector<Decimal>,
-                                std::vector<std::string>, Bounds, std::vector<ProcessSeconds>>;
+                                std::vector<std::string>, MedianInterval<std::int64_t>, std::vector<ProcessSeconds>>;
 
 // Equal when every figure is: compare sets the values of two reports side
 // by side.

@@ -1,7 +1,5 @@
 #include "cli/stats/median_interval.h"
 
-#include <algorithm>
-
 #include <boost/math/distributions/binomial.hpp>
 
 namespace {
@@ -40,13 +38,4 @@ std::size_t fewestValuesForMedianInterval(double confidence)
     while (!medianIntervalRanks(n, confidence))
         ++n;
     return n;
-}
-
-std::optional<MedianInterval> medianInterval(std::vector<double> values, double confidence)
-{
-    const auto ranks = medianIntervalRanks(values.size(), confidence);
-    if (!ranks)
-        return std::nullopt;
-    std::sort(values.begin(), values.end());
-    return MedianInterval{values[ranks->lower - 1], values[ranks->upper - 1], ranks->coverage};
 }

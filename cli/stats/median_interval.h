@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -22,11 +23,22 @@ std::optional<MedianIntervalRanks> medianIntervalRanks(std::size_t n, double con
 // The fewest values for which an interval exists at `confidence`.
 std::size_t fewestValuesForMedianInterval(double confidence);
 
-struct MedianInterval {
-    double low = 0;
-    double high = 0;
+// An interval of a median: two of the values themselves, of their own type
+// (whole MHz figures of runs, or any figures), and the probability that
+// they hold the median between them.
+template <class Figure> struct MedianInterval {
+    Figure low{};
+    Figure high{};
     double coverage = 0;
 };
 
 // The interval of the values' median, or none with too few values.
-std::optional<MedianInterval> medianInterval(std::vector<double> values, double confidence);
+template <class Figure>
+std::optional<MedianInterval<Figure>> medianInterval(std::vector<Figure> values, double confidence)
+{
+    const auto ranks = medianIntervalRanks(values.size(), confidence);
+    if (!ranks)
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    return MedianInterval<Figure>{values[ranks->lower - 1], values[ranks->upper - 1], ranks->coverage};
+}

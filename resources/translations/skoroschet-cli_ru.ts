@@ -1082,9 +1082,14 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>разогрев %1/%2</translation>
     </message>
     <message>
-        <source>CPU %1 %2</source>
-        <extracomment>A run on one CPU of a measurement on each: &quot;CPU 3 run 5/8&quot;.</extracomment>
-        <translation>ЦП %1 %2</translation>
+        <source>CPU %1 warm-up %2/%3</source>
+        <extracomment>A warm-up run on one CPU of a measurement on each: &quot;CPU 3 warm-up 1/2&quot;.</extracomment>
+        <translation>ЦП %1 разогрев %2/%3</translation>
+    </message>
+    <message>
+        <source>CPU %1 run %2/%3</source>
+        <extracomment>A counted run on one CPU of a measurement on each: &quot;CPU 3 run 5/8&quot;.</extracomment>
+        <translation>ЦП %1 прогон %2/%3</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ case_exposition() {
     mkdir -p "$work/root/proc"
     printf 'processor\t: 0\nmodel name\t: Fake "Quoted" CPU \\ 2.0\nflags\t\t: fpu\n' >"$work/root/proc/cpuinfo"
     for runs in 1 3; do
-        FAKE_ROOT="$work/root/" "$FAKE_MACHINE" -n "$runs" -q --format openmetrics >"$work/out.prom" ||
+        FAKE_ROOT="$work/root/" "$FAKE_MACHINE" -n "$runs" -q --format prometheus >"$work/out.prom" ||
             fail "$runs runs: exit $?"
         lint=$(promtool check metrics <"$work/out.prom" 2>&1) || fail "$runs runs: promtool check metrics: $lint"
         [ -z "$lint" ] || fail "$runs runs: promtool finds: $lint"
@@ -36,7 +36,7 @@ case_exposition() {
         fail "the CPU model is not escaped: $(grep _info "$work/out.prom")"
     check "the median of three runs" "$(grep '^skoroschet_equivalent_mhz{statistic="median"} ' "$work/out.prom")" \
         'skoroschet_equivalent_mhz{statistic="median"} 750'
-    FAKE_ROOT="$work/root/" "$FAKE_MACHINE" -n 3 -q --format openmetrics -o "$work/file.prom" || fail "to a file: exit $?"
+    FAKE_ROOT="$work/root/" "$FAKE_MACHINE" -n 3 -q --format prometheus -o "$work/file.prom" || fail "to a file: exit $?"
     check "file and standard output" "$(grep -v _timestamp_seconds "$work/file.prom")" \
         "$(grep -v _timestamp_seconds "$work/out.prom")"
     # Every metric is in the manual page.
@@ -105,7 +105,7 @@ EOF
     wait_for 300 get "http://127.0.0.1:$exporter_port/metrics" || fail "the node exporter never answered: $(cat "$work/exporter.log")"
     wait_for 300 get "http://127.0.0.1:$prometheus_port/-/ready" || fail "Prometheus was never ready: $(tail -5 "$work/prometheus.log")"
 
-    FAKETIME="+0 x10" LD_PRELOAD="$FAKETIME_LIBRARY" "$PROGRAM" -n 2 -q --format openmetrics \
+    FAKETIME="+0 x10" LD_PRELOAD="$FAKETIME_LIBRARY" "$PROGRAM" -n 2 -q --format prometheus \
         --output "$work/textfile/skoroschet.prom" --json-file "$work/report.json" || fail "the program exited $?"
     check "only the report in the textfile folder" "$(ls -A "$work/textfile")" skoroschet.prom
     get "http://127.0.0.1:$exporter_port/metrics" >"$work/exported"

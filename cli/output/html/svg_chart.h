@@ -55,7 +55,6 @@ public:
     double plotRight() const { return width - margins.right; }
     double plotTop() const { return margins.top; }
     double plotBottom() const { return height - margins.bottom; }
-    double viewWidth() const { return width; }
 
     void add(const std::string &svg) { body += svg; }
     // An axis along the bottom of the plot with grid lines up through it,

@@ -55,8 +55,8 @@ std::string perCpuFigure(const std::vector<CpuSeries> &perCpu)
         drawn.push_back(&series);
         const RunStatistics &s = *series.statistics;
         const auto &bounds = s.medianInterval;
-        low = std::min(low, static_cast<double>(bounds ? bounds->lowMhz : s.medianMhz));
-        high = std::max(high, static_cast<double>(bounds ? bounds->highMhz : s.medianMhz));
+        low = std::min(low, static_cast<double>(bounds ? bounds->low : s.medianMhz));
+        high = std::max(high, static_cast<double>(bounds ? bounds->high : s.medianMhz));
     }
     if (drawn.empty())
         return "";
@@ -82,8 +82,8 @@ std::string perCpuFigure(const std::vector<CpuSeries> &perCpu)
         const std::string cpu = filled(words("HtmlReport", "CPU %1"), {std::to_string(series.cpu)});
         chart.text(chart.plotLeft() - 8, middle + 4, cpu, "end", "label");
         if (const auto &bounds = series.statistics->medianInterval)
-            chart.add(svgLine(x.at(static_cast<double>(bounds->lowMhz)), middle,
-                              x.at(static_cast<double>(bounds->highMhz)), middle, "interval"));
+            chart.add(svgLine(x.at(static_cast<double>(bounds->low)), middle, x.at(static_cast<double>(bounds->high)),
+                              middle, "interval"));
         const double cx = x.at(static_cast<double>(series.statistics->medianMhz));
         const std::string median = std::to_string(series.statistics->medianMhz);
         std::string tip = filled(words("HtmlReport", "%1: median %2 equivalent MHz"), {cpu, median});

@@ -82,8 +82,8 @@ std::string distribution(const Report &report)
                                    {std::to_string(run.number), std::to_string(run.result.Mhz)}));
     }
     if (report.statistics && report.statistics->medianInterval)
-        sample.medianInterval = std::pair(static_cast<double>(report.statistics->medianInterval->lowMhz),
-                                          static_cast<double>(report.statistics->medianInterval->highMhz));
+        sample.medianInterval = std::pair(static_cast<double>(report.statistics->medianInterval->low),
+                                          static_cast<double>(report.statistics->medianInterval->high));
     return distributionFigure({sample}, words("HtmlReport", "The distribution of the runs"),
                               words("HtmlReport",
                                     "Each counted run as a point, flagged ones as diamonds; the box spans "

@@ -23,10 +23,11 @@ constexpr std::size_t RunsShownOpen = 50;
 struct Positions {
     const RunPlan &plan;
     int perSeries() const { return plan.warmupRuns + plan.requestedRuns; }
-    int warmup(int number) const
+    // The warm-up run `taken`-th among them all (from 0), numbered among
+    // its CPU's: every CPU takes all its warm-up runs before the next one.
+    int warmup(std::size_t taken, int number) const
     {
-        const int index = number - 1;
-        return index / plan.warmupRuns * perSeries() + index % plan.warmupRuns + 1;
+        return static_cast<int>(taken) / plan.warmupRuns * perSeries() + number;
     }
     int counted(int number) const
     {
@@ -184,8 +185,9 @@ std::string runsFigure(const Report &report)
                           x.at(band.lastPosition + 0.5), y.at(static_cast<double>(band.medianMhz)), "median"));
 
     int lastTaken = 0;
-    for (const RunRecord &run : report.warmupRuns) {
-        const int position = at.warmup(run.number);
+    for (std::size_t taken = 0; taken < report.warmupRuns.size(); ++taken) {
+        const RunRecord &run = report.warmupRuns[taken];
+        const int position = at.warmup(taken, run.number);
         lastTaken = std::max(lastTaken, position);
         chart.add(circleMark(x.at(position), y.at(static_cast<double>(run.result.Mhz)), radius, "warmup",
                              runTooltip(run, filled(words("HtmlReport", "warm-up %1"), {std::to_string(run.number)}))));

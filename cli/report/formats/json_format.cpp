@@ -34,7 +34,7 @@ struct Json {
             });
         return items;
     }
-    QJsonValue operator()(const Bounds &bounds) const
+    QJsonValue operator()(const MedianInterval<std::int64_t> &bounds) const
     {
         return QJsonObject{{QStringLiteral("low_mhz"), static_cast<qint64>(bounds.low)},
                            {QStringLiteral("high_mhz"), static_cast<qint64>(bounds.high)},

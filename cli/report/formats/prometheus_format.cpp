@@ -70,7 +70,10 @@ namespace {
 
 class PrometheusFormat final : public ReportFormat {
 public:
-    const char *name() const override { return "openmetrics"; }
+    // The Prometheus text format 0.0.4, which it writes; not OpenMetrics,
+    // which ends with "# EOF", though it went by that name.
+    const char *name() const override { return "prometheus"; }
+    const char *formerName() const override { return "openmetrics"; }
     // The node exporter's textfile collector reads *.prom.
     const char *extension() const override { return ".prom"; }
 

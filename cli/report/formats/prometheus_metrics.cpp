@@ -43,9 +43,9 @@ std::vector<MetricSample> equivalentMhz(const Report &report)
     for (const auto &[median, of] : medians) {
         if (!*of || !(*of)->medianInterval)
             continue;
-        const MedianBounds &bounds = *(*of)->medianInterval;
-        samples.push_back({{{"statistic", std::string(median) + "_low"}}, static_cast<double>(bounds.lowMhz)});
-        samples.push_back({{{"statistic", std::string(median) + "_high"}}, static_cast<double>(bounds.highMhz)});
+        const MedianInterval<std::int64_t> &bounds = *(*of)->medianInterval;
+        samples.push_back({{{"statistic", std::string(median) + "_low"}}, static_cast<double>(bounds.low)});
+        samples.push_back({{{"statistic", std::string(median) + "_high"}}, static_cast<double>(bounds.high)});
     }
     return samples;
 }

@@ -10,9 +10,10 @@ const std::vector<const ReportFormat *> &reportFormats();
 
 // The format by its name, or none.
 const ReportFormat *reportFormatNamed(const std::string &name);
-// "text|json|csv|markdown|openmetrics"
+// The formats' names in the order of reportFormats(), as the help gives
+// them: "text|json|...".
 std::string reportFormatNames();
-// ".txt .json .csv .md .prom .html": the extensions that pick a format.
+// ".txt .json ...": the extensions that pick a format, in the same order.
 std::string reportFormatExtensions();
 
 // The JSON format, which --json-file writes beside any other.

@@ -196,11 +196,22 @@ def case_thousand(work, browser, pictures):
 def case_each_cpu(work, browser, pictures):
     # Six runs a CPU, the second CPU 6 % slower.
     counts = "9300000,9310000,9290000,9305000,9302000,9301000,8740000,8750000,8730000,8745000,8741000,8746000"
-    seen = examine(browser, "each_cpu", measured(work, "each_cpu", "-n", "6", "--each-cpu", "--warmup", "1",
-                                                 FAKE_COUNTS="9300000," + counts.replace(",8740000", ",9300000,8740000")),
-                   pictures)
+    page = measured(work, "each_cpu", "-n", "6", "--each-cpu", "--warmup", "1",
+                    FAKE_COUNTS="9300000," + counts.replace(",8740000", ",9300000,8740000"))
+    seen = examine(browser, "each_cpu", page, pictures)
     check("each_cpu: run marks", seen["runs"], 12)
     check("each_cpu: warm-up marks", seen["warmups"], 2)
+    # Each CPU's warm-up is named among that CPU's, as the progress line
+    # names it, and drawn after the runs of the CPUs before and before its own.
+    text = pathlib.Path(page).read_text()
+    check("each_cpu: the warm-ups' names", re.findall(r"<title>(warm-up [0-9]+): ", text), ["warm-up 1"] * 2)
+    marks = re.findall(r'<circle class="(warmup|run)" cx="([0-9.]+)"[^>]*><title>[^<]*, CPU ([0-9]+)</title>', text)
+    warmups = sorted((float(x), cpu) for kind, x, cpu in marks if kind == "warmup")
+    order = [cpu for x, cpu in warmups]
+    check("each_cpu: a warm-up a CPU", len(set(order)), 2)
+    misplaced = {cpu for x, cpu in warmups for kind, run_x, run_cpu in marks
+                 if kind == "run" and run_cpu in order and (float(run_x) < x) != (order.index(run_cpu) < order.index(cpu))}
+    check("each_cpu: the CPUs whose warm-up is out of its place", misplaced, set())
     check("each_cpu: a median a CPU", seen["cpuMedians"], 2)
     check("each_cpu: the fastest marked", seen["fastest"], 1)
     check("each_cpu: the slower marked", seen["slower"], 1)

@@ -40,9 +40,12 @@ TEST(MeasureOptions, AcceptedAtTheBounds)
         {{"--format", "csv"}, 1, 0, "csv"},
         {{"--format=markdown"}, 1, 0, "markdown"},
         {{"--format", "html"}, 1, 0, "html"},
+        {{"--format", "prometheus"}, 1, 0, "prometheus"},
+        // The name the Prometheus format went by before.
+        {{"--format", "openmetrics"}, 1, 0, "prometheus"},
         // -o picks the format by the file's extension, unless one is given.
         {{"-o", "report.html"}, 1, 0, "html"},
-        {{"-o", "dir.d/report.PROM"}, 1, 0, "openmetrics"},
+        {{"-o", "dir.d/report.PROM"}, 1, 0, "prometheus"},
         {{"-o", "runs.csv"}, 1, 0, "csv"},
         {{"-o", "notes.md"}, 1, 0, "markdown"},
         {{"-o", "report.txt"}, 1, 0, "text"},

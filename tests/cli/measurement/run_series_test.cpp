@@ -32,7 +32,7 @@ public:
 
 }  // namespace
 
-TEST(RunSeries, NamesEachRunAmongAllTheCountedOnesAndTheRunsStillToCome)
+TEST(RunSeries, NumbersACountedRunAmongAllAndAWarmUpAmongItsCpusAndCountsTheRunsToCome)
 {
     // On two CPUs where the process has two, else twice on its one.
     std::vector<int> cpus = allowedCpus();
@@ -60,5 +60,6 @@ TEST(RunSeries, NamesEachRunAmongAllTheCountedOnesAndTheRunsStillToCome)
         EXPECT_EQ(recorder.heard[i].runsAfter, expected[i].second) << expected[i].first;
     }
     EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(recorder.warmups, (std::vector<int>{1, 2}));
+    // As the progress names them: a warm-up among its CPU's.
+    EXPECT_EQ(recorder.warmups, (std::vector<int>{1, 1}));
 }

@@ -44,7 +44,7 @@ TEST(RunStatistics, BoundsTheMedianByTheRunsOwnFiguresFromSixRuns)
     // Ten runs, in no order: the 2nd and the 9th smallest.
     const auto interval = statisticsOf({759, 741, 750, 757, 744, 752, 740, 746, 755, 760}).medianInterval;
     ASSERT_TRUE(interval);
-    EXPECT_EQ(interval->lowMhz, 741);
-    EXPECT_EQ(interval->highMhz, 759);
+    EXPECT_EQ(interval->low, 741);
+    EXPECT_EQ(interval->high, 759);
     EXPECT_DOUBLE_EQ(interval->coverage, 1 - 2 * 11.0 / 1024);
 }

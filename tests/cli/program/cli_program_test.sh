@@ -794,7 +794,7 @@ PYTHON
     grep -qE '^  +CPU +runs +flagged +median' "$work/each.txt" || fail "no per-CPU table in the text report"
     grep -qE '^ +1 +5 +0 +705 .* slower +yes$' "$work/each.txt" || fail "CPU 1's row: $(grep -E '^ +1 ' "$work/each.txt")"
     # For Prometheus: every metric a series a CPU, told apart by a cpu label.
-    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q --format openmetrics >"$work/each.prom"
+    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q --format prometheus >"$work/each.prom"
     promtool check metrics <"$work/each.prom" || fail "--each-cpu: promtool check metrics"
     grep -q '^skoroschet_equivalent_mhz{cpu="1",statistic="median"} 705$' "$work/each.prom" ||
         fail "--each-cpu: no median of CPU 1: $(grep 'statistic="median"' "$work/each.prom")"
@@ -863,7 +863,7 @@ case_languages() {
 
     # What scripts read is the same in both, byte for byte: on one CPU at
     # one frozen time of day, as nothing else may differ.
-    for format in json csv openmetrics; do
+    for format in json csv prometheus; do
         for language in english russian; do
             FAKE_COUNTS=9300000,9310000,9290000 FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
                 LD_PRELOAD="$FAKETIME_LIBRARY" "in_$language" "$FAKE_MACHINE" -n 3 -q --cpu 0 --format "$format" \

@@ -48,12 +48,12 @@ TEST(MedianInterval, NeedsSixValuesAtNinetyFivePercent)
 TEST(MedianInterval, TakesTheOrderStatisticsOfTheValuesSorted)
 {
     // Nine values: ranks 2 and 8 (coverage 1 − 2·10/512).
-    const auto interval = medianInterval({9, 1, 8, 2, 7, 3, 6, 4, 5}, 0.95);
+    const auto interval = medianInterval(std::vector<double>{9, 1, 8, 2, 7, 3, 6, 4, 5}, 0.95);
     ASSERT_TRUE(interval);
     EXPECT_EQ(interval->low, 2);
     EXPECT_EQ(interval->high, 8);
     EXPECT_DOUBLE_EQ(interval->coverage, 1 - 20.0 / 512);
-    EXPECT_FALSE(medianInterval({1, 2, 3, 4, 5}, 0.95));
+    EXPECT_FALSE(medianInterval(std::vector<double>{1, 2, 3, 4, 5}, 0.95));
 }
 
 TEST(Quantile, InterpolatesAsNumpyDoes)

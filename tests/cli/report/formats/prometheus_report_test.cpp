@@ -61,10 +61,10 @@ std::string infoLine(const std::string &exposition)
 
 }  // namespace
 
-TEST(OpenMetricsReport, FiguresInBaseUnits)
+TEST(PrometheusReport, FiguresInBaseUnits)
 {
     const std::map<std::string, std::string> written =
-        samples(rendered("openmetrics", report({run(1, 1000), run(2, 1010), run(3, 1020)})));
+        samples(rendered("prometheus", report({run(1, 1000), run(2, 1010), run(3, 1020)})));
     const std::map<std::string, std::string> expected = {
         {"skoroschet_equivalent_mhz{statistic=\"median\"}", "1010"},
         {"skoroschet_equivalent_mhz{statistic=\"min\"}", "1000"},
@@ -89,7 +89,7 @@ TEST(OpenMetricsReport, FiguresInBaseUnits)
     EXPECT_EQ(written, expected);
 }
 
-TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
+TEST(PrometheusReport, MissingFiguresHaveNoSample)
 {
     struct Case {
         const char *what;
@@ -117,7 +117,7 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
         {"no governor and no end time", unreadable, {"skoroschet_measurement_end_timestamp_seconds"}, {}},
     };
     for (const Case &c : cases) {
-        const std::string exposition = rendered("openmetrics", c.report);
+        const std::string exposition = rendered("prometheus", c.report);
         const std::map<std::string, std::string> written = samples(exposition);
         for (const std::string &name : c.absent)
             EXPECT_EQ(written.count(name), 0u) << c.what << ": " << name;
@@ -126,13 +126,13 @@ TEST(OpenMetricsReport, MissingFiguresHaveNoSample)
         EXPECT_EQ(exposition.find("NaN"), std::string::npos) << c.what;
         EXPECT_EQ(exposition.find("=\"\""), std::string::npos) << c.what << ": an empty label";
     }
-    EXPECT_EQ(infoLine(rendered("openmetrics", unreadable)).find("governor"), std::string::npos)
+    EXPECT_EQ(infoLine(rendered("prometheus", unreadable)).find("governor"), std::string::npos)
         << "an unreadable condition leaves its label out";
-    EXPECT_EQ(samples(rendered("openmetrics", report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
+    EXPECT_EQ(samples(rendered("prometheus", report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
               "2");
 }
 
-TEST(OpenMetricsReport, LabelValuesAreEscaped)
+TEST(PrometheusReport, LabelValuesAreEscaped)
 {
     const std::pair<std::string, std::string> models[] = {
         {"back\\slash", "back\\\\slash"},
@@ -145,12 +145,12 @@ TEST(OpenMetricsReport, LabelValuesAreEscaped)
     for (const auto &[model, written] : models) {
         Report machine = report({run(1, 1000)}, 1);
         machine.conditions.cpuModel = model;
-        const std::string line = infoLine(rendered("openmetrics", machine));
+        const std::string line = infoLine(rendered("prometheus", machine));
         EXPECT_NE(line.find(",cpu_model=\"" + written + "\","), std::string::npos) << line;
     }
 }
 
-TEST(OpenMetricsReport, SeriesLabelsComeFirstAndEachMetricStaysTogether)
+TEST(PrometheusReport, SeriesLabelsComeFirstAndEachMetricStaysTogether)
 {
     const Report first = report({run(1, 1000)}, 1);
     const Report second = report({run(1, 2000)}, 1);
@@ -178,7 +178,7 @@ TEST(OpenMetricsReport, SeriesLabelsComeFirstAndEachMetricStaysTogether)
 TEST(PrometheusReport, BoundsTheMediansFromSixRuns)
 {
     std::vector<RunRecord> six = {run(1, 1003), run(2, 1000), run(3, 1006), run(4, 990, 0.5), run(5, 1001), run(6, 1004)};
-    const auto found = samples(rendered("openmetrics", report(six, 6)));
+    const auto found = samples(rendered("prometheus", report(six, 6)));
     EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_low\"}"), "990");
     EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_high\"}"), "1006");
     // Five unflagged runs are too few for theirs.

@@ -210,7 +210,7 @@ Report eachCpuReport()
 
 TEST(ReportFormats, WhatScriptsReadIsTheSameInEveryLanguage)
 {
-    const char *const forScripts[] = {"json", "csv", "openmetrics"};
+    const char *const forScripts[] = {"json", "csv", "prometheus"};
     std::vector<std::string> english;
     for (const char *format : forScripts)
         english.push_back(rendered(format, eachCpuReport()));
