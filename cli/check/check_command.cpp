@@ -3,21 +3,36 @@
 #include <chrono>
 #include <thread>
 
-#include "cli/check/check_report.h"
+#include "cli/check/formats/check_format.h"
 #include "cli/check/machine_look.h"
 #include "cli/check/readiness.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/cpu_option.h"
+#include "cli/command_line/exit_codes.h"
+#include "cli/command_line/output_options.h"
+#include "cli/output/destination.h"
+#include "cli/terminal/console.h"
+#include "cli/terminal/messages.h"
 #include "cli/words/words.h"
 
 namespace {
 
-const QString Json = QStringLiteral("json");
-
 // Long enough for the kernel's tick counts to tell a busy process from an
 // idle one, short enough to ask before every measurement.
 constexpr std::chrono::milliseconds LookLength{1000};
+
+// The answer's --format, --json and -o.
+OutputOptions<CheckFormat> answerOutput()
+{
+    return {checkFormats(),
+            checkFormatNamed,
+            *checkFormatNamed("text"),
+            *checkFormatNamed("json"),
+            {words("Help", "The answer's format: %1 (default text, or by the extension of -o's FILE)."),
+             words("Help", "Write the answer to FILE, whole or not at all, instead of standard output; without "
+                           "--format, the format of its extension: %1.")}};
+}
 
 }  // namespace
 
@@ -33,30 +48,53 @@ QString CheckCommand::summary() const
                       "CPU K and, if not, what to do. Exits 0 when ready, 3 when not."));
 }
 
+QString CheckCommand::mainHelpLine() const
+{
+    return optionText(
+        words("Help", "skoroschet-cli check says whether the machine is ready for a measurement (check --help)."));
+}
+
 std::vector<OptionSpec> CheckCommand::options() const
 {
-    return {
-        cpuOptionSpec(QString::fromStdString(words(
-                          "Help", "The CPU the measurement is to count on (default the last this process may use).")),
-                      cpus),
-        {{Json}, QString::fromStdString(words("Help", "One JSON document instead of text.")), {}, {}},
-    };
+    std::vector<OptionSpec> options = {cpuOptionSpec(
+        optionText(words("Help", "The CPU the measurement is to count on (default the last this process may use).")),
+        cpus)};
+    for (OptionSpec &output : answerOutput().specs())
+        options.push_back(std::move(output));
+    return options;
 }
 
 void CheckCommand::readOptions(const CommandLine &command)
 {
     // The last CPU: the first ones take most of the machine's interrupts.
     cpu = readCpuOption(command, cpus).value_or(cpus.empty() ? 0 : cpus.back());
-    json = command.isSet(Json);
+    const ChosenOutput<CheckFormat> chosen = answerOutput().read(command);
+    format = chosen.format;
+    output = chosen.file;
 }
 
 int CheckCommand::run(Console &console)
 {
+    // The file is made before the look, so that a second is not spent on
+    // an answer that cannot be written.
+    std::unique_ptr<Destination> file;
+    std::string error;
+    if (output && !(file = Destination::file(*output, error))) {
+        console.warn(messageLine(error));
+        return ExitFailure;
+    }
     const std::unique_ptr<EvidenceReader> evidence = makeEvidence(files, true);
-    const MachineLook look = lookAtMachine(files, *evidence, cpu, [] { std::this_thread::sleep_for(LookLength); });
-    const std::vector<Finding> findings = findingsOf(look);
-    const std::string document = json ? checkJson(look, findings) : checkText(look, findings);
-    if (const int written = printToStandardOutput(console, document); written != 0)
+    CheckAnswer answer;
+    answer.look = lookAtMachine(files, *evidence, cpu, [] { std::this_thread::sleep_for(LookLength); });
+    answer.findings = findingsOf(answer.look);
+    const std::string document = format->document(answer);
+    if (file) {
+        if (!file->writeWhole(document, error)) {
+            console.warn(messageLine(error));
+            return ExitFailure;
+        }
+    } else if (const int written = printToStandardOutput(console, document); written != ExitSuccess) {
         return written;
-    return readyFor(findings) ? 0 : NotReadyExitCode;
+    }
+    return readyFor(answer.findings) ? ExitSuccess : ExitNotReady;
 }

@@ -3,15 +3,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "cli/check/formats/check_format.h"
 #include "cli/command_line/subcommand.h"
 #include "cli/machine/run_evidence.h"
 #include "cli/machine/system_files.h"
 
-// skoroschet-cli check [--cpu K] [--json]: whether the machine is ready for
-// a measurement on CPU K. Exits 0 when it is, 3 when it is not, 2 for bad
-// input, 1 when the answer cannot be written.
+// skoroschet-cli check [--cpu K] [--format FORMAT | --json] [-o FILE]:
+// whether the machine is ready for a measurement on CPU K. Exits 0 when it
+// is, 3 when it is not, 2 for bad input, 1 when the answer cannot be
+// written.
 class CheckCommand final : public Subcommand {
 public:
     using EvidenceMaker = std::function<std::unique_ptr<EvidenceReader>(const SystemFiles &files, bool namesProcesses)>;
@@ -21,6 +24,7 @@ public:
 
     QString name() const override { return QStringLiteral("check"); }
     QString summary() const override;
+    QString mainHelpLine() const override;
     std::vector<OptionSpec> options() const override;
     void readOptions(const CommandLine &command) override;
     int run(Console &console) override;
@@ -30,5 +34,6 @@ private:
     const EvidenceMaker makeEvidence;
     const std::vector<int> cpus;
     int cpu = 0;
-    bool json = false;
+    const CheckFormat *format = nullptr;
+    std::optional<std::string> output;  // the file's name, as bytes
 };

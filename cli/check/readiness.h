@@ -25,6 +25,3 @@ constexpr double BusyLoadAverage = 1.0;
 std::vector<Finding> findingsOf(const MachineLook &look);
 
 bool readyFor(const std::vector<Finding> &findings);
-
-// The exit code of a machine not ready.
-constexpr int NotReadyExitCode = 3;

@@ -8,6 +8,8 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_line.h"
+#include "cli/command_line/command_list.h"
+#include "cli/command_line/exit_codes.h"
 #include "cli/command_line/subcommand.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -46,20 +48,20 @@ std::vector<OptionSpec> commandOptions(const Subcommand &subcommand)
     // The parser's own options, in its own words: those its help gives.
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
-    options.push_back({help.names(), help.description(), {}, {}});
+    options.push_back(OptionSpec::flag(help.names(), help.description()));
     if (subcommand.name().isEmpty()) {
         const QCommandLineOption version = parser.addVersionOption();
-        options.push_back({version.names(), version.description(), {}, {}});
+        options.push_back(OptionSpec::flag(version.names(), version.description()));
     }
     return options;
 }
 
 namespace {
 
-std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand)
+std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand, const QString &description)
 {
     auto parser = std::make_shared<QCommandLineParser>();
-    parser->setApplicationDescription(subcommand.summary());
+    parser->setApplicationDescription(description);
     parser->addHelpOption();
     if (subcommand.name().isEmpty())
         parser->addVersionOption();
@@ -82,10 +84,30 @@ std::string helpOf(const Subcommand &subcommand, const CommandLine &command)
     return help;
 }
 
-// Parses, answers the help and the version, and runs the subcommand.
-int dispatched(Subcommand &subcommand, const QStringList &arguments, Console &console)
+CommandLine parsed(const Subcommand &subcommand, const QString &description, const QStringList &arguments)
 {
-    const CommandLine command = parseCommandLine(subcommand, arguments);
+    QStringList rest = arguments;
+    if (!subcommand.name().isEmpty())
+        rest.removeAt(1);
+    const std::shared_ptr<QCommandLineParser> parser = parserFor(subcommand, description);
+    const bool parsedWell = parser->parse(rest);
+    const CommandLine command(parser, arguments, commandOptions(subcommand));
+    if (!parsedWell) {
+        // Qt's own text would echo an unknown option whole, however long.
+        const QStringList unknown = parser->unknownOptionNames();
+        const std::string error =
+            unknown.isEmpty() ? parser->errorText().toStdString()
+                              : filled(words("UsageErrors", "unknown option '%1'."), {shownArgument(unknown.first())});
+        throw BadInput(
+            filled(words("UsageErrors", "%1 Allowed options: %2"), {error, command.allowedOptions().toStdString()}));
+    }
+    return command;
+}
+
+// Parses, answers the help and the version, and runs the subcommand.
+int dispatched(Subcommand &subcommand, const CommandList &commands, const QStringList &arguments, Console &console)
+{
+    const CommandLine command = parsed(subcommand, helpSummary(subcommand, commands), arguments);
     // Core has no options of Qt's own to add to the help.
     if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
         return printToStandardOutput(console, helpOf(subcommand, command));
@@ -107,32 +129,27 @@ int dispatched(Subcommand &subcommand, const QStringList &arguments, Console &co
 
 CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &arguments)
 {
-    QStringList rest = arguments;
-    if (!subcommand.name().isEmpty())
-        rest.removeAt(1);
-    const std::shared_ptr<QCommandLineParser> parser = parserFor(subcommand);
-    const bool parsed = parser->parse(rest);
-    const CommandLine command(parser, arguments, commandOptions(subcommand));
-    if (!parsed) {
-        // Qt's own text would echo an unknown option whole, however long.
-        const QStringList unknown = parser->unknownOptionNames();
-        const std::string error =
-            unknown.isEmpty() ? parser->errorText().toStdString()
-                              : filled(words("UsageErrors", "unknown option '%1'."), {shownArgument(unknown.first())});
-        throw BadInput(
-            filled(words("UsageErrors", "%1 Allowed options: %2"), {error, command.allowedOptions().toStdString()}));
-    }
-    return command;
+    return parsed(subcommand, subcommand.summary(), arguments);
 }
 
-int dispatchCommand(const QStringList &arguments, const std::vector<Subcommand *> &subcommands, Console &console)
+QString helpSummary(const Subcommand &subcommand, const CommandList &commands)
 {
-    Subcommand *subcommand = chosen(arguments, subcommands);
+    QString summary = subcommand.summary();
+    if (subcommand.name().isEmpty())
+        for (const Subcommand *named : commands.all())
+            if (!named->name().isEmpty())
+                summary += QLatin1Char('\n') + named->mainHelpLine();
+    return summary;
+}
+
+int dispatchCommand(const QStringList &arguments, const CommandList &commands, Console &console)
+{
+    Subcommand *subcommand = chosen(arguments, commands.all());
     try {
-        return dispatched(*subcommand, arguments, console);
+        return dispatched(*subcommand, commands, arguments, console);
     } catch (const BadInput &bad) {
         console.warn(errorLine(*subcommand, bad.what()));
-        return 2;
+        return ExitBadInput;
     }
 }
 
@@ -140,7 +157,7 @@ int printToStandardOutput(Console &console, const std::string &document)
 {
     console.printDocument(document);
     if (!console.outputFailed())
-        return 0;
+        return ExitSuccess;
     console.warn(messageLine(words("Messages", "cannot write to standard output")));
-    return 1;
+    return ExitFailure;
 }

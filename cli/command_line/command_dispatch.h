@@ -7,6 +7,7 @@
 
 #include "cli/command_line/command_line.h"
 
+class CommandList;
 class Console;
 class Subcommand;
 
@@ -18,11 +19,15 @@ std::vector<OptionSpec> commandOptions(const Subcommand &subcommand);
 // Throws BadInput for an unknown option or a missing value.
 CommandLine parseCommandLine(const Subcommand &subcommand, const QStringList &arguments);
 
+// The help's lines above the options: the subcommand's summary, and under
+// the program's own, the line of each named command of the list.
+QString helpSummary(const Subcommand &subcommand, const CommandList &commands);
+
 // The one path of every command: picks the subcommand by the word after
 // the program's name (the unnamed one without a word), parses its options,
 // answers --help and --version, and runs it; a usage error or BadInput
 // gives one line and exit 2. arguments: as argumentsFromBytes gives them.
-int dispatchCommand(const QStringList &arguments, const std::vector<Subcommand *> &subcommands, Console &console);
+int dispatchCommand(const QStringList &arguments, const CommandList &commands, Console &console);
 
 // Writes a document to standard output: 0, or 1 with a message when it
 // cannot be written.

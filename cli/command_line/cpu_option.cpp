@@ -32,7 +32,9 @@ QString cpuRanges(const std::vector<int> &cpus)
 
 OptionSpec cpuOptionSpec(const QString &description, const std::vector<int> &allowedCpus)
 {
-    return {{Cpu}, description, QStringLiteral("K"), cpuRanges(allowedCpus), Completion::AllowedCpus};
+    return OptionSpec::valued({Cpu}, description, QStringLiteral("K"))
+        .allowing(cpuRanges(allowedCpus))
+        .completing(Completion::AllowedCpus);
 }
 
 std::optional<int> readCpuOption(const CommandLine &command, const std::vector<int> &allowedCpus)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,31 @@ struct OptionSpec {
     QString allowed;      // what the value may be, for usage errors: "1 to 1000"
     Completion completion = Completion::Nothing;
     QString preferredSuffix = {};  // "json": the files a completion offers first
+
+    // --quiet: an option without a value.
+    static OptionSpec flag(QStringList names, QString description)
+    {
+        return {std::move(names), std::move(description), {}, {}};
+    }
+    // --runs N: an option with a value of that name.
+    static OptionSpec valued(QStringList names, QString description, QString valueName)
+    {
+        return {std::move(names), std::move(description), std::move(valueName), {}};
+    }
+    // The same, its value allowed as the usage errors say: "1 to 1000".
+    OptionSpec allowing(QString values) &&
+    {
+        allowed = std::move(values);
+        return std::move(*this);
+    }
+    // The same, its value completed so; for files, those of the suffix
+    // first.
+    OptionSpec completing(Completion offered, QString suffix = {}) &&
+    {
+        completion = offered;
+        preferredSuffix = std::move(suffix);
+        return std::move(*this);
+    }
 };
 
 // An argument after the options, for the help and the completions.

@@ -11,8 +11,9 @@ class CommandLine;
 class Console;
 
 // One thing the program does: the measurement, compare, and what comes.
-// The program's start lists them; the parsing, the help, the version and
-// the usage errors are the same for all (command_dispatch.h).
+// The program's start lists them in a CommandList; the parsing, the help,
+// the version and the usage errors are the same for all
+// (command_dispatch.h).
 class Subcommand {
 public:
     virtual ~Subcommand() = default;
@@ -22,6 +23,11 @@ public:
     virtual QString name() const = 0;
     // The help's lines above the options.
     virtual QString summary() const = 0;
+    // A named command's line in the help of the program's own, under its
+    // summary, one whole sentence: "skoroschet-cli compare BASE.json
+    // OTHER.json... compares reports (compare --help)."; empty for the
+    // program's own.
+    virtual QString mainHelpLine() const = 0;
     virtual std::vector<OptionSpec> options() const = 0;
     // The arguments after the options; none for a command that takes none.
     virtual std::vector<PositionalSpec> positionals() const { return {}; }

@@ -7,7 +7,8 @@
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_line.h"
-#include "cli/command_line/format_option.h"
+#include "cli/command_line/exit_codes.h"
+#include "cli/command_line/output_options.h"
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/report_file.h"
@@ -18,8 +19,19 @@
 
 namespace {
 
-const QString AllRuns = QStringLiteral("all-runs"), Json = QStringLiteral("json"), Format = QStringLiteral("format"),
-              Output = QStringLiteral("output"), FailIfSlower = QStringLiteral("fail-if-slower");
+const QString AllRuns = QStringLiteral("all-runs"), FailIfSlower = QStringLiteral("fail-if-slower");
+
+// The result's --format, --json and -o.
+OutputOptions<ComparisonFormat> comparisonOutput()
+{
+    return {comparisonFormats(),
+            comparisonFormatNamed,
+            *comparisonFormatNamed("text"),
+            *comparisonFormatNamed("json"),
+            {words("Help", "The result's format: %1 (default text, or by the extension of -o's FILE)."),
+             words("Help", "Write the result to FILE, whole or not at all, instead of standard output; without "
+                           "--format, the format of its extension: %1.")}};
+}
 
 // Kept in a list: the sides point at them.
 std::list<ReadReport> readReports(const std::vector<QString> &files, bool standardInputClosed)
@@ -49,30 +61,25 @@ QString CompareCommand::summary() const
                             "(a file, or - for standard input)."));
 }
 
+QString CompareCommand::mainHelpLine() const
+{
+    return optionText(
+        words("Help", "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help)."));
+}
+
 std::vector<OptionSpec> CompareCommand::options() const
 {
-    const std::string names = formatNames(comparisonFormats());
-    return {
-        {{AllRuns}, optionText(words("Help", "Take every run, the flagged ones too.")), {}, {}},
-        {{Format},
-         optionText(filled(words("Help", "The result's format: %1 (default text, or by the extension of -o's FILE)."),
-                           {names})),
-         optionText(words("Help", "FORMAT")),
-         QString::fromStdString(names),
-         Completion::Words},
-        {{Json}, optionText(words("Help", "Short for --format json.")), {}, {}},
-        {{QStringLiteral("o"), Output},
-         optionText(filled(words("Help", "Write the result to FILE, whole or not at all, instead of standard output; "
-                                         "without --format, the format of its extension: %1."),
-                           {formatExtensions(comparisonFormats())})),
-         optionText(words("Help", "FILE")),
-         {},
-         Completion::Files},
-        {{FailIfSlower},
-         optionText(words("Help", "Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT.")),
-         optionText(words("Help", "PERCENT")),
-         optionText(words("UsageErrors", "0 to below 100"))},
-    };
+    std::vector<OptionSpec> options = {
+        OptionSpec::flag({AllRuns}, optionText(words("Help", "Take every run, the flagged ones too.")))};
+    for (OptionSpec &output : comparisonOutput().specs())
+        options.push_back(std::move(output));
+    options.push_back(
+        OptionSpec::valued(
+            {FailIfSlower},
+            optionText(words("Help", "Exit 3 when an OTHER is significantly slower than BASE by more than PERCENT.")),
+            optionText(words("Help", "PERCENT")))
+            .allowing(optionText(words("UsageErrors", "0 to below 100"))));
+    return options;
 }
 
 std::vector<PositionalSpec> CompareCommand::positionals() const
@@ -91,17 +98,9 @@ std::vector<PositionalSpec> CompareCommand::positionals() const
 void CompareCommand::readOptions(const CommandLine &command)
 {
     allRuns = command.isSet(AllRuns);
-    const FormatOptions<ComparisonFormat> formats{comparisonFormats(), comparisonFormatNamed,
-                                                  formatNames(comparisonFormats()), *comparisonFormatNamed("text"),
-                                                  *comparisonFormatNamed("json")};
-    format = &chosenFormat(command, formats, Format, Json, Output);
-    output.reset();
-    if (command.isSet(Output)) {
-        if (command.value(Output).isEmpty())
-            throw BadInput(filled(words("UsageErrors", "--%1 '': allowed is the name of a file to write"),
-                                  {Output.toStdString()}));
-        output = bytesFromArgument(command.value(Output));
-    }
+    const ChosenOutput<ComparisonFormat> chosen = comparisonOutput().read(command);
+    format = chosen.format;
+    output = chosen.file;
     failIfSlowerPercent.reset();
     if (command.isSet(FailIfSlower)) {
         bool number = false;
@@ -132,7 +131,7 @@ int CompareCommand::run(Console &console)
         const std::unique_ptr<Destination> file = Destination::file(*output, error);
         if (!file || !file->writeWhole(format->document(result), error)) {
             console.warn(messageLine(error));
-            return 1;
+            return ExitFailure;
         }
     } else if (const int written = printToStandardOutput(console, format->document(result)); written != 0) {
         return written;
@@ -140,7 +139,7 @@ int CompareCommand::run(Console &console)
     if (failIfSlowerPercent) {
         for (const ComparedPair &pair : result.pairs)
             if (pair.comparison.verdict == Verdict::Slower && -pair.comparison.changePercent() > *failIfSlowerPercent)
-                return 3;
+                return ExitSlower;
     }
-    return 0;
+    return ExitSuccess;
 }

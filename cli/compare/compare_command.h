@@ -17,6 +17,7 @@ public:
 
     QString name() const override { return QStringLiteral("compare"); }
     QString summary() const override;
+    QString mainHelpLine() const override;
     std::vector<OptionSpec> options() const override;
     std::vector<PositionalSpec> positionals() const override;
     void readOptions(const CommandLine &command) override;

@@ -20,9 +20,15 @@ QString CompletionCommand::summary() const
                       "skoroschet-cli completion bash > ~/.local/share/bash-completion/completions/skoroschet-cli"));
 }
 
+QString CompletionCommand::mainHelpLine() const
+{
+    return optionText(
+        words("Help", "skoroschet-cli completion SHELL writes the shell's completion script (completion --help)."));
+}
+
 std::vector<OptionSpec> CompletionCommand::options() const
 {
-    return {{{Cpus}, optionText(words("Help", "Instead, the CPUs --cpu takes, one a line.")), {}, {}}};
+    return {OptionSpec::flag({Cpus}, optionText(words("Help", "Instead, the CPUs --cpu takes, one a line.")))};
 }
 
 std::vector<PositionalSpec> CompletionCommand::positionals() const
@@ -49,16 +55,18 @@ void CompletionCommand::readOptions(const CommandLine &command)
 
 int CompletionCommand::run(Console &console)
 {
+    const std::vector<Subcommand *> all = commands.all();
+    const std::vector<const Subcommand *> listed(all.begin(), all.end());
     std::string text;
     if (cpus) {
         for (int cpu : allowedCpus())
             text += std::to_string(cpu) + "\n";
     } else if (shell == QLatin1String("bash")) {
-        text = bashCompletion(commands);
+        text = bashCompletion(listed);
     } else if (shell == QLatin1String("zsh")) {
-        text = zshCompletion(commands);
+        text = zshCompletion(listed);
     } else {
-        text = fishCompletion(commands);
+        text = fishCompletion(listed);
     }
     return printToStandardOutput(console, text);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/command_line/command_list.h"
 #include "cli/command_line/subcommand.h"
 
 // skoroschet-cli completion bash|zsh|fish: the shell's completion script,
@@ -10,18 +11,20 @@
 // when they complete.
 class CompletionCommand final : public Subcommand {
 public:
-    // commands: every command of the program, this one among them.
-    explicit CompletionCommand(std::vector<const Subcommand *> commands) : commands(std::move(commands)) {}
+    // commands: every command of the program, this one among them, read
+    // when it runs.
+    explicit CompletionCommand(const CommandList &commands) : commands(commands) {}
 
     QString name() const override { return QStringLiteral("completion"); }
     QString summary() const override;
+    QString mainHelpLine() const override;
     std::vector<OptionSpec> options() const override;
     std::vector<PositionalSpec> positionals() const override;
     void readOptions(const CommandLine &command) override;
     int run(Console &console) override;
 
 private:
-    const std::vector<const Subcommand *> commands;
+    const CommandList &commands;
     QString shell;
     bool cpus = false;
 };

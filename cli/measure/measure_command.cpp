@@ -6,6 +6,7 @@
 
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/command_line.h"
+#include "cli/command_line/exit_codes.h"
 #include "cli/machine/cpu_affinity.h"
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
@@ -64,18 +65,16 @@ private:
 
 }  // namespace
 
-MeasureCommand::MeasureCommand(MeasureEnvironment environment)
-    : environment(std::move(environment)), cpus(this->environment.allowedCpus())
+MeasureCommand::MeasureCommand(const MeasureEnvironment &environment)
+    : environment(environment), cpus(environment.allowedCpus())
 {
 }
 
 QString MeasureCommand::summary() const
 {
-    return optionText(
-        words("Help", "Estimates how fast the processor is: counts the readings of the local time of day in\n"
-                      "10 seconds and turns the count into an equivalent MHz figure.\n"
-                      "skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).\n"
-                      "skoroschet-cli check says whether the machine is ready for a measurement (check --help)."));
+    return optionText(words("Help",
+                            "Estimates how fast the processor is: counts the readings of the local time of day in\n"
+                            "10 seconds and turns the count into an equivalent MHz figure."));
 }
 
 std::vector<OptionSpec> MeasureCommand::options() const
@@ -128,7 +127,7 @@ int MeasureCommand::run(Console &console)
     std::optional<Destinations> destinations = openDestinations(asked, environment.standardOutputClosed, error);
     if (!destinations) {
         console.warn(messageLine(error));
-        return 1;
+        return ExitFailure;
     }
 
     // The helper threads start before the pinning, so they keep the other
@@ -153,7 +152,7 @@ int MeasureCommand::run(Console &console)
     if (failure) {
         session->abandon();
         console.warn(messageLine(*failure));
-        return 1;
+        return ExitFailure;
     }
     return session->report(false);
 }

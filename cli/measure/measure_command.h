@@ -15,10 +15,12 @@ class TerminalProgress;
 // The program's own command: takes the runs and reports them.
 class MeasureCommand final : public Subcommand {
 public:
-    explicit MeasureCommand(MeasureEnvironment environment);
+    // The environment is copied: the other commands may share its parts.
+    explicit MeasureCommand(const MeasureEnvironment &environment);
 
     QString name() const override { return {}; }
     QString summary() const override;
+    QString mainHelpLine() const override { return {}; }
     std::vector<OptionSpec> options() const override;
     void readOptions(const CommandLine &command) override;
     int run(Console &console) override;

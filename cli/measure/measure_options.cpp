@@ -10,7 +10,7 @@
 #include "cli/command_line/command_line.h"
 #include "cli/output/destination_path.h"
 #include "cli/command_line/cpu_option.h"
-#include "cli/command_line/format_option.h"
+#include "cli/command_line/output_options.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/words/words.h"
 
@@ -31,20 +31,20 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
     return number;
 }
 
-const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), Format = QStringLiteral("format"),
-              Json = QStringLiteral("json"), Output = QStringLiteral("output"), JsonFile = QStringLiteral("json-file"),
+const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), JsonFile = QStringLiteral("json-file"),
               Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet"),
               NoProcessNames = QStringLiteral("no-process-names");
 
-// A file to write: a name, as bytes.
-std::optional<std::string> fileOption(const CommandLine &command, const QString &option)
+// The report's --format, --json and -o.
+OutputOptions<ReportFormat> reportOutput()
 {
-    if (!command.isSet(option))
-        return std::nullopt;
-    if (command.value(option).isEmpty())
-        throw BadInput(
-            filled(words("UsageErrors", "--%1 '': allowed is the name of a file to write"), {option.toStdString()}));
-    return bytesFromArgument(command.value(option));
+    return {reportFormats(),
+            reportFormatNamed,
+            *reportFormatNamed("text"),
+            jsonReportFormat(),
+            {words("Help", "The report's format: %1 (default text, or by the extension of -o's FILE)."),
+             words("Help", "Write the report to FILE, whole or not at all, instead of standard output; without "
+                           "--format, the format of its extension: %1.")}};
 }
 
 // Standard output is a regular file, the one the name leads to: the report
@@ -62,54 +62,41 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
     const auto range = [](int lowest) {
         return optionText(filled(words("UsageErrors", "%1 to %2"), {std::to_string(lowest), std::to_string(MaxRuns)}));
     };
-    const QString number = QStringLiteral("N"), file = optionText(words("Help", "FILE"));
-    return {
-        {{QStringLiteral("n"), Runs},
-         optionText(filled(words("Help", "Number of runs, 1 to %1 (default 1)."), {std::to_string(MaxRuns)})),
-         number,
-         range(1)},
-        {{Warmup},
-         optionText(filled(words("Help", "Runs before the counted ones, not counted, 0 to %1 (default 0)."),
-                           {std::to_string(MaxRuns)})),
-         number,
-         range(0)},
-        {{Format},
-         optionText(filled(words("Help", "The report's format: %1 (default text, or by the extension of -o's FILE)."),
-                           {reportFormatNames()})),
-         optionText(words("Help", "FORMAT")),
-         QString::fromStdString(reportFormatNames()),
-         Completion::Words},
-        {{Json}, optionText(words("Help", "Short for --format json.")), {}, {}},
-        {{QStringLiteral("o"), Output},
-         optionText(filled(words("Help", "Write the report to FILE, whole or not at all, instead of standard output; "
-                                         "without --format, the format of its extension: %1."),
-                           {reportFormatExtensions()})),
-         file,
-         {},
-         Completion::Files},
-        {{JsonFile},
-         optionText(words("Help", "Also write the JSON report to FILE, whole or not at all.")),
-         file,
-         {},
-         Completion::Files,
-         QStringLiteral("json")},
-        cpuOptionSpec(optionText(words("Help", "Count on logical CPU K alone (one this process may use).")),
-                      allowedCpus),
-        {{EachCpu},
-         optionText(words(
-             "Help", "Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs.")),
-         {},
-         {}},
-        {{NoProcessNames},
-         optionText(
-             words("Help", "Leave the command names of other processes out of the report, for one to be shared.")),
-         {},
-         {}},
-        {{QStringLiteral("q"), Quiet},
-         optionText(words("Help", "Nothing on standard error: no progress, no warnings.")),
-         {},
-         {}},
+    const QString number = QStringLiteral("N");
+    std::vector<OptionSpec> options = {
+        OptionSpec::valued(
+            {QStringLiteral("n"), Runs},
+            optionText(filled(words("Help", "Number of runs, 1 to %1 (default 1)."), {std::to_string(MaxRuns)})),
+            number)
+            .allowing(range(1)),
+        OptionSpec::valued({Warmup},
+                           optionText(filled(words("Help", "Runs before the counted ones, not counted, 0 to %1 "
+                                                           "(default 0)."),
+                                             {std::to_string(MaxRuns)})),
+                           number)
+            .allowing(range(0)),
     };
+    for (OptionSpec &output : reportOutput().specs())
+        options.push_back(std::move(output));
+    options.push_back(
+        OptionSpec::valued({JsonFile},
+                           optionText(words("Help", "Also write the JSON report to FILE, whole or not at all.")),
+                           optionText(words("Help", "FILE")))
+            .completing(Completion::Files, QStringLiteral("json")));
+    options.push_back(cpuOptionSpec(
+        optionText(words("Help", "Count on logical CPU K alone (one this process may use).")), allowedCpus));
+    options.push_back(OptionSpec::flag(
+        {EachCpu},
+        optionText(words(
+            "Help", "Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."))));
+    options.push_back(OptionSpec::flag(
+        {NoProcessNames},
+        optionText(
+            words("Help", "Leave the command names of other processes out of the report, for one to be shared."))));
+    options.push_back(
+        OptionSpec::flag({QStringLiteral("q"), Quiet},
+                         optionText(words("Help", "Nothing on standard error: no progress, no warnings."))));
+    return options;
 }
 
 MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<int> &allowedCpus)
@@ -130,11 +117,10 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
                                   {shown(command.value(Warmup)), std::to_string(MaxRuns)}));
         options.warmupRuns = *count;
     }
-    const FormatOptions<ReportFormat> formats{reportFormats(), reportFormatNamed, reportFormatNames(),
-                                              *reportFormatNamed("text"), jsonReportFormat()};
-    options.format = &chosenFormat(command, formats, Format, Json, Output);
-    options.output = fileOption(command, Output);
-    options.jsonFile = fileOption(command, JsonFile);
+    const ChosenOutput<ReportFormat> output = reportOutput().read(command);
+    options.format = output.format;
+    options.output = output.file;
+    options.jsonFile = fileToWrite(command, JsonFile);
     // Compared as the files they name: "x" and "./x", or a link to x, are
     // one report written over the other.
     if (options.jsonFile && options.output && sameDestination(*options.jsonFile, *options.output))

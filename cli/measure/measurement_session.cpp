@@ -1,13 +1,14 @@
 #include "cli/measure/measurement_session.h"
 
+#include "cli/command_line/exit_codes.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/words/words.h"
 
 MeasurementSession::MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
-                                       std::unique_ptr<Destination> destination,
-                                       std::unique_ptr<Destination> jsonFile, ConditionsReader reader)
+                                       std::unique_ptr<Destination> destination, std::unique_ptr<Destination> jsonFile,
+                                       ConditionsReader reader)
     : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
       jsonFile(std::move(jsonFile)), reader(std::move(reader))
 {
@@ -53,7 +54,7 @@ void MeasurementSession::abandon()
 {
     std::lock_guard lock(mutex);
     reported = true;
-    exitCode = 1;
+    exitCode = ExitFailure;
     destination.reset();
     jsonFile.reset();
 }
@@ -79,7 +80,7 @@ int MeasurementSession::report(bool interrupted)
     if (jsonFile && !jsonFile->writeWhole(jsonReportFormat().document(report), error)) {
         console.warn(messageLine(error));
         error.clear();
-        exitCode = 1;
+        exitCode = ExitFailure;
     }
     if (destination->isStandardOutput()) {
         console.printDocument(showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report)
@@ -91,7 +92,7 @@ int MeasurementSession::report(bool interrupted)
     }
     if (!error.empty()) {
         console.warn(messageLine(error));
-        exitCode = 1;
+        exitCode = ExitFailure;
     }
     return exitCode;
 }

@@ -57,5 +57,5 @@ private:
     std::vector<RunRecord> runs;
     std::vector<RunRecord> warmupRuns;
     bool reported = false;
-    int exitCode = 0;
+    int exitCode = 0;  // ExitSuccess, or ExitFailure
 };

@@ -5,11 +5,9 @@
 #include <QCoreApplication>
 
 #include "cli/command_line/arguments.h"
-#include "cli/check/check_command.h"
 #include "cli/command_line/command_dispatch.h"
-#include "cli/compare/compare_command.h"
-#include "cli/completion/completion_command.h"
-#include "cli/measure/measure_command.h"
+#include "cli/command_line/command_list.h"
+#include "cli/program/program_commands.h"
 #include "cli/program/translations.h"
 #include "cli/output/temporary_file.h"
 #include "cli/terminal/console.h"
@@ -49,11 +47,7 @@ int programMain(int argc, char **argv, MeasureEnvironment environment)
     std::setlocale(LC_CTYPE, "");
     installTranslations(application);
 
-    // Every command of the program; one is added here.
-    CheckCommand check(environment.files, environment.makeEvidence, environment.allowedCpus());
-    MeasureCommand measure(std::move(environment));
-    CompareCommand compare(streams.inputClosed);
-    CompletionCommand completion({&measure, &compare, &check, &completion});
-    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)),
-                           {&measure, &compare, &check, &completion}, console);
+    CommandList commands;
+    addProgramCommands(commands, environment, streams.inputClosed);
+    return dispatchCommand(argumentsFromBytes(std::vector<std::string>(argv, argv + argc)), commands, console);
 }

@@ -632,16 +632,6 @@ skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/s
         <translation>Оболочка: %1.</translation>
     </message>
     <message>
-        <source>Estimates how fast the processor is: counts the readings of the local time of day in
-10 seconds and turns the count into an equivalent MHz figure.
-skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).
-skoroschet-cli check says whether the machine is ready for a measurement (check --help).</source>
-        <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать
-местное время суток, и переводит это число в эквивалентные МГц.
-skoroschet-cli compare БАЗА.json ДРУГОЙ.json... сравнивает отчёты (compare --help).
-skoroschet-cli check сообщает, готов ли компьютер к измерению (check --help).</translation>
-    </message>
-    <message>
         <source>Number of runs, 1 to %1 (default 1).</source>
         <translation>Число прогонов, от 1 до %1 (по умолчанию 1).</translation>
     </message>
@@ -688,8 +678,30 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>ЦП, на котором будет идти счёт при измерении (по умолчанию последний из доступных процессу).</translation>
     </message>
     <message>
-        <source>One JSON document instead of text.</source>
-        <translation>Один документ JSON вместо текста.</translation>
+        <source>The answer&apos;s format: %1 (default text, or by the extension of -o&apos;s FILE).</source>
+        <translation>Формат ответа: %1 (по умолчанию text или по расширению файла из -o).</translation>
+    </message>
+    <message>
+        <source>Write the answer to FILE, whole or not at all, instead of standard output; without --format, the format of its extension: %1.</source>
+        <translation>Записать ответ в ФАЙЛ вместо стандартного вывода (файл записывается только целиком); без --format формат выбирается по расширению: %1.</translation>
+    </message>
+    <message>
+        <source>skoroschet-cli check says whether the machine is ready for a measurement (check --help).</source>
+        <translation>skoroschet-cli check сообщает, готов ли компьютер к измерению (check --help).</translation>
+    </message>
+    <message>
+        <source>skoroschet-cli compare BASE.json OTHER.json... compares reports (compare --help).</source>
+        <translation>skoroschet-cli compare БАЗА.json ДРУГОЙ.json... сравнивает отчёты (compare --help).</translation>
+    </message>
+    <message>
+        <source>skoroschet-cli completion SHELL writes the shell&apos;s completion script (completion --help).</source>
+        <translation>skoroschet-cli completion ОБОЛОЧКА выводит сценарий автодополнения для оболочки (completion --help).</translation>
+    </message>
+    <message>
+        <source>Estimates how fast the processor is: counts the readings of the local time of day in
+10 seconds and turns the count into an equivalent MHz figure.</source>
+        <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать
+местное время суток, и переводит это число в эквивалентные МГц.</translation>
     </message>
 </context>
 <context>

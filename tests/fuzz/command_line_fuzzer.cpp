@@ -13,8 +13,8 @@
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_dispatch.h"
-#include "cli/compare/compare_command.h"
-#include "cli/measure/measure_command.h"
+#include "cli/command_line/command_list.h"
+#include "cli/program/program_commands.h"
 #include "fuzz_checks.h"
 
 namespace {
@@ -79,12 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     MeasureEnvironment fourCpus;
     fourCpus.allowedCpus = [] { return std::vector<int>{0, 1, 2, 3}; };
-    MeasureCommand measure(fourCpus);
-    CompareCommand compare(false);
+    CommandList commands;
+    addProgramCommands(commands, fourCpus, false);
     const QStringList parsed = argumentsFromBytes(arguments);
-    parseAs(measure, parsed);
-    QStringList afterWord = parsed;
-    afterWord.insert(1, QStringLiteral("compare"));
-    parseAs(compare, afterWord);
+    for (Subcommand *command : commands.all()) {
+        QStringList afterWord = parsed;
+        if (!command->name().isEmpty())
+            afterWord.insert(1, command->name());
+        parseAs(*command, afterWord);
+    }
     return 0;
 }

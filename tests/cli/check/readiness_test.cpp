@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/check/check_report.h"
+#include "cli/check/formats/check_format.h"
 #include "cli/check/readiness.h"
 #include "../words/marked_words.h"
 
@@ -33,45 +33,64 @@ struct Case {
 const Case Cases[] = {
     {"quiet", [](MachineLook &) {}, {}, true},
     {"nothing readable", [](MachineLook &look) { look = MachineLook(); }, {}, true},
-    {"a busy process", [](MachineLook &look) { look.busiest.insert(look.busiest.begin(), {4242, "make", "alice", 0.95}); },
-     {"busy_process"}, false},
-    {"a loaded machine", [](MachineLook &look) { look.conditions.loadAverageBefore = std::array<double, 3>{1.5, 1, 1}; },
-     {"load"}, false},
+    {"a busy process",
+     [](MachineLook &look) {
+         look.busiest.insert(look.busiest.begin(), {4242, "make", "alice", 0.95});
+     },
+     {"busy_process"},
+     false},
+    {"a loaded machine",
+     [](MachineLook &look) {
+         look.conditions.loadAverageBefore = std::array<double, 3>{1.5, 1, 1};
+     },
+     {"load"},
+     false},
     {"powersave on battery",
      [](MachineLook &look) {
          look.conditions.governor = "powersave";
          look.conditions.onBattery = true;
      },
-     {"governor", "on_battery"}, false},
+     {"governor", "on_battery"},
+     false},
     {"a hypervisor that steals",
      [](MachineLook &look) {
          look.conditions.hypervisor = "KVM";
          look.stealShare = 0.04;
      },
-     {"steal", "hypervisor"}, false},
+     {"steal", "hypervisor"},
+     false},
     {"a hypervisor alone is no fault of the machine's user",
-     [](MachineLook &look) { look.conditions.hypervisor = "KVM"; }, {"hypervisor"}, true},
+     [](MachineLook &look) { look.conditions.hypervisor = "KVM"; },
+     {"hypervisor"},
+     true},
     {"a busy sibling",
      [](MachineLook &look) {
          look.siblings = {5};
          look.siblingBusyShare = 0.64;
      },
-     {"busy_sibling"}, false},
+     {"busy_sibling"},
+     false},
     {"an idle sibling",
      [](MachineLook &look) {
          look.siblings = {5};
          look.siblingBusyShare = 0.02;
      },
-     {}, true},
+     {},
+     true},
     {"throttled meanwhile",
      [](MachineLook &look) {
          look.throttleEvents = 2;
          look.throttleCountSinceBoot = 9;
      },
-     {"throttled"}, false},
+     {"throttled"},
+     false},
     {"throttled long ago", [](MachineLook &look) { look.throttleCountSinceBoot = 9; }, {"throttled_since_boot"}, true},
-    {"isolated CPUs elsewhere", [](MachineLook &look) { look.isolatedCpus = std::vector<int>{2, 3}; },
-     {"isolated_cpus"}, true},
+    {"isolated CPUs elsewhere",
+     [](MachineLook &look) {
+         look.isolatedCpus = std::vector<int>{2, 3};
+     },
+     {"isolated_cpus"},
+     true},
     {"on an isolated CPU", [](MachineLook &look) { look.isolatedCpus = std::vector<int>{1}; }, {}, true},
     {"boost", [](MachineLook &look) { look.boost = true; }, {"boost"}, true},
 };
@@ -115,7 +134,8 @@ TEST(Readiness, ScriptsReadTheFindingsInEnglish)
     look.conditions.governor = "powersave";
     look.boost = true;
     const std::vector<Finding> english = findingsOf(look);
-    const std::string json = checkJson(look, english);
+    const CheckFormat &jsonFormat = *checkFormatNamed("json"), &textFormat = *checkFormatNamed("text");
+    const std::string json = jsonFormat.document({look, english});
 
     const MarkedWords translated;
     const std::vector<Finding> findings = findingsOf(look);
@@ -123,8 +143,8 @@ TEST(Readiness, ScriptsReadTheFindingsInEnglish)
     for (std::size_t i = 0; i < findings.size(); ++i) {
         EXPECT_EQ(findings[i].text, english[i].text);
         EXPECT_EQ(findings[i].shown.rfind(MarkedWords::Mark, 0), 0u) << findings[i].shown;
-        EXPECT_NE(checkText(look, findings).find("  " + findings[i].shown + "\n"), std::string::npos)
+        EXPECT_NE(textFormat.document({look, findings}).find("  " + findings[i].shown + "\n"), std::string::npos)
             << findings[i].shown;
     }
-    EXPECT_EQ(checkJson(look, findings), json);
+    EXPECT_EQ(jsonFormat.document({look, findings}), json);
 }

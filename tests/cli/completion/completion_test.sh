@@ -60,6 +60,19 @@ for case in "${cases[@]}"; do
     check "'$line'" "$(completed "$folder" "$line")" "$expected"
 done
 
+# Every command the program's help lists (made of the one list of its
+# commands, as the completions are) is offered after the program's name by
+# each shell: zsh's by the specification its script gives _arguments.
+commands=$(LC_ALL=C "$program" --help | sed -n 's/^skoroschet-cli \([a-z-]*\) .*/\1/p' | sort | tr '\n' ' ')
+[ -n "$commands" ] || fail "the help lists no command"
+check "bash offers the help's commands" "$(completed files "skoroschet-cli ")" "$commands"
+check "fish offers the help's commands" \
+    "$(fish --no-config -c "source '$work/fish'; complete -C 'skoroschet-cli '" | cut -f1 | grep -v '^-' | sort |
+        tr '\n' ' ')" "$commands"
+check "zsh offers the help's commands" \
+    "$(zsh -fc '_arguments() { print -rl -- "$@"; }; words=(skoroschet-cli ""); CURRENT=2; . "$1"' zsh "$work/zsh" |
+        sed -n 's/^1::command:(\(.*\))$/\1/p' | tr ' ' '\n' | sort | tr '\n' ' ')" "$commands"
+
 zsh -n "$work/zsh" || fail "zsh cannot read its script"
 fish --no-execute "$work/fish" || fail "fish cannot read its script"
 

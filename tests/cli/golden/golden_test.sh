@@ -164,6 +164,8 @@ record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.j
 # battery; and on one with nothing in the way.
 record check_text program check --cpu 0
 record check_json program check --cpu 0 --json
+record check_file program check --cpu 0 -o answer.json
+record check_format_text program check --cpu 0 --format text
 quiet="$work/quiet"
 mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
 printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"

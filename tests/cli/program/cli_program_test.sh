@@ -597,6 +597,22 @@ check = json.load(open(sys.argv[1]))
 assert check["ready"] is False, check
 assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], check["findings"]' "$work/out.json" ||
         fail "powersave: the JSON does not say why"
+    # -o: the format by the extension, the answer whole in the file; one
+    # that cannot be written is known before the look, exit 1.
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.JSON" >"$work/out"
+    check "-o answer.JSON: exit code" "$?" 3
+    [ -s "$work/out" ] && fail "-o answer.JSON: standard output is not empty"
+    /usr/bin/python3 -c '
+import json, sys
+check = json.load(open(sys.argv[1]))
+assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], check' "$work/answer.JSON" ||
+        fail "-o answer.JSON: not the JSON answer"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/no-folder/answer.txt" >"$work/out" 2>"$work/err"
+    check "-o in no folder: exit code" "$?" 1
+    check "-o in no folder: one line" "$(wc -l <"$work/err")" 1
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.html" 2>"$work/err"
+    check "-o answer.html: exit code" "$?" 2
+    [ -e "$work/answer.html" ] && fail "-o answer.html: a file was made"
 
     # On this machine, a spinner started here is named among the busiest
     # processes, and the machine is not ready while it spins.

@@ -1,4 +1,5 @@
-#include "cli/check/check_report.h"
+// check's answer for people: the verdict, what was seen, and what to do.
+#include "cli/check/formats/check_format.h"
 
 #include "cli/output/number_text.h"
 #include "cli/output/text_table.h"
@@ -60,22 +61,34 @@ std::string machineText(const MachineLook &look)
     return text;
 }
 
+class CheckText final : public CheckFormat {
+public:
+    const char *name() const override { return "text"; }
+    const char *extension() const override { return ".txt"; }
+    std::string document(const CheckAnswer &answer) const override
+    {
+        const MachineLook &look = answer.look;
+        const bool ready = readyFor(answer.findings);
+        std::string text = filled(ready ? words("Check", "CPU %1: ready for a measurement")
+                                        : words("Check", "CPU %1: not ready for a measurement"),
+                                  {std::to_string(look.cpu)}) +
+                           "\n";
+        text += processesText(look.busiest) + machineText(look);
+        std::vector<std::string> blocking, notes;
+        for (const Finding &finding : answer.findings)
+            (finding.blocks ? blocking : notes).push_back(finding.shown);
+        if (!ready)
+            text += headedList(words("Check", "what to do first:"), blocking);
+        if (!notes.empty())
+            text += headedList(words("Check", "worth knowing:"), notes);
+        return text;
+    }
+};
+
 }  // namespace
 
-std::string checkText(const MachineLook &look, const std::vector<Finding> &findings)
+const CheckFormat &checkTextFormat()
 {
-    const bool ready = readyFor(findings);
-    std::string text = filled(ready ? words("Check", "CPU %1: ready for a measurement")
-                                    : words("Check", "CPU %1: not ready for a measurement"),
-                              {std::to_string(look.cpu)}) +
-                       "\n";
-    text += processesText(look.busiest) + machineText(look);
-    std::vector<std::string> blocking, notes;
-    for (const Finding &finding : findings)
-        (finding.blocks ? blocking : notes).push_back(finding.shown);
-    if (!ready)
-        text += headedList(words("Check", "what to do first:"), blocking);
-    if (!notes.empty())
-        text += headedList(words("Check", "worth knowing:"), notes);
-    return text;
+    static const CheckText format;
+    return format;
 }
