@@ -61,7 +61,8 @@ ProcessTable readProcessTable(const SystemFiles &files)
     for (const std::string &name : files.entries("proc").value_or(std::vector<std::string>())) {
         if (!isPid(name))
             continue;
-        const auto line = files.firstLine("proc/" + name + "/stat");
+        // Read whole: a command's name may hold a line end.
+        const auto line = files.wholeFile("proc/" + name + "/stat");
         if (!line)
             continue;
         std::optional<ProcessTime> process = parseProcessStat(*line);

@@ -17,6 +17,21 @@ std::string trimmed(const std::string &text)
 
 // With the file's own calls rather than a stream: a run reads a thousand
 // of these at its start and end.
+std::optional<std::string> SystemFiles::wholeFile(const std::string &relative) const
+{
+    const int file = open(path(relative).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(file, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(file);
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> SystemFiles::firstLine(const std::string &relative) const
 {
     const int file = open(path(relative).c_str(), O_RDONLY | O_CLOEXEC);

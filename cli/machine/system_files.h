@@ -22,6 +22,9 @@ public:
     // The first line, trimmed; none when it is empty.
     std::optional<std::string> firstLine(const std::string &relative) const;
     std::optional<std::vector<std::string>> lines(const std::string &relative) const;
+    // The whole file as it is, for one record whose fields may hold a line
+    // end (a command's name in /proc/[pid]/stat); none when it is empty.
+    std::optional<std::string> wholeFile(const std::string &relative) const;
     std::optional<std::vector<std::string>> entries(const std::string &folder) const;
 
     CpuinfoLines cpuinfo() const;

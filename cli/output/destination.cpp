@@ -105,51 +105,49 @@ std::unique_ptr<Destination> Destination::file(const std::string &name, std::str
     std::unique_ptr<Destination> destination(new Destination);
     destination->shownName = name;
     std::string reason;
-    const std::optional<DestinationPath> followed = followDestination(name, reason);
-    if (!followed) {
+    std::optional<OpenedDestination> opened = openDestination(name, reason);
+    if (!opened) {
         error = destination->cannotWrite(reason);
         return nullptr;
     }
-    if (followed->status && S_ISDIR(followed->status->st_mode)) {
-        error = destination->cannotWrite(words("Destination", "it is a folder"));
-        return nullptr;
-    }
-
-    if (followed->status && !S_ISREG(followed->status->st_mode)) {
-        const mode_t type = followed->status->st_mode & S_IFMT;
-        destination->throughFd = type == S_IFSOCK ? connectedSocket(followed->path)
-                                                  : open(followed->path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (destination->throughFd == -1) {
+    switch (opened->kind) {
+    case OpenedDestination::Kind::Socket:
+        destination->through = FileDescriptor(connectedSocket(name));
+        if (!destination->through.isOpen()) {
             error = destination->cannotWrite(std::strerror(errno));
             return nullptr;
         }
-        if (isFullDevice(*followed->status)) {
+        return destination;
+    case OpenedDestination::Kind::Through:
+        if (isFullDevice(opened->status)) {
             error = destination->cannotWrite(std::strerror(ENOSPC));
             return nullptr;
         }
-        destination->syncThrough = type == S_IFBLK;
+        destination->through = std::move(opened->file);
+        destination->syncThrough = S_ISBLK(opened->status.st_mode);
         return destination;
-    }
-
-    // A file that stands is replaced only where it could be written to, and
-    // keeps its mode; a new one is as a shell's redirection makes it,
-    // readable by others unless the umask says otherwise.
-    if (followed->status) {
-        if (access(followed->path.c_str(), W_OK) != 0) {
-            error = destination->cannotWrite(std::strerror(errno));
-            return nullptr;
-        }
-        destination->mode = followed->status->st_mode & 07777;
-        destination->owner = followed->status->st_uid;
-        destination->group = followed->status->st_gid;
-    } else {
+    case OpenedDestination::Kind::Regular:
+        // The file keeps its mode, and its owner where the process may.
+        destination->replaced = opened->status;
+        destination->mode = opened->status.st_mode & 07777;
+        destination->owner = opened->status.st_uid;
+        destination->group = opened->status.st_gid;
+        destination->madeHere = opened->madeHere;
+        break;
+    case OpenedDestination::Kind::Nothing: {
+        // As a shell's redirection makes it: readable by others unless the
+        // umask says otherwise.
         const mode_t mask = umask(0);
         umask(mask);
         destination->mode = 0666 & ~mask;
+        break;
     }
-    destination->replacedPath = followed->path;
-    destination->temporary =
-        TemporaryFile::create(folderOfPath(followed->path), baseNameOfPath(followed->path), reason);
+    }
+    destination->folder = std::move(opened->folder);
+    destination->entry = opened->entry;
+    if (destination->madeHere)
+        TemporaryFile::removeOnTermination(destination->folder.get(), destination->entry);
+    destination->temporary = TemporaryFile::create(destination->folder.get(), destination->entry, reason);
     if (!destination->temporary) {
         error = destination->cannotWrite(reason);
         return nullptr;
@@ -163,8 +161,21 @@ std::unique_ptr<Destination> Destination::file(const std::string &name, std::str
 
 Destination::~Destination()
 {
-    if (throughFd != -1)
-        close(throughFd);
+    temporary.reset();
+    removeWhatWasMadeHere();
+}
+
+// The empty file made at the end of a link, where no document replaced it.
+void Destination::removeWhatWasMadeHere()
+{
+    if (!madeHere)
+        return;
+    madeHere = false;
+    struct stat standing;
+    if (fstatat(folder.get(), entry.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        standing.st_ino == replaced->st_ino && standing.st_dev == replaced->st_dev && standing.st_size == 0)
+        unlinkat(folder.get(), entry.c_str(), 0);
+    TemporaryFile::keepOnTermination(folder.get(), entry);
 }
 
 std::string Destination::cannotWrite(const std::string &reason) const
@@ -180,7 +191,7 @@ bool Destination::writeWhole(const std::string &document, std::string &error)
         return false;
     }
     written = true;
-    if (throughFd != -1)
+    if (through.isOpen())
         return writeThrough(document, error);
     std::string reason;
     if (!writeAll(temporary->descriptor(), document)) {
@@ -188,19 +199,24 @@ bool Destination::writeWhole(const std::string &document, std::string &error)
         temporary.reset();
         return false;
     }
-    const bool replaced = temporary->replace(replacedPath, mode, owner, group, reason);
+    const bool replacedWhole = temporary->replace(entry, replaced ? &*replaced : nullptr, mode, owner, group, reason);
     temporary.reset();
-    if (!replaced)
+    if (!replacedWhole) {
         error = cannotWrite(reason);
-    return replaced;
+        return false;
+    }
+    if (madeHere) {
+        madeHere = false;
+        TemporaryFile::keepOnTermination(folder.get(), entry);
+    }
+    return true;
 }
 
 bool Destination::writeThrough(const std::string &document, std::string &error)
 {
-    const bool whole = writeAll(throughFd, document) && (!syncThrough || fsync(throughFd) == 0);
+    const bool whole = writeAll(through.get(), document) && (!syncThrough || fsync(through.get()) == 0);
     const int writeError = errno;
-    const bool closed = close(throughFd) == 0;
-    throughFd = -1;
+    const bool closed = close(through.release()) == 0;
     if (!whole || !closed) {
         error = cannotWrite(std::strerror(!whole ? writeError : errno));
         return false;

@@ -496,6 +496,10 @@
         <source>the report to %1 was written already</source>
         <translation>отчёт в %1 уже записан</translation>
     </message>
+    <message>
+        <source>another file was put in its place meanwhile</source>
+        <translation>тем временем на его место встал другой файл</translation>
+    </message>
 </context>
 <context>
     <name>FlagReasons</name>

@@ -21,6 +21,7 @@ TEST(ProcessTable, ParsesTheKernelsLine)
         {processStatLine(42, "make", 150, 30, 777, 3), "make"},
         {processStatLine(42, "Web Content", 1, 1), "Web Content"},
         {processStatLine(42, "a) (b", 1, 1), "a) (b"},
+        {processStatLine(42, "two\nlines) (", 1, 1), "two\nlines) ("},
         {processStatLine(42, "", 1, 1), ""},
         {"42 (make) R 1 2 3\n", std::nullopt},
         {"42 make R 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n", std::nullopt},
@@ -53,6 +54,7 @@ TEST(ProcessTable, VanishedReusedAndUnreadableProcesses)
         {"proc/200/stat", processStatLine(200, "new", 30, 0, 900)},
         {"proc/300/stat", processStatLine(300, "steady", 40, 0)},
         {"proc/400/stat", processStatLine(400, "started", 20, 0)},
+        {"proc/450/stat", processStatLine(450, "with\nline end", 15, 0)},
         {"proc/500/stat", "garbage\n"},
         {"proc/600/status", "a process whose stat is gone\n"},
         {"proc/700/stat", processStatLine(701, "elsewhere", 90, 0)},
@@ -60,12 +62,12 @@ TEST(ProcessTable, VanishedReusedAndUnreadableProcesses)
         {"proc/stat", "cpu0 1 2 3 4 5 6 7 8 9 10\n"},
     });
     const ProcessTable table = readProcessTable(after.files());
-    ASSERT_EQ(table.size(), 3u) << "only the readable entries of numeric folders whose line names them";
+    ASSERT_EQ(table.size(), 4u) << "only the readable entries of numeric folders whose line names them";
 
     std::vector<std::pair<std::string, double>> used;
     for (const ProcessUse &use : processUseBetween(readProcessTable(before.files()), table, 10, 0))
         used.emplace_back(use.command, use.cpuSeconds);
-    EXPECT_EQ(used, (std::vector<std::pair<std::string, double>>{{"new", 3.0}, {"steady", 3.0}, {"started", 2.0}}))
+    EXPECT_EQ(used, (std::vector<std::pair<std::string, double>>{{"new", 3.0}, {"steady", 3.0}, {"started", 2.0}, {"with\nline end", 1.5}}))
         << "a reused pid and a new process count all their time; the one that ended is not seen";
 
     for (const ProcessUse &use : processUseBetween(readProcessTable(before.files()), table, 10, 300))

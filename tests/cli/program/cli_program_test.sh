@@ -280,6 +280,21 @@ with open(sys.argv[3], "wb") as out:
     leftovers "$work/folder" && fail "temporary files left beside the links"
     leftovers "$targets" && fail "temporary files left beside the targets"
 
+    # Standard output by a name, into a pipe: the kernel's own link to the
+    # pipe is followed to it.
+    for name in /dev/stdout /proc/self/fd/1; do
+        lines=$(fake -n 1 -q --format csv -o "$name" 2>"$work/err" | wc -l)
+        check "-o $name into a pipe: lines" "$lines" 2
+    done
+    # A name as long as a folder's entry may be, new and replaced.
+    long="$work/folder/$(printf 'r%.0s' $(seq 250)).txt"
+    for time in new replaced; do
+        fake -n 1 -q -o "$long" 2>"$work/err"
+        check "a name of 255 bytes, $time: exit code" "$?" 0
+    done
+    leftovers "$work/folder" && fail "temporary files left beside the long name"
+    rm -f "$long"
+
     # One file by two names is one report written over the other.
     for names in "$work/folder/x.json|$work/folder/./x.json" "$work/folder/link.json|$targets/report.json" \
         "$work/folder/chain.json|$work/folder/link.json"; do
@@ -333,44 +348,65 @@ case_leftovers() {
     grep -q '^interrupted: after 2 of 5 runs$' "$work/folder/hup.txt" || fail "SIGHUP: the report is not marked"
     grep -q '"interrupted": true' "$work/folder/hup.json" || fail "SIGHUP: the JSON report is not marked"
     # A signal while a FIFO waits for its reader, a report's temporary file
-    # already made.
+    # already made (of no name: the kernel shows it as "#inode (deleted)").
     mkfifo "$work/unread"
     for signal in HUP INT TERM; do
         rm -f "$work/runs"
         FAKE_RUN_LOG=$work/runs "$FAKE_MACHINE" -n 1 -q -o "$work/folder/waiting.json" --json-file "$work/unread" 2>/dev/null &
         pid=$!
-        wait_for 50 eval "leftovers '$work/folder'" || fail "$signal: no temporary file before the FIFO"
+        wait_for 50 eval "ls -l /proc/$pid/fd | grep -q '$work/folder/#'" || fail "$signal: no temporary file before the FIFO"
         kill -"$signal" "$pid"
         wait_for_exit 50 "$pid" "SIG$signal while the FIFO waits"
         check "SIG$signal while the FIFO waits: exit code" "$exit_status" $((128 + $(kill -l "$signal")))
         [ -s "$work/runs" ] && fail "SIG$signal: a run was taken"
         leftovers "$work/folder" && fail "SIG$signal: the temporary file was left"
     done
+    # SIGKILL, which no program can answer: the file the report was to
+    # replace stays, and nothing is left beside it.
+    echo "the last report" >"$work/folder/killed.json"
+    rm -f "$work/runs"
+    FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=60000 "$FAKE_MACHINE" -n 1 -q --json -o "$work/folder/killed.json" \
+        --json-file "$work/folder/killed-new.json" 2>/dev/null &
+    pid=$!
+    wait_for 50 grep -q '^1$' "$work/runs" || fail "the run never started"
+    kill -KILL "$pid"
+    wait_for_exit 50 "$pid" "SIGKILL in the run"
+    check "SIGKILL: the file stays" "$(cat "$work/folder/killed.json")" "the last report"
+    [ -e "$work/folder/killed-new.json" ] && fail "SIGKILL: the new file was made"
+    leftovers "$work/folder" && fail "SIGKILL: temporary files left"
     finish "no temporary file outlives a failure or a signal"
 }
 
 case_durable() {
     # The report is on the disk before its name is, and the name before the
     # program says it is done: after a power loss the file holds the whole
-    # report or the one before.
+    # report or the one before. Once for a new file, once for one replaced.
     command -v strace >/dev/null || { fail "no strace"; finish ""; }
-    (cd "$work/folder" && strace -f -qq -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 -o "$work/trace" \
-        env FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" -n 1 -q -o report.txt) || fail "the traced run exited $?"
-    /usr/bin/python3 - "$work/trace" <<'PYTHON' || fail "the report is not put on the disk before it is renamed"
+    for what in new replaced; do
+        (cd "$work/folder" && strace -f -qq -e trace=openat,fcntl,fsync,fdatasync,linkat,rename,renameat,renameat2 \
+            -o "$work/trace" env FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" -n 1 -q -o report.txt) ||
+            fail "$what: the traced run exited $?"
+        /usr/bin/python3 - "$work/trace" <<'PYTHON' || fail "$what: the report is not put on the disk before its name"
 import re, sys
-calls = [line.split(None, 1)[1] for line in open(sys.argv[1])]
-temporary = next(i for i, call in enumerate(calls) if re.search(r'openat\(.*"\./\.report\.txt\.\w{6}", O_RDWR\|O_CREAT\|O_EXCL', call))
-fd = re.search(r'= (\d+)$', calls[temporary].strip()).group(1)
-renamed = next(i for i, call in enumerate(calls) if re.match(r'rename(at2?)?\(.*"\./\.report\.txt\.\w{6}".*"report\.txt"', call))
-synced = [i for i, call in enumerate(calls) if re.match(r'f(data)?sync\(%s\)' % fd, call)]
-folder = [i for i, call in enumerate(calls) if re.search(r'openat\(AT_FDCWD, "\."', call)]
+calls = [line.split(None, 1)[1].strip() for line in open(sys.argv[1])]
+def result(call): return re.search(r'= (-?\d+)', call).group(1)
+# The folder, its copies, and the file of no name made in it.
+folders = {result(c) for c in calls if re.match(r'openat\(AT_FDCWD, "\.", .*O_DIRECTORY', c)}
+folders |= {result(c) for c in calls if re.match(r'fcntl\((%s), F_DUPFD' % "|".join(folders), c)}
+temporary = next(i for i, c in enumerate(calls) if re.match(r'openat\(\d+, "\.", O_WRONLY.*O_TMPFILE', c))
+fd = result(calls[temporary])
+# Named "report.txt" at once, or a hidden name renamed over it.
+named = next(i for i, c in enumerate(calls)
+             if re.match(r'linkat\(.*"report\.txt"', c) or re.match(r'rename(at2?)?\(.*"\.report\.txt\.\w{6}".*"report\.txt"', c))
 faults = []
-if not any(temporary < i < renamed for i in synced): faults.append("no fsync of the temporary file before the rename")
-if not any(i > renamed for i in folder) or not any(re.match(r'fsync', calls[i + 1]) for i in folder if i > renamed):
-    faults.append("the folder is not synced after the rename")
+if not any(temporary < i < named and re.match(r'f(data)?sync\(%s\)' % fd, calls[i]) for i in range(len(calls))):
+    faults.append("no fsync of the temporary file before it is named")
+if not any(re.match(r'fsync\((%s)\)\s*= 0' % "|".join(folders), c) for c in calls[named:]):
+    faults.append("the folder is not synced after the file is named")
 for fault in faults: print("FAIL: " + fault)
 sys.exit(1 if faults else 0)
 PYTHON
+    done
     finish "the report and its name are on the disk before the program ends"
 }
 
