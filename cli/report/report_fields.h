@@ -34,14 +34,6 @@ inline bool operator!=(const Decimal &a, const Decimal &b)
 {
     return !(a == b);
 }
-inline bool operator==(const Bounds &a, const Bounds &b)
-{
-    return a.low == b.low && a.high == b.high && a.coverage == b.coverage;
-}
-inline bool operator!=(const Bounds &a, const Bounds &b)
-{
-    return !(a == b);
-}
 
 // A named value of a report, the same in every format: the key of the JSON
 // object and the CSV column, the label of the text and Markdown reports,

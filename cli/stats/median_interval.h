@@ -30,6 +30,12 @@ template <class Figure> struct MedianInterval {
     Figure low{};
     Figure high{};
     double coverage = 0;
+
+    bool operator==(const MedianInterval &other) const
+    {
+        return low == other.low && high == other.high && coverage == other.coverage;
+    }
+    bool operator!=(const MedianInterval &other) const { return !(*this == other); }
 };
 
 // The interval of the values' median, or none with too few values.
