@@ -54,6 +54,23 @@ wait_for_exit() {
     wait "$2" || exit_status=$?
 }
 
+# The names a command's --format takes, blank-separated, as its usage error
+# lists them: a test loops over these, never over a list of its own, so
+# that a new format is tested or fails a test that cannot check it.
+# Prints nothing, and fails, where the program lists none.
+format_names() {  # format_names <program> [<subcommand>]
+    format_list=$(LC_ALL=C "$@" --format '' 2>&1 >/dev/null | sed -n "s/.*--format '': allowed is one of \([^ ]*\)$/\1/p")
+    [ -n "$format_list" ] && echo "$format_list" | tr '|' ' '
+}
+
+# The extensions by which -o picks a format, blank-separated, in the order
+# of format_names, as the usage error for a file of no known extension
+# lists them.
+format_extensions() {  # format_extensions <program> [<subcommand>]
+    format_list=$(LC_ALL=C "$@" -o report.unknown 2>&1 >/dev/null | sed -n 's/.*allowed is a name ending in \(.*\) (or give --format)$/\1/p')
+    [ -n "$format_list" ] && echo "$format_list" | sed 's/,//g; s/ or / /'
+}
+
 finish() {  # finish <what passed>
     [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
     echo "$1"

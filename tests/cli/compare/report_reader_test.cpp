@@ -352,11 +352,18 @@ TEST(ComparisonReport, JsonInEnglishWhateverTheReadersLanguage)
     const std::string english = comparisonFormatNamed("json")->document(result);
     ASSERT_NE(english.find("arithmetic differs: x87 in base.json"), std::string::npos) << english;
 
+    // Every other format is for people, in their language.
     const SomeRussian russian;
-    EXPECT_EQ(comparisonFormatNamed("json")->document(result), english);
-    const std::string shown = comparisonFormatNamed("text")->document(result);
-    EXPECT_NE(shown.find("арифметика различается: x87 в base.json, software model в other.json"), std::string::npos)
-        << shown;
+    for (const ComparisonFormat *format : comparisonFormats()) {
+        const std::string shown = format->document(result);
+        if (format == comparisonFormatNamed("json"))
+            EXPECT_EQ(shown, english);
+        else
+            EXPECT_NE(shown.find("арифметика различается: x87 в base.json, software model в other.json"),
+                      std::string::npos)
+                << format->name() << ":\n"
+                << shown;
+    }
 }
 
 TEST(ComparisonReport, TheSidesLineUpByTheCharactersShown)

@@ -22,11 +22,12 @@ mkdir -p "$work/files/sub" "$work/plain"
 touch "$work/files/base.json" "$work/files/notes.txt" "$work/plain/notes.txt"
 
 # completed <folder> <command line, the word being completed last>: the
-# words bash offers, sorted, one line. Runs on CPU 0 alone, so that --cpu
-# is offered 0.
+# words bash offers, sorted, one line. Runs on the first CPU this process
+# may use alone, so that --cpu is offered that one.
+first_cpu=$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
 completed() {
     folder=$1; shift
-    (cd "$work/$folder" && taskset -c 0 bash --norc -c '
+    (cd "$work/$folder" && taskset -c "$first_cpu" bash --norc -c '
         . /usr/share/bash-completion/bash_completion
         . "$1"; shift
         COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
@@ -37,22 +38,30 @@ completed() {
         ((${#COMPREPLY[@]} == 0)) || printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' bash "$work/bash" "$@")
 }
 export program
+# sorted_words <words...>: sorted, one line, as completed gives them.
+sorted_words() { printf "%s\n" "$@" | sort | tr "\n" " "; }
+names=$(format_names "$program") || fail "the program lists no formats"
+# shellcheck disable=SC2086
+formats=$(sorted_words $names)
+names=$(format_names "$program" compare) || fail "compare lists no formats"
+# shellcheck disable=SC2086
+compare_formats=$(sorted_words $names)
 
 cases=(
     "files|skoroschet-cli --for|--format "
-    "files|skoroschet-cli --format |csv html json markdown prometheus text "
+    "files|skoroschet-cli --format |$formats"
     "files|skoroschet-cli --format=mark|markdown "
     "files|skoroschet-cli -n 3 --q|--quiet "
     "files|skoroschet-cli co|compare completion "
     "files|skoroschet-cli --runs |"
-    "files|skoroschet-cli --cpu |0 "
+    "files|skoroschet-cli --cpu |$first_cpu "
     "files|skoroschet-cli -o |base.json notes.txt sub "
     "files|skoroschet-cli --json-file |base.json sub "
     "plain|skoroschet-cli --json-file |notes.txt "
     "files|skoroschet-cli compare --a|--all-runs "
     "files|skoroschet-cli compare base.json |base.json sub "
     "files|skoroschet-cli compare --fail-if-slower |"
-    "files|skoroschet-cli compare --format |html json text "
+    "files|skoroschet-cli compare --format |$compare_formats"
     "files|skoroschet-cli completion |bash fish zsh "
 )
 for case in "${cases[@]}"; do

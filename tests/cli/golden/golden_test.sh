@@ -1,9 +1,11 @@
 #!/bin/bash
 # Every report the command-line program writes, from the fake machine's
 # fixed measurements, against the files in expected/: the text on standard
-# output and error, each format in a file, a measurement on every CPU, an
-# interrupted one, and compare's text, JSON and HTML. A change of output shows as
-# a change of these files in review.
+# output and error, each format in a file, a measurement on every CPU in
+# each format, an interrupted one, and compare's result in each of its
+# formats. The formats are the ones the program lists, so a new one brings
+# its golden files. A change of output shows as a change of these files in
+# review.
 #   golden_test.sh            compare with expected/
 #   golden_test.sh --update   rewrite expected/ from this build
 # with FAKE_MACHINE (the program on a fake /proc and /sys and clock) and
@@ -81,15 +83,17 @@ five_shares=1,0.9,1,1,0.999
 # The program by the name it is installed under, so that the reports'
 # command lines do not name the build folder.
 # Only the program's clock is frozen: the test's own waits need time to
-# pass. It may run on the CPUs in $cpus, CPU 0 unless set. become_program
-# replaces the shell it runs in, so that ( become_program ... ) & leaves
-# the program's own process id in $!.
+# pass. The fake machine's process may use the CPUs in $cpus, CPU 0 unless
+# set, whichever this one may really use. become_program replaces the shell
+# it runs in, so that ( become_program ... ) & leaves the program's own
+# process id in $!.
 become_program() {
-    taskset -pc "${cpus:-0}" $BASHPID >/dev/null || exit 125
-    FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIBRARY" \
-        exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
+    FAKE_CPUS=${cpus:-0} FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="$FAKETIME_LIBRARY" exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
 }
 program() { (become_program "$@"); }
+formats=$(format_names program) || fail "the program lists no formats"
+compare_formats=$(format_names program compare) || fail "compare lists no formats"
 
 # record <case> <command...>: runs the command in a folder of its own and
 # writes its exit code, standard output and error, and every file it left,
@@ -117,8 +121,9 @@ seven_runs() {
     FAKE_COUNTS=$five_counts,9302000,9301000 FAKE_CPU_SHARES=$five_shares program -n 7 --warmup 1 --cpu 0 "$@"
 }
 LC_ALL=C.UTF-8 record text_utf8 seven_runs
-for format in json csv markdown prometheus html; do
-    record "$format" measure -q --format "$format" -o "report.$format"
+# Every other format in a file.
+for format in $formats; do
+    [ -e "$actual/$format" ] || record "$format" measure -q --format "$format" -o "report.$format"
 done
 record json_file measure -q --format markdown -o report.md --json-file report.json
 record no_process_names measure -q --format csv --no-process-names
@@ -127,10 +132,9 @@ record no_process_names measure -q --format csv --no-process-names
 each_cpu() {
     FAKE_COUNTS=9300000,9310000,9290000,9305000,8740000,8750000,8730000,8745000 cpus=0,1 program -n 4 --each-cpu "$@"
 }
-[ "$(taskset -c 0,1 nproc 2>/dev/null)" = 2 ] || fail "CPUs 0 and 1 are needed for the measurement on every CPU"
 record each_cpu_text each_cpu
-for format in json csv markdown prometheus html; do
-    record "each_cpu_$format" each_cpu -q --format "$format"
+for format in $formats; do
+    [ -e "$actual/each_cpu_$format" ] || record "each_cpu_$format" each_cpu -q --format "$format"
 done
 
 # SIGTERM in the third of five runs, which would last a minute: the two
@@ -158,6 +162,9 @@ compare() { (cd "$work/compare" && program compare "$@"); }
 record compare_text compare base.json faster.json three.json
 record compare_json compare --json base.json faster.json three.json
 record compare_html compare base.json faster.json three.json -o compared.html
+for format in $compare_formats; do
+    [ -e "$actual/compare_$format" ] || record "compare_$format" compare --format "$format" base.json faster.json three.json
+done
 record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.json
 
 # check on the same machine: not ready, for the build, the governor and the

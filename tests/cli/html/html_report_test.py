@@ -68,15 +68,16 @@ def fake_root(folder, cpus):
 class Work:
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="html-report-")
-        self.environment = dict(os.environ, FAKE_ROOT=fake_root(self.folder, 2), FAKE_HOST=HOSTILE,
+        # The fake machine's CPUs 0 and 1, whichever this process may use.
+        self.environment = dict(os.environ, FAKE_ROOT=fake_root(self.folder, 2), FAKE_CPUS="0,1", FAKE_HOST=HOSTILE,
                                 FAKE_RUN_MILLISECONDS="1", LC_ALL="C")
 
     def path(self, name):
         return os.path.join(self.folder, name)
 
     def program(self, *arguments, **environment):
-        """The fake machine's program on CPUs 0 and 1, bounded in time."""
-        completed = subprocess.run(["taskset", "-c", "0,1", os.environ["FAKE_MACHINE"], *arguments],
+        """The fake machine's program, bounded in time."""
+        completed = subprocess.run([os.environ["FAKE_MACHINE"], *arguments],
                                    env=dict(self.environment, **environment), cwd=self.folder,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
         if completed.returncode != 0:

@@ -67,15 +67,14 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
     const std::string huge(100'000, 'x');
     struct Case {
         std::vector<std::string> arguments;
-        const char *says;
+        std::string says;
     };
     const Case cases[] = {
         {{"--runs", "1001"}, "--runs '1001': allowed is a whole number from 1 to 1000"},
         {{"--warmup", "-1"}, "--warmup '-1': allowed is a whole number from 0 to 1000"},
-        {{"--format", "xml"}, "--format 'xml': allowed is one of text|json|csv|markdown"},
+        {{"--format", "xml"}, "--format 'xml': allowed is one of " + reportFormatNames()},
         {{"--json", "--format", "csv"}, "--json is short for --format json"},
-        {{"-o", "report.xlsx"},
-         "--output 'report.xlsx': without --format, allowed is a name ending in .txt, .json, .csv, .md, .prom or .html"},
+        {{"-o", "report.xlsx"}, "--output 'report.xlsx': without --format, allowed is a name ending in .txt, .json, "},
         {{"-o", "report"}, "--output 'report': without --format"},
         {{"-o", ".html"}, "--output '.html': without --format"},
         {{"--output", ""}, "--output ''"},
@@ -84,7 +83,8 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
         {{"--" + huge}, "unknown option 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100000 bytes)'"},
         {{"--runs", "1\xff\xfe"}, "--runs '1\\xFF\\xFE'"},
         {{"--cpu", "7"}, "--cpu '7': allowed is a CPU this process may use: 0-3"},
-        {{"-o", "r.json", "--json-file", "./r.json"}, "--json-file './r.json': allowed is another file than --output's"},
+        {{"-o", "r.json", "--json-file", "./r.json"},
+         "--json-file './r.json': allowed is another file than --output's"},
         {{"--frobnicate"}, "Allowed options: -n/--runs N (1 to 1000), --warmup N (0 to 1000)"},
     };
     for (const Case &c : cases) {
@@ -97,5 +97,14 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
             EXPECT_NE(text.find(c.says), std::string::npos) << text;
             EXPECT_LT(text.size(), 600u) << "one readable line";
         }
+    }
+    // A file of no known extension is told every one.
+    try {
+        parsed({"-o", "report.xlsx"});
+        ADD_FAILURE() << "taken";
+    } catch (const BadInput &bad) {
+        for (const ReportFormat *format : reportFormats())
+            EXPECT_NE(std::string(bad.what()).find(std::string(" ") + format->extension()), std::string::npos)
+                << format->name() << ": " << bad.what();
     }
 }

@@ -33,13 +33,27 @@ echo xen >"$fake_root/sys/hypervisor/type"
 echo Battery >"$fake_root/sys/class/power_supply/BAT0/type"
 echo Discharging >"$fake_root/sys/class/power_supply/BAT0/status"
 echo 0 >"$fake_root/sys/devices/system/cpu/online"
+# The fake machine's one CPU is CPU 0, whichever CPUs this process may
+# really use; the real program's is the first of those.
 fake() { FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" "$@"; }
-export FAKE_ROOT="$fake_root/"  # for the fake machine started as a simple command
+export FAKE_ROOT="$fake_root/" FAKE_CPUS=0  # for the fake machine started as a simple command
+first_cpu=$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
 mkdir "$work/folder"  # where the reports are written
 
-# The report's document in the given format, to standard output and to a
-# file, must be one and the same.
-formats="text json csv markdown html"
+# Every format the program lists, and the extension of each.
+formats=$(format_names "$FAKE_MACHINE") || fail "the program lists no formats"
+read -ra extensions <<<"$(format_extensions "$FAKE_MACHINE")"
+# extension_of <format>
+extension_of() {
+    local i=0 format
+    for format in $formats; do
+        [ "$format" = "$1" ] && echo "${extensions[$i]}"
+        i=$((i + 1))
+    done
+}
+# What scripts read, the same in every language: JSON, CSV and the
+# Prometheus exposition, by the files they go in.
+for_scripts() { case $(extension_of "$1") in .json | .csv | .prom) return 0 ;; esac; return 1; }
 
 case_libraries() {
     # No library of Qt Gui or Widgets, X, Wayland or OpenGL, directly or
@@ -62,9 +76,9 @@ case_json() {
         fail "--runs 3 --json exited $?: $(cat "$work/err")"
     fi
     grep -q '"pinned_cpu": null' "$work/report.json" || fail "pinned_cpu is not null without --cpu"
-    sped_up "$PROGRAM" --json --cpu 0 -q >"$work/pinned.json" || fail "a pinned run exited $?"
+    sped_up "$PROGRAM" --json --cpu "$first_cpu" -q >"$work/pinned.json" || fail "a pinned run exited $?"
     "$JSON_CHECK" 1 <"$work/pinned.json" || fail "a pinned single run's JSON"
-    grep -q '"pinned_cpu": 0' "$work/pinned.json" || fail "pinned_cpu is not 0 with --cpu 0"
+    grep -qE "\"pinned_cpu\": $first_cpu(,|\$)" "$work/pinned.json" || fail "pinned_cpu is not $first_cpu with --cpu $first_cpu"
     [ "$(sped_up "$PROGRAM" --version)" = "skoroschet-cli $(sed -n 's/^ *"version": "\(.*\)".*$/\1/p' "$work/report.json")" ] ||
         fail "--version and the report's version differ"
     finish "the JSON report agrees with the core and its schema"
@@ -73,8 +87,8 @@ case_json() {
 case_text() {
     # A line per run, then the summary, the conditions by name, and the
     # warnings.
-    sped_up "$PROGRAM" -n 2 --cpu 0 >"$work/out" 2>"$work/err" || fail "text mode exited $?"
-    check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, CPU 0, CPU share [0-9.]+ %' "$work/out")" 2
+    sped_up "$PROGRAM" -n 2 --cpu "$first_cpu" >"$work/out" 2>"$work/err" || fail "text mode exited $?"
+    check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, CPU '"$first_cpu"', CPU share [0-9.]+ %' "$work/out")" 2
     for label in last average median min max; do
         grep -qE "^$label: [0-9]+ equivalent MHz$" "$work/out" || fail "no '$label' figure in the text report"
     done
@@ -86,7 +100,7 @@ case_text() {
         "on battery" hypervisor "clock source" kernel architecture arithmetic; do
         grep -q "^$label: ." "$work/out" || fail "the text report lacks the condition '$label'"
     done
-    grep -q '^pinned CPU: 0$' "$work/out" || fail "the pinned CPU is not 0 with --cpu 0"
+    grep -qx "pinned CPU: $first_cpu" "$work/out" || fail "the pinned CPU is not $first_cpu with --cpu $first_cpu"
     if grep -q $'\r' "$work/out" "$work/err"; then fail "progress written to a file"; fi
     finish "the text report has every run, figure, condition and warning"
 }
@@ -120,7 +134,6 @@ case_progress() {
 case_bad_input() {
     # Exit 2, one line on standard error naming the option and what it
     # allows, nothing on standard output.
-    first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
     long=$(head -c 100000 /dev/zero | tr '\0' x)
     bad_inputs=(
         "--frobnicate|frobnicate"
@@ -139,7 +152,7 @@ case_bad_input() {
         "--cpu 4096|--cpu"
         "--cpu -1|--cpu"
         "--cpu one|--cpu"
-        "--each-cpu --cpu 0|--each-cpu"
+        "--each-cpu --cpu $first_cpu|--each-cpu"
         "surplus|surplus"
         "--runs $long|(100000 bytes)"
     )
@@ -420,6 +433,7 @@ def read(name):
     except ValueError:
         # The HTML report names its command line, which differs by -o.
         text = re.sub(r"Command: <code>.*?</code>", "", text)
+        text = re.sub(r"(_timestamp_seconds(\{[^}]*\})?) [0-9.e+]+", r"\1 T", text)
         return re.sub(r"\d{4}-\d\d-\d\dT[0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
     for key in ("command_line", "started_utc", "ended_utc"):
         report.pop(key)
@@ -444,11 +458,16 @@ case_formats() {
             fail "$format: the file and standard output differ"
     done
     check "nothing beside the reports" "$(ls -A "$work/folder" | grep -vc '^report\.')" 0
-    # Without --format, -o picks the format by the file's extension.
-    for pair in txt:text json:json csv:csv md:markdown html:html HTML:html; do
-        fake -n 1 --cpu 0 -q -o "$work/by_name.${pair%%:*}" || fail "-o by_name.${pair%%:*}: exit $?"
-        fake -n 1 --cpu 0 -q --format "${pair#*:}" -o "$work/by_format" || fail "--format ${pair#*:}: exit $?"
-        same_document "$work/by_name.${pair%%:*}" "$work/by_format" || fail "-o by_name.${pair%%:*} is not ${pair#*:}"
+    # Without --format, -o picks the format by the file's extension, in
+    # capitals too.
+    check "an extension for every format" "${#extensions[@]}" "$(echo "$formats" | wc -w)"
+    for format in $formats; do
+        extension=$(extension_of "$format")
+        for name in "by_name$extension" "by_name${extension^^}"; do
+            fake -n 1 --cpu 0 -q -o "$work/$name" || fail "-o $name: exit $?"
+            fake -n 1 --cpu 0 -q --format "$format" -o "$work/by_format" || fail "--format $format: exit $?"
+            same_document "$work/$name" "$work/by_format" || fail "-o $name is not $format"
+        done
     done
     fake -n 1 -q -o "$work/by_name.prom" && grep -q '^# TYPE skoroschet_runs gauge$' "$work/by_name.prom" ||
         fail "-o by_name.prom is not the Prometheus exposition"
@@ -519,6 +538,12 @@ case_interrupted() {
                     csv) check "$what: a header only" "$(wc -l <"$document")" 1 ;;
                     markdown) grep -q '^\*\*Interrupted\*\* after 0 of 5 runs' "$document" || fail "$what: not marked" ;;
                     html) grep -q '<p class="alert">Interrupted after 0 of 5 runs.</p>' "$document" || fail "$what: not marked" ;;
+                    *) if [ "$(extension_of "$format")" = .prom ]; then
+                           grep -q '^skoroschet_interrupted 1$' "$document" || fail "$what: not marked"
+                       else
+                           # Any other format is for people, and says so in words.
+                           grep -qiE 'interrupted\W* after 0 of 5 runs' "$document" || fail "$what: not marked: $(head -c 300 "$document")"
+                       fi ;;
                 esac
                 [ "$where" = file ] && [ -s "$work/out" ] && fail "$what: wrote to standard output"
             done
@@ -583,10 +608,10 @@ case_evidence() {
     # may flag the other runs too, so only the disturbed one is judged. Each
     # run lasts a real second; the spinner, under a name of its own and at a
     # higher priority than the program, takes most of it.
-    env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu 0 >"$work/out" 2>"$work/err" &
+    env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu "$first_cpu" >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
-    start_spinner 0
+    start_spinner "$first_cpu"
     wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
     stop_spinner
     wait_for_exit 100 "$pid" "the disturbed measurement"
@@ -652,7 +677,6 @@ assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], ch
 
     # On this machine, a spinner started here is named among the busiest
     # processes, and the machine is not ready while it spins.
-    first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
     start_spinner "$first_cpu"
     "$PROGRAM" check --cpu "$first_cpu" >"$work/out"
     status=$?
@@ -811,14 +835,17 @@ case_compare_input() {
 }
 
 case_each_cpu() {
-    # On every CPU the process may use, one after another; the fake machine
-    # counts 6 % less on every CPU but the first.
-    cpus=$(taskset -pc $$ | sed 's/.*: //')
-    count=$(/usr/bin/python3 -c 'import os; print(len(os.sched_getaffinity(0)))')
-    if [ "$count" -lt 2 ]; then
-        echo "skipped: one CPU only"
-        return 0
+    # On every CPU the process may use, one after another, each pinned to
+    # for real; the fake machine counts 6 % less on every CPU but the first.
+    unset FAKE_CPUS
+    read -ra cpus <<<"$(/usr/bin/python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)))')"
+    if [ "${#cpus[@]}" -lt 2 ]; then
+        echo "one CPU to use: on the fake machine's CPUs 0 and 1"
+        export FAKE_CPUS=0,1
+        cpus=(0 1)
     fi
+    count=${#cpus[@]}
+    second=${cpus[1]}
     counts="9300000,9310000,9290000,9305000,9302000"
     for _ in $(seq $((count - 1))); do counts="$counts,8740000,8750000,8730000,8745000,8742000"; done
     FAKE_COUNTS=$counts fake -n 5 --each-cpu --json -q >"$work/each.json" || fail "--each-cpu: exit $?"
@@ -844,17 +871,19 @@ sys.exit(1 if faults else 0)
 PYTHON
     FAKE_COUNTS=$counts fake -n 5 --each-cpu -q >"$work/each.txt"
     grep -qE '^  +CPU +runs +flagged +median' "$work/each.txt" || fail "no per-CPU table in the text report"
-    grep -qE '^ +1 +5 +0 +705 .* slower +yes$' "$work/each.txt" || fail "CPU 1's row: $(grep -E '^ +1 ' "$work/each.txt")"
+    grep -qE "^ +$second +5 +0 +705 .* slower +yes\$" "$work/each.txt" ||
+        fail "CPU $second's row: $(grep -E "^ +$second " "$work/each.txt")"
     # For Prometheus: every metric a series a CPU, told apart by a cpu label.
-    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q --format prometheus >"$work/each.prom"
+    FAKE_COUNTS=$counts fake -n 5 --each-cpu -q -o "$work/each.prom"
     promtool check metrics <"$work/each.prom" || fail "--each-cpu: promtool check metrics"
-    grep -q '^skoroschet_equivalent_mhz{cpu="1",statistic="median"} 705$' "$work/each.prom" ||
-        fail "--each-cpu: no median of CPU 1: $(grep 'statistic="median"' "$work/each.prom")"
+    grep -q '^skoroschet_equivalent_mhz{cpu="'"$second"'",statistic="median"} 705$' "$work/each.prom" ||
+        fail "--each-cpu: no median of CPU $second: $(grep 'statistic="median"' "$work/each.prom")"
     check "--each-cpu: every sample has a cpu label" "$(grep -v '^#' "$work/each.prom" | grep -vc 'cpu="')" 0
     FAKE_RUN_MILLISECONDS=300 script -qfec "$FAKE_MACHINE -n 1 --each-cpu >/dev/null" /dev/null >"$work/tty" 2>&1
     # Numbered among all the runs, as the report numbers them.
-    grep -qa $'\rCPU 1 run 2/'"$count"' \[' "$work/tty" || fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
-    echo "CPUs: $cpus"
+    grep -qa $'\rCPU '"$second"' run 2/'"$count"' \[' "$work/tty" ||
+        fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
+    echo "CPUs: ${cpus[*]}"
     finish "a run on every CPU finds the slower ones"
 }
 
@@ -914,14 +943,19 @@ case_languages() {
     done
 
     # What scripts read is the same in both, byte for byte: on one CPU at
-    # one frozen time of day, as nothing else may differ.
-    for format in json csv prometheus; do
+    # one frozen time of day, as nothing else may differ. What people read
+    # is not.
+    for format in $formats; do
         for language in english russian; do
             FAKE_COUNTS=9300000,9310000,9290000 FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
                 LD_PRELOAD="$FAKETIME_LIBRARY" "in_$language" "$FAKE_MACHINE" -n 3 -q --cpu 0 --format "$format" \
                 >"$work/$language.$format" || fail "--format $format in $language: exit $?"
         done
-        cmp "$work/english.$format" "$work/russian.$format" || fail "--format $format differs in Russian"
+        if for_scripts "$format"; then
+            cmp "$work/english.$format" "$work/russian.$format" || fail "--format $format differs in Russian"
+        else
+            cmp -s "$work/english.$format" "$work/russian.$format" && fail "--format $format is in English in Russian"
+        fi
     done
     for language in english russian; do
         "in_$language" "$PROGRAM" compare --json "$work/base.json" "$work/faster.json" >"$work/$language.compare.json"

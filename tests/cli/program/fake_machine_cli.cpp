@@ -9,10 +9,18 @@
 // time. FAKE_ROOT_END, where set, is the folder the /proc and /sys of each
 // run's end (and of the end of check's look) are read from, so that
 // processes and counters can move during a run. FAKE_HOST, where set, is
-// the machine's host name. Arguments go to the program.
+// the machine's host name. FAKE_CPUS, where set ("0,1", "0-3"), are the
+// CPUs the process may use, whatever it may really use, so that a report
+// names the same CPUs on every machine the test runs on. Arguments go to
+// the program.
+#include <dlfcn.h>
+#include <sched.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,7 +76,7 @@ public:
 
     Mark mark() const override
     {
-        // The real CPU, where the program pinned the run; the rest is made up.
+        // The CPU the program pinned the run to; the rest is made up.
         Mark mark;
         mark.cpu = EvidenceReader::mark().cpu;
         if (ended) {
@@ -110,7 +118,77 @@ private:
     std::size_t runs = 0;
 };
 
+// The CPUs of FAKE_CPUS, or none where it is not set.
+const std::optional<std::vector<int>> &fakeCpus()
+{
+    static const std::optional<std::vector<int>> cpus = []() -> std::optional<std::vector<int>> {
+        const char *listed = std::getenv("FAKE_CPUS");
+        if (!listed)
+            return std::nullopt;
+        std::vector<int> cpus;
+        std::istringstream list(listed);
+        for (std::string range; std::getline(list, range, ',');) {
+            const std::size_t dash = range.find('-');
+            const int first = std::stoi(range.substr(0, dash));
+            const int last = dash == std::string::npos ? first : std::stoi(range.substr(dash + 1));
+            for (int cpu = first; cpu <= last && cpu < CPU_SETSIZE; ++cpu)
+                cpus.push_back(cpu);
+        }
+        return cpus;
+    }();
+    return cpus;
+}
+
+// The fake CPUs a thread may run on: all of them until it is pinned.
+std::vector<int> &threadCpus()
+{
+    thread_local std::vector<int> cpus = *fakeCpus();
+    return cpus;
+}
+
+template <class Function> Function *libraryFunction(const char *name)
+{
+    return reinterpret_cast<Function *>(dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace
+
+// The program asks the C library which CPUs it may use, pins a run with it
+// and asks it where the run ended: with FAKE_CPUS, the fake machine answers.
+// Only the fake CPUs are pinned to, so the runs go on where the process may
+// really run.
+extern "C" int sched_getaffinity(pid_t pid, size_t size, cpu_set_t *set) __THROW
+{
+    if (!fakeCpus())
+        return libraryFunction<int(pid_t, size_t, cpu_set_t *)>("sched_getaffinity")(pid, size, set);
+    CPU_ZERO_S(size, set);
+    for (const int cpu : threadCpus())
+        CPU_SET_S(cpu, size, set);
+    return 0;
+}
+
+extern "C" int sched_setaffinity(pid_t pid, size_t size, const cpu_set_t *set) __THROW
+{
+    if (!fakeCpus())
+        return libraryFunction<int(pid_t, size_t, const cpu_set_t *)>("sched_setaffinity")(pid, size, set);
+    std::vector<int> allowed;
+    for (const int cpu : *fakeCpus())
+        if (CPU_ISSET_S(cpu, size, set))
+            allowed.push_back(cpu);
+    if (allowed.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    threadCpus() = allowed;
+    return 0;
+}
+
+extern "C" int sched_getcpu() __THROW
+{
+    if (!fakeCpus())
+        return libraryFunction<int()>("sched_getcpu")();
+    return threadCpus().empty() ? -1 : threadCpus().front();
+}
 
 int main(int argc, char **argv)
 {

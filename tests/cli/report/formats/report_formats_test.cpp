@@ -54,6 +54,14 @@ QJsonObject json(const Report &report)
     return QJsonDocument::fromJson(QByteArray::fromStdString(rendered("json", report))).object();
 }
 
+// What scripts read: JSON, CSV and the Prometheus exposition, by the files
+// they go in. Every other format is for people.
+bool forScripts(const ReportFormat &format)
+{
+    const std::string extension = format.extension();
+    return extension == ".json" || extension == ".csv" || extension == ".prom";
+}
+
 std::vector<std::string> lines(const std::string &text, const std::string &end)
 {
     std::vector<std::string> result;
@@ -72,6 +80,10 @@ TEST(ReportFormats, EveryFormatMarksAnInterruptedSeries)
     EXPECT_NE(rendered("markdown", report).find("**Interrupted** after 2 of 5 runs."), std::string::npos);
     for (const std::string &row : lines(rendered("csv", report), "\r\n"))
         EXPECT_EQ(row.substr(row.rfind(',') + 1), row.rfind("run,", 0) == 0 ? "interrupted" : "true");
+    // In every format, the same runs read otherwise when the series was cut.
+    const Report ended = assembleReport(header(5), {run(1, 1000), run(2, 1002)}, false, EndedAt);
+    for (const ReportFormat *format : reportFormats())
+        EXPECT_NE(format->document(report), format->document(ended)) << format->name() << " does not mark it";
 
     const Report none = assembleReport(header(5), {}, true, EndedAt);
     const QJsonObject summary = json(none).value(QLatin1String("summary")).toObject();
@@ -210,17 +222,23 @@ Report eachCpuReport()
 
 TEST(ReportFormats, WhatScriptsReadIsTheSameInEveryLanguage)
 {
-    const char *const forScripts[] = {"json", "csv", "prometheus"};
     std::vector<std::string> english;
-    for (const char *format : forScripts)
-        english.push_back(rendered(format, eachCpuReport()));
+    for (const ReportFormat *format : reportFormats())
+        english.push_back(format->document(eachCpuReport()));
 
     // Warnings are composed as the report is assembled, a flag's reasons
     // as it is written: both under the lookup here.
     const MarkedWords translated;
     const Report report = eachCpuReport();
-    for (std::size_t i = 0; i < english.size(); ++i)
-        EXPECT_EQ(rendered(forScripts[i], report), english[i]) << forScripts[i];
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const ReportFormat &format = *reportFormats()[i];
+        const std::string document = format.document(report);
+        if (forScripts(format))
+            EXPECT_EQ(document, english[i]) << format.name();
+        else
+            EXPECT_NE(document.find(MarkedWords::Mark), std::string::npos)
+                << format.name() << " is for people, in their language";
+    }
     ASSERT_FALSE(report.warnings.empty());
     const std::string text = rendered("text", report), markdown = rendered("markdown", report);
     for (const Warning &warning : report.warnings) {
