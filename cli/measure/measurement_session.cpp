@@ -6,8 +6,8 @@
 #include "cli/words/words.h"
 
 MeasurementSession::MeasurementSession(Console &console, const MeasureOptions &options, MeasurementHeader header,
-                                       std::unique_ptr<Destination> destination,
-                                       std::unique_ptr<Destination> jsonFile, ConditionsReader reader)
+                                       std::unique_ptr<Destination> destination, std::unique_ptr<Destination> jsonFile,
+                                       ConditionsReader reader)
     : console(console), options(options), header(std::move(header)), destination(std::move(destination)),
       jsonFile(std::move(jsonFile)), reader(std::move(reader))
 {
@@ -61,6 +61,18 @@ void MeasurementSession::abandon()
 int MeasurementSession::report(bool interrupted)
 {
     std::lock_guard lock(mutex);
+    return writeReport(interrupted);
+}
+
+void MeasurementSession::reportInterrupted()
+{
+    std::unique_lock lock(mutex, std::defer_lock);
+    if (lock.try_lock_for(Console::WriteGrace))
+        writeReport(true);
+}
+
+int MeasurementSession::writeReport(bool interrupted)
+{
     if (reported)
         return exitCode;
     reported = true;
