@@ -10,6 +10,7 @@
 #include "cli/machine/cpu_affinity.h"
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
+#include "cli/output/temporary_file.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/locale_encoding.h"
 #include "cli/terminal/messages.h"
@@ -141,7 +142,10 @@ int MeasureCommand::run(Console &console)
     auto session = std::make_shared<MeasurementSession>(console, asked, header, std::move(destinations->report),
                                                         std::move(destinations->jsonFile), reader);
     // The session is kept to the very end: a signal may report at any moment.
-    setTerminationAction([session](int) { session->report(true); });
+    setTerminationAction([session](int) {
+        session->reportInterrupted();
+        TemporaryFile::removeEveryTemporaryFile();
+    });
     setResizeAction([weak = std::weak_ptr<TerminalProgress>(progress)] {
         if (const auto shown = weak.lock())
             shown->redrawNow();

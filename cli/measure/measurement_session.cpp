@@ -62,6 +62,18 @@ void MeasurementSession::abandon()
 int MeasurementSession::report(bool interrupted)
 {
     std::lock_guard lock(mutex);
+    return writeReport(interrupted);
+}
+
+void MeasurementSession::reportInterrupted()
+{
+    std::unique_lock lock(mutex, std::defer_lock);
+    if (lock.try_lock_for(Console::WriteGrace))
+        writeReport(true);
+}
+
+int MeasurementSession::writeReport(bool interrupted)
+{
     if (reported)
         return exitCode;
     reported = true;

@@ -42,9 +42,14 @@ public:
     // Writes the report of the runs so far, once. Returns the exit code: 0,
     // or 1 when the report could not be written.
     int report(bool interrupted);
+    // The same for a signal, which does not wait for a report under way:
+    // one being written may be blocked (a pipe that nobody reads), and the
+    // signal must end the program whatever a write is doing.
+    void reportInterrupted();
 
 private:
     bool showsRunsAsTheyEnd() const;
+    int writeReport(bool interrupted);
 
     Console &console;
     const MeasureOptions options;
@@ -53,7 +58,7 @@ private:
     std::unique_ptr<Destination> jsonFile;
     const ConditionsReader reader;
 
-    std::mutex mutex;
+    std::timed_mutex mutex;
     std::vector<RunRecord> runs;
     std::vector<RunRecord> warmupRuns;
     bool reported = false;

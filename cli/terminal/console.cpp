@@ -44,9 +44,11 @@ void Console::clearProgress()
 
 void Console::exitNow(int code)
 {
-    mutex.lock();
-    wipeProgress();
-    std::fflush(stdout);
+    // Held to the end: nothing else is written after it.
+    if (mutex.try_lock_for(WriteGrace)) {
+        wipeProgress();
+        std::fflush(stdout);
+    }
     _exit(code);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -8,6 +9,11 @@
 // progress line is wiped before anything else is written over it.
 class Console {
 public:
+    // How long a signal waits for a write under way to end. A write that
+    // takes longer is blocked (a pipe that nobody reads), and the signal
+    // ends the program without it.
+    static constexpr std::chrono::milliseconds WriteGrace{200};
+
     // A line on standard output, flushed at once so that the runs ended so
     // far are out when the program is interrupted.
     void printLine(const std::string &line);
@@ -20,7 +26,8 @@ public:
     void clearProgress();
 
     // Wipes the progress line and ends the process at once; nothing else is
-    // written after it.
+    // written after it. A write blocked for longer than WriteGrace is left
+    // as it is.
     [[noreturn]] void exitNow(int code);
 
     // Standard output was closed when the program started: nothing written
@@ -32,7 +39,7 @@ public:
 private:
     void wipeProgress();
 
-    std::mutex mutex;
+    std::timed_mutex mutex;
     bool progressShown = false;
     bool outputClosed = false;
 };

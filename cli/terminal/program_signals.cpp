@@ -39,6 +39,7 @@ sigset_t blockProgramSignals()
 void watchProgramSignals(const sigset_t &watched, Console &console)
 {
     std::thread([watched, &console] {
+        bool ending = false;
         for (;;) {
             int signal = 0;
             if (sigwait(&watched, &signal) != 0)
@@ -48,9 +49,17 @@ void watchProgramSignals(const sigset_t &watched, Console &console)
                     resize();
                 continue;
             }
-            if (const auto terminate = current(terminationAction))
-                terminate(signal);
-            console.exitNow(128 + signal);
+            // The first signal ends the program after its action (the
+            // report of the runs so far), on a thread of its own, so that a
+            // second one still ends it at once should the action block.
+            if (ending)
+                console.exitNow(128 + signal);
+            ending = true;
+            std::thread([signal, &console, terminate = current(terminationAction)] {
+                if (terminate)
+                    terminate(signal);
+                console.exitNow(128 + signal);
+            }).detach();
         }
     }).detach();
 }

@@ -16,7 +16,8 @@ sigset_t blockProgramSignals();
 
 // Starts the thread. A termination signal runs the termination action,
 // then ends the process with 128 + the signal's number, the progress line
-// wiped; a resize runs the resize action.
+// wiped; a second one while the action runs ends it at once. A resize runs
+// the resize action.
 void watchProgramSignals(const sigset_t &watched, Console &console);
 
 // What a termination signal does before the process ends (writes what the

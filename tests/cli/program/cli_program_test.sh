@@ -689,6 +689,44 @@ assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], ch
     finish "check tells a ready machine from one that is not, and names a busy process"
 }
 
+never_read() {  # never_read <fifo>: made, and held open on fd 3 by a reader that never reads
+    mkfifo "$1"
+    exec 3<>"$1"
+}
+
+case_full_pipe() {
+    # A reader that never reads: once the pipe is full the report's write
+    # blocks, and a signal still ends the program at once, with the code of
+    # the signal. First the report at the end; then the report of a signal
+    # in a run, blocked in turn, which a second signal ends.
+    runs=300  # a JSON report of 300 runs is more than a pipe holds
+    last_run_long=$(printf '1,%.0s' $(seq $((runs - 1))))60000
+    for signal in INT TERM HUP; do
+        never_read "$work/full-$signal"
+        FAKE_RUN_MILLISECONDS=1 "$FAKE_MACHINE" -n $runs -q --json >"$work/full-$signal" 2>/dev/null &
+        pid=$!
+        wait_for 100 eval "grep -q pipe_write /proc/$pid/task/*/wchan" || fail "$signal: the report never filled the pipe"
+        kill -"$signal" "$pid"
+        wait_for_exit 50 "$pid" "SIG$signal with the report blocked"
+        check "SIG$signal with the report blocked: exit code" "$exit_status" $((128 + $(kill -l "$signal")))
+
+        rm -f "$work/runs"
+        never_read "$work/full-interrupted-$signal"
+        FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=$last_run_long "$FAKE_MACHINE" -n $runs -q --json \
+            >"$work/full-interrupted-$signal" 2>/dev/null &
+        pid=$!
+        wait_for 100 grep -qx $runs "$work/runs" || fail "$signal: the last run never started"
+        kill -"$signal" "$pid"
+        wait_for 100 eval "grep -q pipe_write /proc/$pid/task/*/wchan" ||
+            fail "$signal: the interrupted report never filled the pipe"
+        kill -TERM "$pid"
+        wait_for_exit 50 "$pid" "a second signal with the interrupted report blocked"
+        check "SIG$signal, then SIGTERM with the interrupted report blocked: exit code" "$exit_status" 143
+    done
+    exec 3<&-
+    finish "a signal ends the program whatever a write is doing"
+}
+
 case_sigpipe() {
     # A reader that goes away ends the program as it ends any filter:
     # killed by SIGPIPE, quietly.
