@@ -86,11 +86,11 @@ std::string ratioFigure(const ComparisonResult &result)
         chart.text(chart.plotRight() + 8, middle + 4, shownVerdict(c.verdict), "start", "label");
     }
 
-    HtmlTable table;
+    MarkupTable table;
     table.caption = words("Compare", "The same figures");
     table.headings = {"",  words("Compare", "file"),   words("Compare", "change"), words("Compare", "95 % interval"),
                       "p", words("Compare", "verdict")};
-    table.numeric = {false, false, true, true, true, false};
+    table.figures = {false, false, true, true, true, false};
     for (std::size_t i = 0; i < result.pairs.size(); ++i) {
         const Comparison &c = result.pairs[i].comparison;
         const std::string interval =
@@ -130,13 +130,16 @@ std::string pairSection(const ComparedPair &pair, std::size_t number)
             filled(escapedHtml(words("Compare", "Verdict: %1.")),
                    {"<strong>" + escapedHtml(verdictText(c)) + "</strong>"}) +
             "</p>\n";
-    html += namedValuesTable(words("Compare", "The comparison"),
-                             {{words("Compare", "base"), side(baseLabel(pair.base), pair.base)},
-                              {words("Compare", "other"), side(otherLabel(pair.other), pair.other)},
-                              {words("Compare", "ratio of the geometric means"),
-                               fixedText(c.ratioPercent(), 2) + " % (" + signedFixedText(c.changePercent(), 2) + " %)"},
-                              {words("Compare", "interval"), intervalText(c)},
-                              {words("Compare", "test"), testText(c)}});
+    MarkupTable table;
+    table.caption = words("Compare", "The comparison");
+    table.namedRows = true;
+    table.rows = {{words("Compare", "base"), side(baseLabel(pair.base), pair.base)},
+                  {words("Compare", "other"), side(otherLabel(pair.other), pair.other)},
+                  {words("Compare", "ratio of the geometric means"),
+                   fixedText(c.ratioPercent(), 2) + " % (" + signedFixedText(c.changePercent(), 2) + " %)"},
+                  {words("Compare", "interval"), intervalText(c)},
+                  {words("Compare", "test"), testText(c)}};
+    html += htmlTable(table);
     html += element("h3", words("Compare", "Caveats")) +
             itemList(caveatsOf(pair), words("Compare", "None: the conditions that change the figure agree."));
     html += distributionFigure(
