@@ -60,6 +60,7 @@ std::string fenced(const std::string &fence, const std::vector<std::string> &lin
 std::string marked(const std::string &mark, const std::vector<std::string> &items);
 
 const MarkupLanguage &markdownLanguage();
+const MarkupLanguage &asciidocLanguage();
 
 // A document of the source, made by a function of it, in a markup
 // language, which gives the format its name and extension.

@@ -15,10 +15,10 @@ const std::vector<const ReportFormat *> &reportFormats()
 {
     // A markup language's format is the one report in its language.
     using Markup = MarkupFormat<Report, markupReport, ReportFormat>;
-    static const Markup markdown(markdownLanguage());
+    static const Markup markdown(markdownLanguage()), asciidoc(asciidocLanguage());
     static const std::vector<const ReportFormat *> formats = {
-        &textReportFormat(), &jsonReportFormat(),       &csvReportFormat(),
-        &markdown,           &prometheusReportFormat(), &htmlReportFormat(),
+        &textReportFormat(),       &jsonReportFormat(), &csvReportFormat(), &markdown,
+        &prometheusReportFormat(), &htmlReportFormat(), &asciidoc,
     };
     return formats;
 }

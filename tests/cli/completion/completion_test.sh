@@ -40,7 +40,7 @@ export program
 
 cases=(
     "files|skoroschet-cli --for|--format "
-    "files|skoroschet-cli --format |csv html json markdown openmetrics text "
+    "files|skoroschet-cli --format |asciidoc csv html json markdown openmetrics text "
     "files|skoroschet-cli --format=mark|markdown "
     "files|skoroschet-cli -n 3 --q|--quiet "
     "files|skoroschet-cli co|compare completion "

@@ -117,7 +117,7 @@ seven_runs() {
     FAKE_COUNTS=$five_counts,9302000,9301000 FAKE_CPU_SHARES=$five_shares program -n 7 --warmup 1 --cpu 0 "$@"
 }
 LC_ALL=C.UTF-8 record text_utf8 seven_runs
-for format in json csv markdown openmetrics html; do
+for format in json csv markdown openmetrics html asciidoc; do
     record "$format" measure -q --format "$format" -o "report.$format"
 done
 record json_file measure -q --format markdown -o report.md --json-file report.json
@@ -129,7 +129,7 @@ each_cpu() {
 }
 [ "$(taskset -c 0,1 nproc 2>/dev/null)" = 2 ] || fail "CPUs 0 and 1 are needed for the measurement on every CPU"
 record each_cpu_text each_cpu
-for format in json csv markdown openmetrics html; do
+for format in json csv markdown openmetrics html asciidoc; do
     record "each_cpu_$format" each_cpu -q --format "$format"
 done
 

@@ -72,7 +72,8 @@ TEST(MeasureOptions, ErrorsNameWhatWentWrong)
         {{"--format", "xml"}, "--format 'xml': allowed is one of text|json|csv|markdown"},
         {{"--json", "--format", "csv"}, "--json is short for --format json"},
         {{"-o", "report.xlsx"},
-         "--output 'report.xlsx': without --format, allowed is a name ending in .txt, .json, .csv, .md, .prom or .html"},
+         "--output 'report.xlsx': without --format, allowed is a name ending in .txt, .json, .csv, .md, .prom, .html "
+         "or .adoc"},
         {{"-o", "report"}, "--output 'report': without --format"},
         {{"-o", ".html"}, "--output '.html': without --format"},
         {{"--output", ""}, "--output ''"},

@@ -12,6 +12,8 @@ std::string rendered(const std::string &language, const MarkupTable &table)
         return textTable(table, "  ");
     if (language == "html")
         return htmlTable(table);
+    if (language == "asciidoc")
+        return asciidocLanguage().table(table);
     return markdownLanguage().table(table);
 }
 
@@ -61,6 +63,8 @@ TEST(MarkupTable, EachLanguageWritesTheSameTable)
     const Case cases[] = {
         {"a bar cannot end a Markdown cell, nor a line end its row", "markdown", Hostile,
          "| host | MHz |\n| :--- | ---: |\n| a\\|b | 750 |\n| two lines | 7 |\n"},
+        {"a bar cannot end an AsciiDoc cell, nor a line end its row", "asciidoc", Hostile,
+         "[cols=\"<,>\",options=\"header\"]\n|===\n|host |MHz\n|a\\|b |750\n|two lines |7\n|===\n"},
         {"HTML sets figures to the right and needs no bar escaped", "html", Hostile,
          "<table><thead><tr><th scope=\"col\">host</th><th scope=\"col\" class=\"num\">MHz</th></tr></thead><tbody>"
          "<tr><td>a|b</td><td class=\"num\">750</td></tr>\n<tr><td>two\nlines</td><td class=\"num\">7</td></tr>\n"
@@ -72,6 +76,8 @@ TEST(MarkupTable, EachLanguageWritesTheSameTable)
          "  12        7  нет\n"},
         {"Markdown has no caption and gives a table of name and value its rule", "markdown", named(),
          "|  |  |\n|:---|:---|\n| cv | 6.4 % |\n| <b> | x & y |\n"},
+        {"AsciiDoc gives the caption, and a table of name and value its names as headings", "asciidoc", named(),
+         ".Summary\n[cols=\"<h,<\"]\n|===\n|cv |6.4 %\n|<b> |x & y\n|===\n"},
         {"HTML names a row in a heading cell, escapes, and marks a row", "html", named(),
          "<table class=\"named\"><caption>Summary</caption><tbody><tr><th scope=\"row\">cv</th><td>6.4 %</td></tr>\n"
          "<tr class=\"flagged\"><th scope=\"row\">&lt;b&gt;</th><td>x &amp; y</td></tr>\n</tbody></table>\n"},
@@ -93,4 +99,6 @@ TEST(MarkupDocument, BlocksStandABlankLineApart)
                                      MarkupLiteral{{"@@_", "^"}}, MarkupList{{"one", "two"}}};
     EXPECT_EQ(markupText(document, markdownLanguage()),
               "### host name\n\n**Interrupted** after 2.\n\n```\n@@_\n^\n```\n\n- one\n- two\n");
+    EXPECT_EQ(markupText(document, asciidocLanguage()),
+              "= host name\n\n**Interrupted** after 2.\n\n....\n@@_\n^\n....\n\n* one\n* two\n");
 }
