@@ -52,7 +52,7 @@ cases=(
     "files|skoroschet-cli compare --a|--all-runs "
     "files|skoroschet-cli compare base.json |base.json sub "
     "files|skoroschet-cli compare --fail-if-slower |"
-    "files|skoroschet-cli compare --format |html json text "
+    "files|skoroschet-cli compare --format |asciidoc html json text "
     "files|skoroschet-cli completion |bash fish zsh "
 )
 for case in "${cases[@]}"; do

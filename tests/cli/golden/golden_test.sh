@@ -2,8 +2,8 @@
 # Every report the command-line program writes, from the fake machine's
 # fixed measurements, against the files in expected/: the text on standard
 # output and error, each format in a file, a measurement on every CPU, an
-# interrupted one, and compare's text, JSON and HTML. A change of output shows as
-# a change of these files in review.
+# interrupted one, and compare's text, JSON, HTML and AsciiDoc. A change of
+# output shows as a change of these files in review.
 #   golden_test.sh            compare with expected/
 #   golden_test.sh --update   rewrite expected/ from this build
 # with FAKE_MACHINE (the program on a fake /proc and /sys and clock) and
@@ -158,6 +158,7 @@ compare() { (cd "$work/compare" && program compare "$@"); }
 record compare_text compare base.json faster.json three.json
 record compare_json compare --json base.json faster.json three.json
 record compare_html compare base.json faster.json three.json -o compared.html
+record compare_asciidoc compare --format asciidoc base.json faster.json three.json
 record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.json
 
 # check on the same machine: not ready, for the build, the governor and the
