@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
-// Columns of blank-separated cells, each right-aligned to its widest, each
+#include "cli/output/markup_table.h"
+
+// The table in columns two blanks apart, each as wide as its widest cell
+// by the characters shown, figures to the right and words to the left;
+// its caption on a line of its own, then the headings and the rows, each
 // line after the indent.
+std::string textTable(const MarkupTable &table, const std::string &indent);
+
+// Columns of cells, each right-aligned to its widest, each line after the
+// indent.
 std::string alignedTable(const std::vector<std::vector<std::string>> &rows, const std::string &indent);

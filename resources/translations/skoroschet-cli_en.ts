@@ -90,41 +90,6 @@
 <context>
     <name>HtmlReport</name>
     <message numerus="yes">
-        <source>%n warm-up runs not counted</source>
-        <translation>
-            <numerusform>%n warm-up run not counted</numerusform>
-            <numerusform>%n warm-up runs not counted</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</source>
-        <translation>
-            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4, on each of %5 CPUs in turn.</numerusform>
-            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
-        <translation>
-            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4.</numerusform>
-            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</source>
-        <translation>
-            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, on each of %4 CPUs in turn.</numerusform>
-            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
-        <translation>
-            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s.</numerusform>
-            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Interrupted after %1 of %n runs.</source>
         <translation>
             <numerusform>Interrupted after %1 of %n run.</numerusform>
@@ -164,12 +129,15 @@
 <context>
     <name>MarkdownReport</name>
     <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
+        <source>**Interrupted** after %1 of %n runs.</source>
         <translation>
-            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4.</numerusform>
-            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</numerusform>
+            <numerusform>**Interrupted** after %1 of %n run.</numerusform>
+            <numerusform>**Interrupted** after %1 of %n runs.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>Report</name>
     <message numerus="yes">
         <source>%n warm-up runs not counted</source>
         <translation>
@@ -178,17 +146,31 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</source>
+        <translation>
+            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4, on each of %5 CPUs in turn.</numerusform>
+            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
+        <translation>
+            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4.</numerusform>
+            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</source>
+        <translation>
+            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, on each of %4 CPUs in turn.</numerusform>
+            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
         <translation>
             <numerusform>Measured from %1 to %2: %3 of %n run of 10 s.</numerusform>
             <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>**Interrupted** after %1 of %n runs.</source>
-        <translation>
-            <numerusform>**Interrupted** after %1 of %n run.</numerusform>
-            <numerusform>**Interrupted** after %1 of %n runs.</numerusform>
         </translation>
     </message>
 </context>

@@ -809,46 +809,6 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>значимо медленнее самого быстрого</translation>
     </message>
     <message numerus="yes">
-        <source>%n warm-up runs not counted</source>
-        <translation>
-            <numerusform>%n прогона разогрева (не учтён)</numerusform>
-            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
-            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Interrupted after %1 of %n runs.</source>
         <translation>
             <numerusform>Прервано после %1 из %n прогона.</numerusform>
@@ -1031,30 +991,6 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>%1 %2 на %3</translation>
     </message>
     <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warm-up runs not counted</source>
-        <translation>
-            <numerusform>%n прогона разогрева (не учтён)</numerusform>
-            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
-            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
-        <translation>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
-            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>**Interrupted** after %1 of %n runs.</source>
         <translation>
             <numerusform>**Прервано** после %1 из %n прогона.</numerusform>
@@ -1144,6 +1080,49 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>%1 left</source>
         <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message numerus="yes">
+        <source>%n warm-up runs not counted</source>
+        <translation>
+            <numerusform>%n прогона разогрева (не учтён)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+            <numerusform>%n прогонов разогрева (не учтены)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, на каждом из %5 ЦП по очереди.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, на каждом из %4 ЦП по очереди.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "cli/compare/formats/comparison_format.h"
+#include "cli/compare/formats/comparison_markup.h"
 
 // Each format's file gives its one instance; a format is added here.
 const ComparisonFormat &comparisonTextFormat();
@@ -7,8 +8,9 @@ const ComparisonFormat &comparisonHtmlFormat();
 
 const std::vector<const ComparisonFormat *> &comparisonFormats()
 {
+    static const MarkupFormat<ComparisonResult, comparisonMarkup> asciidoc(asciidocLanguage());
     static const std::vector<const ComparisonFormat *> formats = {&comparisonTextFormat(), &comparisonJsonFormat(),
-                                                                   &comparisonHtmlFormat()};
+                                                                  &comparisonHtmlFormat(), &asciidoc};
     return formats;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
+#include "cli/compare/formats/comparison_markup.h"
 #include "cli/compare/formats/comparison_words.h"
 #include "cli/measurement/run_flags.h"
 #include "cli/output/html/distribution_chart.h"
@@ -19,22 +20,6 @@
 namespace {
 
 constexpr double Width = 720, RowHeight = 30;
-
-// "BASE: host (base.json)"
-std::string baseLabel(const ComparedSide &side)
-{
-    return filled(words("Compare", "BASE: %1 (%2)"), {side.report->host, side.report->name});
-}
-
-std::string otherLabel(const ComparedSide &side)
-{
-    return filled(words("Compare", "OTHER: %1 (%2)"), {side.report->host, side.report->name});
-}
-
-std::string otherNumber(std::size_t number)
-{
-    return filled(words("Compare", "OTHER %1"), {std::to_string(number)});
-}
 
 // The change in percent, where a ratio is given.
 double percentOf(double ratio)
@@ -86,21 +71,8 @@ std::string ratioFigure(const ComparisonResult &result)
         chart.text(chart.plotRight() + 8, middle + 4, shownVerdict(c.verdict), "start", "label");
     }
 
-    HtmlTable table;
+    MarkupTable table = changesTable(result);
     table.caption = words("Compare", "The same figures");
-    table.headings = {"",  words("Compare", "file"),   words("Compare", "change"), words("Compare", "95 % interval"),
-                      "p", words("Compare", "verdict")};
-    table.numeric = {false, false, true, true, true, false};
-    for (std::size_t i = 0; i < result.pairs.size(); ++i) {
-        const Comparison &c = result.pairs[i].comparison;
-        const std::string interval =
-            c.interval ? filled(words("Compare", "%1 % to %2 %"), {signedFixedText(percentOf(c.interval->low), 2),
-                                                                   signedFixedText(percentOf(c.interval->high), 2)})
-                       : words("Compare", "none");
-        table.rows.push_back({otherNumber(i + 1), result.pairs[i].other.report->name,
-                              signedFixedText(c.changePercent(), 2) + " %", interval,
-                              c.tested() ? significantText(c.pValue, 3) : "-", shownVerdict(c.verdict)});
-    }
     return "<figure>" + chart.svg() + "<div class=\"numbers wide scroll\">" + htmlTable(table) + "</div>" +
            element("figcaption", description) + "</figure>\n";
 }
@@ -120,9 +92,6 @@ LabelledSample sampleOf(const std::string &label, const ComparedSide &side)
 std::string pairSection(const ComparedPair &pair, std::size_t number)
 {
     const Comparison &c = pair.comparison;
-    const auto side = [](const std::string &label, const ComparedSide &one) {
-        return filled(words("Compare", "%1, %2, median %3"), {label, runsText(one), mhzText(one.medianMhz)});
-    };
     std::string html = element("h2", filled(words("Compare", "OTHER %1: %2 against %3"),
                                             {std::to_string(number), pair.other.report->name, pair.base.report->name}));
     // The words escaped, then the verdict put in with its markup.
@@ -130,13 +99,7 @@ std::string pairSection(const ComparedPair &pair, std::size_t number)
             filled(escapedHtml(words("Compare", "Verdict: %1.")),
                    {"<strong>" + escapedHtml(verdictText(c)) + "</strong>"}) +
             "</p>\n";
-    html += namedValuesTable(words("Compare", "The comparison"),
-                             {{words("Compare", "base"), side(baseLabel(pair.base), pair.base)},
-                              {words("Compare", "other"), side(otherLabel(pair.other), pair.other)},
-                              {words("Compare", "ratio of the geometric means"),
-                               fixedText(c.ratioPercent(), 2) + " % (" + signedFixedText(c.changePercent(), 2) + " %)"},
-                              {words("Compare", "interval"), intervalText(c)},
-                              {words("Compare", "test"), testText(c)}});
+    html += htmlTable(pairTable(pair));
     html += element("h3", words("Compare", "Caveats")) +
             itemList(caveatsOf(pair), words("Compare", "None: the conditions that change the figure agree."));
     html += distributionFigure(

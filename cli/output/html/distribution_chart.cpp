@@ -70,7 +70,7 @@ std::string row(const LabelledSample &sample, const Scale &x, double top, double
 
 std::string numbersTable(const std::vector<LabelledSample> &samples)
 {
-    HtmlTable table;
+    MarkupTable table;
     table.caption = words("HtmlReport", "The same figures (equivalent MHz)");
     table.headings = {"",
                       words("HtmlReport", "runs"),
@@ -80,7 +80,7 @@ std::string numbersTable(const std::vector<LabelledSample> &samples)
                       words("HtmlReport", "upper quartile"),
                       words("HtmlReport", "max"),
                       words("HtmlReport", "95 % interval")};
-    table.numeric = {false, true, true, true, true, true, true, true};
+    table.figures = {false, true, true, true, true, true, true, true};
     for (const LabelledSample &sample : samples) {
         const Quartiles q = quartilesOf(sample.figures);
         const std::string interval =

@@ -7,12 +7,23 @@ std::string escapedHtml(const std::string &text)
     std::string escaped;
     for (char c : validUtf8(text)) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -24,34 +35,29 @@ std::string element(const char *tag, const std::string &text, const char *cssCla
     return std::string("<") + tag + classAttribute + ">" + escapedHtml(text) + "</" + tag + ">";
 }
 
-std::string htmlTable(const HtmlTable &table)
+std::string htmlTable(const MarkupTable &table, const std::string &cssClass)
 {
-    const auto alignment = [&table](std::size_t column) {
-        return column < table.numeric.size() && table.numeric[column] ? "num" : "";
-    };
-    std::string html = table.cssClass.empty() ? "<table>" : "<table class=\"" + table.cssClass + "\">";
+    const auto alignment = [&table](std::size_t column) { return table.figure(column) ? "num" : ""; };
+    const std::string tableClass = cssClass.empty() && table.namedRows ? "named" : cssClass;
+    std::string html = tableClass.empty() ? "<table>" : "<table class=\"" + tableClass + "\">";
     if (!table.caption.empty())
         html += element("caption", table.caption);
-    html += "<thead><tr>";
-    for (std::size_t i = 0; i < table.headings.size(); ++i)
-        html += std::string("<th scope=\"col\"") + (*alignment(i) ? " class=\"num\"" : "") + ">" +
-                escapedHtml(table.headings[i]) + "</th>";
-    html += "</tr></thead><tbody>";
+    if (!table.headings.empty()) {
+        html += "<thead><tr>";
+        for (std::size_t i = 0; i < table.headings.size(); ++i)
+            html += std::string("<th scope=\"col\"") + (*alignment(i) ? " class=\"num\"" : "") + ">" +
+                    escapedHtml(table.headings[i]) + "</th>";
+        html += "</tr></thead>";
+    }
+    html += "<tbody>";
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        const std::string rowClass = row < table.rowClasses.size() ? table.rowClasses[row] : "";
-        html += rowClass.empty() ? "<tr>" : "<tr class=\"" + rowClass + "\">";
-        for (std::size_t i = 0; i < table.rows[row].size(); ++i)
-            html += element("td", table.rows[row][i], alignment(i));
+        html += table.markedRow(row) ? "<tr class=\"flagged\">" : "<tr>";
+        const std::vector<std::string> &cells = table.rows[row];
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            html += i == 0 && table.namedRows ? "<th scope=\"row\">" + escapedHtml(cells[i]) + "</th>"
+                                              : element("td", cells[i], alignment(i));
         html += "</tr>\n";
     }
-    return html + "</tbody></table>\n";
-}
-
-std::string namedValuesTable(const std::string &caption, const std::vector<std::pair<std::string, std::string>> &rows)
-{
-    std::string html = "<table class=\"named\">" + element("caption", caption) + "<tbody>";
-    for (const auto &[name, value] : rows)
-        html += "<tr><th scope=\"row\">" + escapedHtml(name) + "</th>" + element("td", value) + "</tr>\n";
     return html + "</tbody></table>\n";
 }
 

@@ -6,7 +6,7 @@
 #include "cli/output/html/html_text.h"
 #include "cli/output/html/svg_chart.h"
 #include "cli/output/number_text.h"
-#include "cli/report/report_fields.h"
+#include "cli/report/field_table.h"
 #include "cli/words/words.h"
 #include "cli/words/shown_width.h"
 
@@ -27,19 +27,9 @@ std::string standing(const CpuSeries &series)
 
 std::string cpuTable(const std::vector<CpuSeries> &perCpu)
 {
-    HtmlTable table;
-    table.caption = words("HtmlReport", "Each CPU (equivalent MHz)");
-    for (const Field<CpuSeries> &field : cpuSeriesFields()) {
-        table.headings.push_back(labelOf(field));
-        table.numeric.push_back(!field.words);
-    }
-    for (const CpuSeries &series : perCpu) {
-        std::vector<std::string> cells;
-        for (const Field<CpuSeries> &field : cpuSeriesFields())
-            cells.push_back(fieldText(field, series));
-        table.rows.push_back(cells);
-        table.rowClasses.push_back(series.significantlySlower() ? "flagged" : "");
-    }
+    MarkupTable table = fieldTable(words("HtmlReport", "Each CPU (equivalent MHz)"), cpuSeriesFields(), perCpu);
+    for (const CpuSeries &series : perCpu)
+        table.marked.push_back(series.significantlySlower());
     return "<div class=\"scroll\">" + htmlTable(table) + "</div>";
 }
 

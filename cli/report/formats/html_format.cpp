@@ -1,7 +1,6 @@
 // The report as one HTML file that stands alone, to open in a browser or
 // attach to a ticket: the figures, the runs in order, their distribution,
 // each CPU's median, and every table of the other formats, light or dark.
-#include "cli/measurement/timestamps.h"
 #include "cli/report/flag_reasons.h"
 #include "cli/output/html/distribution_chart.h"
 #include "cli/output/html/html_page.h"
@@ -9,37 +8,12 @@
 #include "cli/report/formats/html_cpu_chart.h"
 #include "cli/report/formats/html_runs_chart.h"
 #include "cli/report/formats/report_format.h"
+#include "cli/report/field_table.h"
+#include "cli/report/measured_text.h"
 #include "cli/report/report.h"
-#include "cli/report/report_fields.h"
 #include "cli/words/words.h"
 
 namespace {
-
-// "Measured from ... to ...: 5 of 5 runs of 10 s", with the warm-up runs
-// and the CPUs taken in turn where there are any.
-std::string measuredText(const Report &report)
-{
-    const int counted = report.plan.countedRuns();
-    const std::string from = utcIsoTimestamp(report.startedAt), to = utcIsoTimestamp(report.endedAt);
-    const std::string runs = std::to_string(report.runs.size()), cpus = std::to_string(report.plan.eachCpu.size());
-    const bool warmup = report.plan.warmupRuns > 0, eachCpu = !report.plan.eachCpu.empty();
-    const std::string warmupRuns =
-        warmup ? words("HtmlReport", "%n warm-up runs not counted", nullptr, report.plan.warmupRuns) : "";
-    if (warmup && eachCpu)
-        return filled(words("HtmlReport",
-                            "Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.",
-                            nullptr, counted),
-                      {from, to, runs, warmupRuns, cpus});
-    if (warmup)
-        return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s, after %4.", nullptr, counted),
-                      {from, to, runs, warmupRuns});
-    if (eachCpu)
-        return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s, on each of %4 CPUs in turn.",
-                            nullptr, counted),
-                      {from, to, runs, cpus});
-    return filled(words("HtmlReport", "Measured from %1 to %2: %3 of %n runs of 10 s.", nullptr, counted),
-                  {from, to, runs});
-}
 
 std::string lead(const Report &report)
 {
@@ -57,15 +31,6 @@ std::string lead(const Report &report)
     return html + "<p>" +
            filled(escapedHtml(words("HtmlReport", "Command: %1")), {"<code>" + escapedHtml(command) + "</code>"}) +
            "</p>\n";
-}
-
-template <class Source>
-std::string fieldsTable(const std::string &caption, const std::vector<Field<Source>> &fields, const Source &source)
-{
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const Field<Source> &field : fields)
-        rows.emplace_back(labelOf(field), fieldText(field, source));
-    return namedValuesTable(caption, rows);
 }
 
 std::string distribution(const Report &report)
@@ -120,7 +85,8 @@ public:
             element("h1", filled(words("HtmlReport", "%1 %2 on %3"), {report.program, report.version, report.host})) +
             lead(report);
         body += heading(SKOROSCHET_WORDS("HtmlReport", "Summary")) +
-                fieldsTable(words("HtmlReport", "The figures of the counted runs"), summaryFields(), report);
+                htmlTable(namedFieldTable(words("HtmlReport", "The figures of the counted runs"), {}, summaryFields(),
+                                          report));
         if (!report.runs.empty() || !report.warmupRuns.empty())
             body += heading(SKOROSCHET_WORDS("HtmlReport", "The runs in order")) + runsFigure(report);
         if (!report.runs.empty())
@@ -128,7 +94,8 @@ public:
         if (!report.perCpu.empty())
             body += heading(SKOROSCHET_WORDS("HtmlReport", "Each CPU")) + perCpuFigure(report.perCpu);
         body += heading(SKOROSCHET_WORDS("HtmlReport", "Conditions")) +
-                fieldsTable(words("HtmlReport", "The machine as it was"), conditionFields(), report.conditions);
+                htmlTable(namedFieldTable(words("HtmlReport", "The machine as it was"), {}, conditionFields(),
+                                          report.conditions));
         body += warningsSection(report);
         return htmlPage(filled(words("HtmlReport", "%1 on %2: median %3"), {report.program, report.host, median}),
                         body);

@@ -9,7 +9,7 @@
 #include "cli/output/html/svg_chart.h"
 #include "cli/output/number_text.h"
 #include "cli/report/report.h"
-#include "cli/report/report_fields.h"
+#include "cli/report/field_table.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -81,21 +81,11 @@ std::string runTooltip(const RunRecord &run, const std::string &name)
 
 std::string runsTable(const Report &report)
 {
-    HtmlTable table;
-    table.caption = words("HtmlReport", "Every counted run, with its evidence");
-    table.cssClass = "runs";
-    for (const Field<RunRecord> &field : runFields()) {
-        table.headings.push_back(labelOf(field));
-        table.numeric.push_back(!field.words);
-    }
-    for (const RunRecord &run : report.runs) {
-        std::vector<std::string> cells;
-        for (const Field<RunRecord> &field : runFields())
-            cells.push_back(fieldText(field.value(run), ""));
-        table.rows.push_back(cells);
-        table.rowClasses.push_back(run.flagged() ? "flagged" : "");
-    }
-    const std::string html = "<div class=\"scroll\">" + htmlTable(table) + "</div>";
+    MarkupTable table = fieldTable(words("HtmlReport", "Every counted run, with its evidence"), runFields(),
+                                   report.runs, FieldCells::Bare);
+    for (const RunRecord &run : report.runs)
+        table.marked.push_back(run.flagged());
+    const std::string html = "<div class=\"scroll\">" + htmlTable(table, "runs") + "</div>";
     if (report.runs.size() <= RunsShownOpen)
         return html;
     const int runs = static_cast<int>(report.runs.size());

@@ -7,6 +7,7 @@
 #include "cli/report/formats/report_format.h"
 #include "cli/output/number_text.h"
 #include "cli/report/report.h"
+#include "cli/report/field_table.h"
 #include "cli/report/report_fields.h"
 #include "cli/report/sparkline.h"
 #include "cli/output/text_table.h"
@@ -16,15 +17,7 @@ namespace {
 
 std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
 {
-    std::vector<std::vector<std::string>> rows(1);
-    for (const Field<CpuSeries> &field : cpuSeriesFields())
-        rows[0].push_back(labelOf(field));
-    for (const CpuSeries &series : perCpu) {
-        rows.emplace_back();
-        for (const Field<CpuSeries> &field : cpuSeriesFields())
-            rows.back().push_back(fieldText(field, series));
-    }
-    return words("TextReport", "per CPU (equivalent MHz):") + "\n" + alignedTable(rows, "  ");
+    return textTable(fieldTable(words("TextReport", "per CPU (equivalent MHz):"), cpuSeriesFields(), perCpu), "  ");
 }
 
 // "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share

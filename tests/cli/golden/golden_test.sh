@@ -161,7 +161,8 @@ mkdir "$work/compare"
 compare() { (cd "$work/compare" && program compare "$@"); }
 record compare_text compare base.json faster.json three.json
 record compare_json compare --json base.json faster.json three.json
-record compare_html compare base.json faster.json three.json -o compared.html
+# -o names a file in the case's own folder, which compare() leaves for the reports' one.
+record compare_html compare base.json faster.json three.json -o "$work/compare_html/compared.html"
 for format in $compare_formats; do
     [ -e "$actual/compare_$format" ] || record "compare_$format" compare --format "$format" base.json faster.json three.json
 done
