@@ -19,6 +19,9 @@ void flagDisturbance(RunRecord &run)
         run.flags.push_back(RunFlag::BusySibling);
     if (run.evidence.throttleEvents > 0)
         run.flags.push_back(RunFlag::Throttled);
+    // No ratio takes a figure of 0, and no median of such runs says anything.
+    if (run.result.Mhz <= 0)
+        run.flags.push_back(RunFlag::ZeroMhz);
 }
 
 namespace {
@@ -71,11 +74,8 @@ void flagRunsOfEachCpu(std::vector<RunRecord> &runs)
 namespace {
 
 const std::pair<RunFlag, const char *> FlagCodes[] = {
-    {RunFlag::LowCpuShare, "cpu_share"},
-    {RunFlag::StolenTime, "steal"},
-    {RunFlag::Outlier, "outlier"},
-    {RunFlag::BusySibling, "busy_sibling"},
-    {RunFlag::Throttled, "throttled"},
+    {RunFlag::LowCpuShare, "cpu_share"},    {RunFlag::StolenTime, "steal"},    {RunFlag::Outlier, "outlier"},
+    {RunFlag::BusySibling, "busy_sibling"}, {RunFlag::Throttled, "throttled"}, {RunFlag::ZeroMhz, "zero_mhz"},
 };
 
 }  // namespace

@@ -33,8 +33,8 @@ void flagRuns(std::vector<RunRecord> &runs);
 // measurement on every CPU may hold CPUs of different speeds by design.
 void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
 
-// "cpu_share", "steal", "outlier", "busy_sibling", "throttled": the codes
-// the reports give.
+// "cpu_share", "steal", "outlier", "busy_sibling", "throttled", "zero_mhz":
+// the codes the reports give.
 const char *flagCode(RunFlag flag);
 // Every code, separated by commas: "cpu_share, steal, ...".
 std::string flagCodes();

@@ -15,6 +15,7 @@ enum class RunFlag {
     Outlier,      // far from the other runs by the median absolute deviation
     BusySibling,  // the other hardware thread of the counting core was busy
     Throttled,    // the counting CPU was throttled for heat
+    ZeroMhz,      // too few iterations for a figure: the clock ran fast
 };
 
 // One run as the reports give it.

@@ -67,6 +67,10 @@ std::string flagReason(const RunRecord &run, RunFlag flag)
                         : words("FlagReasons", "throttled for heat %1 times", nullptr, wordsCount(events));
         return filled(times, {std::to_string(events)});
     }
+    case RunFlag::ZeroMhz:
+        return filled(words("FlagReasons", "0 equivalent MHz (%1 iterations are too few for a figure)", nullptr,
+                            wordsCount(run.result.Iterations)),
+                      {std::to_string(run.result.Iterations)});
     }
     return "";
 }

@@ -86,6 +86,13 @@
             <numerusform>throttled for heat %1 times</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>0 equivalent MHz (%1 iterations are too few for a figure)</source>
+        <translation>
+            <numerusform>0 equivalent MHz (%1 iteration is too few for a figure)</numerusform>
+            <numerusform>0 equivalent MHz (%1 iterations are too few for a figure)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HtmlReport</name>

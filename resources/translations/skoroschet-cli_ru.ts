@@ -556,6 +556,14 @@
             <numerusform>частота снижалась из-за перегрева %1 раз</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>0 equivalent MHz (%1 iterations are too few for a figure)</source>
+        <translation>
+            <numerusform>0 экв. МГц (%1 итерации слишком мало для значения)</numerusform>
+            <numerusform>0 экв. МГц (%1 итераций слишком мало для значения)</numerusform>
+            <numerusform>0 экв. МГц (%1 итераций слишком мало для значения)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

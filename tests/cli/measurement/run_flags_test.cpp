@@ -37,6 +37,8 @@ TEST(RunFlags, DisturbedByOtherWorkOrTheHypervisor)
         {"more than 1 % stolen", run(1000, 1.0, 0.11), {RunFlag::StolenTime}},
         {"no steal figure", run(1000, 1.0, std::nullopt), {}},
         {"both", run(1000, 0.5, 2.0), {RunFlag::LowCpuShare, RunFlag::StolenTime}},
+        {"a figure of 0", run(0), {RunFlag::ZeroMhz}},
+        {"a figure of 1", run(1), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -922,6 +922,13 @@ PYTHON
     grep -qa $'\rCPU '"$second"' run 2/'"$count"' \[' "$work/tty" ||
         fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
     echo "CPUs: ${cpus[*]}"
+    # Runs that count next to nothing, as under a clock far too fast, give
+    # 0 MHz: flagged, and reported with the rest in both files.
+    FAKE_COUNTS=9300000,0 fake -n 2 --each-cpu -q -o "$work/zero.txt" --json-file "$work/zero.json" 2>"$work/err"
+    check "--each-cpu with runs of 0 MHz: exit code" "$?" 0
+    grep -q "0 equivalent MHz (0 iterations are too few for a figure)" "$work/zero.txt" ||
+        fail "--each-cpu with runs of 0 MHz: not flagged: $(cat "$work/zero.txt" "$work/err")"
+    "$VALIDATOR" "$SCHEMA" "$work/zero.json" >/dev/null || fail "--each-cpu with runs of 0 MHz: the JSON report"
     finish "a run on every CPU finds the slower ones"
 }
 
