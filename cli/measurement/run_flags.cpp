@@ -73,10 +73,16 @@ void flagRunsOfEachCpu(std::vector<RunRecord> &runs)
 
 namespace {
 
+// clang-format off
 const std::pair<RunFlag, const char *> FlagCodes[] = {
-    {RunFlag::LowCpuShare, "cpu_share"},    {RunFlag::StolenTime, "steal"},    {RunFlag::Outlier, "outlier"},
-    {RunFlag::BusySibling, "busy_sibling"}, {RunFlag::Throttled, "throttled"}, {RunFlag::ZeroMhz, "zero_mhz"},
+    {RunFlag::LowCpuShare, "cpu_share"},
+    {RunFlag::StolenTime, "steal"},
+    {RunFlag::Outlier, "outlier"},
+    {RunFlag::BusySibling, "busy_sibling"},
+    {RunFlag::Throttled, "throttled"},
+    {RunFlag::ZeroMhz, "zero_mhz"},
 };
+// clang-format on
 
 }  // namespace
 
