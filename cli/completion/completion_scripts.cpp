@@ -233,24 +233,27 @@ std::string bashCompletion(const std::vector<const Subcommand *> &commands)
 
 std::string zshCompletion(const std::vector<const Subcommand *> &commands)
 {
-    std::string script = "#compdef skoroschet-cli\n"
-                         "# made by \"skoroschet-cli completion zsh\" from its options.\n"
-                         "\n"
-                         "_skoroschet_cli_cpus() {\n"
-                         "  local -a cpus\n"
-                         "  cpus=(${(f)\"$(${words[1]} completion --cpus 2>/dev/null)\"})\n"
-                         "  compadd -a cpus\n"
-                         "}\n"
-                         "\n"
-                         "# The files, those ending in .$1 first.\n"
-                         "_skoroschet_cli_files() {\n"
-                         "  [[ -n $1 ]] && _files -g \"*.$1\" && return\n"
-                         "  _files\n"
-                         "}\n"
-                         "\n"
-                         "_skoroschet-cli() {\n"
-                         "  if (( CURRENT > 2 )); then\n"
-                         "    case ${words[2]} in\n";
+    std::string script =
+        "#compdef skoroschet-cli\n"
+        "# made by \"skoroschet-cli completion zsh\" from its options.\n"
+        "\n"
+        "# The program as typed: words have lost it once a command is completed.\n"
+        "_skoroschet_cli_cpus() {\n"
+        "  local -a cpus\n"
+        "  cpus=(${(f)\"$(${_skoroschet_cli_program:-skoroschet-cli} completion --cpus 2>/dev/null)\"})\n"
+        "  compadd -a cpus\n"
+        "}\n"
+        "\n"
+        "# The files, those ending in .$1 first.\n"
+        "_skoroschet_cli_files() {\n"
+        "  [[ -n $1 ]] && _files -g \"*.$1\" && return\n"
+        "  _files\n"
+        "}\n"
+        "\n"
+        "_skoroschet-cli() {\n"
+        "  local _skoroschet_cli_program=${words[1]}\n"
+        "  if (( CURRENT > 2 )); then\n"
+        "    case ${words[2]} in\n";
     const Subcommand *unnamed = nullptr;
     for (const Subcommand *command : commands) {
         if (command->name().isEmpty()) {

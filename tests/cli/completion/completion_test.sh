@@ -82,6 +82,19 @@ check "zsh offers the help's commands" \
     "$(zsh -fc '_arguments() { print -rl -- "$@"; }; words=(skoroschet-cli ""); CURRENT=2; . "$1"' zsh "$work/zsh" |
         sed -n 's/^1::command:(\(.*\))$/\1/p' | tr ' ' '\n' | sort | tr '\n' ' ')" "$commands"
 
+# zsh offers the CPUs of the program as typed, also after a command, when
+# its words no longer begin with the program: never whatever else is
+# called "check" on the PATH.
+mkdir "$work/bin"
+printf '#!/bin/sh\ntouch "%s/ran"\n' "$work" >"$work/bin/check"
+chmod +x "$work/bin/check"
+check "zsh offers the CPUs after check --cpu" \
+    "$(PATH="$work/bin:$PATH" taskset -c "$first_cpu" zsh -fc '
+        _arguments() { _skoroschet_cli_cpus; }
+        compadd() { [[ $1 == -a ]] && print -rl -- ${(P)2}; }
+        words=("$2" check --cpu ""); CURRENT=4; . "$1"' zsh "$work/zsh" "$program")" "$first_cpu"
+[ -e "$work/ran" ] && fail "zsh ran the 'check' on the PATH to complete --cpu"
+
 zsh -n "$work/zsh" || fail "zsh cannot read its script"
 fish --no-execute "$work/fish" || fail "fish cannot read its script"
 
