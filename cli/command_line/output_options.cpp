@@ -1,5 +1,7 @@
 #include "cli/command_line/output_options.h"
 
+#include <sys/stat.h>
+
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/words/words.h"
@@ -33,6 +35,12 @@ std::optional<std::string> fileToWrite(const CommandLine &command, const QString
 }
 
 namespace output_options_detail {
+
+bool writtenThrough(const std::string &name)
+{
+    struct stat status;
+    return stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
 
 void unknownFormat(const CommandLine &command, const std::string &names)
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line/arguments.h"
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/option_table.h"
 #include "cli/output/document_format.h"
@@ -48,8 +49,8 @@ template <class AFormat> struct OutputOptions {
     }
 
     // Throws BadInput for a format of no name, --json beside another
-    // --format, a file of no known extension without either, and an empty
-    // file name.
+    // --format, a regular file of no known extension without either, and
+    // an empty file name.
     ChosenOutput<AFormat> read(const CommandLine &command) const;
 };
 
@@ -60,6 +61,9 @@ namespace output_options_detail {
 [[noreturn]] void jsonBesideFormat(const CommandLine &command);
 [[noreturn]] void unknownExtension(const CommandLine &command, const std::vector<std::string> &extensions);
 bool endsWith(const std::string &text, const std::string &end);
+// Whether something other than a regular file or a folder stands at the
+// name, links followed: what a document is written through.
+bool writtenThrough(const std::string &name);
 
 }  // namespace output_options_detail
 
@@ -77,7 +81,12 @@ template <class AFormat> ChosenOutput<AFormat> OutputOptions<AFormat>::read(cons
             jsonBesideFormat(command);
         chosen.format = &json;
     }
-    if (!chosen.format && !command.isSet(OutputOption))
+    // "-o -" is standard output, as "-" is standard input where a command
+    // reads; a device, FIFO or socket (/dev/null, /dev/stdout) has no
+    // extension to pick a format by and takes the default one.
+    const bool toStandardOutput = command.isSet(OutputOption) && command.value(OutputOption) == QLatin1String("-");
+    if (!chosen.format && (!command.isSet(OutputOption) || toStandardOutput ||
+                           writtenThrough(bytesFromArgument(command.value(OutputOption)))))
         chosen.format = &fallback;
     if (!chosen.format) {
         // The extension, as the user typed it: "report.HTML" is HTML too.
@@ -91,6 +100,7 @@ template <class AFormat> ChosenOutput<AFormat> OutputOptions<AFormat>::read(cons
         if (!chosen.format)
             unknownExtension(command, extensions);
     }
-    chosen.file = fileToWrite(command, OutputOption);
+    if (!toStandardOutput)
+        chosen.file = fileToWrite(command, OutputOption);
     return chosen;
 }

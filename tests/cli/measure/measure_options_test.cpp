@@ -52,6 +52,11 @@ TEST(MeasureOptions, AcceptedAtTheBounds)
         {{"-o", "report.json"}, 1, 0, "json"},
         {{"-o", "report.html", "--format", "csv"}, 1, 0, "csv"},
         {{"-o", "report.anything", "--json"}, 1, 0, "json"},
+        // What is written through has no extension to go by.
+        {{"-o", "/dev/null"}, 1, 0, "text"},
+        {{"-o", "/dev/null", "--format", "csv"}, 1, 0, "csv"},
+        {{"-o", "-"}, 1, 0, "text"},
+        {{"-o", "-", "--json"}, 1, 0, "json"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -60,6 +65,7 @@ TEST(MeasureOptions, AcceptedAtTheBounds)
         EXPECT_EQ(options.warmupRuns, c.warmup);
         EXPECT_STREQ(options.format->name(), c.format);
     }
+    EXPECT_FALSE(parsed({"-o", "-"}).output) << "-o - is standard output, not a file named -";
 }
 
 TEST(MeasureOptions, ErrorsNameWhatWentWrong)
