@@ -15,34 +15,40 @@ std::string trimmed(const std::string &text)
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+
 // With the file's own calls rather than a stream: a run reads a thousand
-// of these at its start and end.
-std::optional<std::string> SystemFiles::wholeFile(const std::string &relative) const
+// of these at its start and end. Up to the first line end, or all of it.
+std::optional<std::string> readText(const std::string &path, bool firstLineOnly)
 {
-    const int file = open(path(relative).c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(file, buffer, sizeof buffer)) > 0;)
+    for (ssize_t got;
+         !(firstLineOnly && text.find('\n') != std::string::npos) && (got = read(file, buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(got));
     close(file);
-    if (text.empty())
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> SystemFiles::wholeFile(const std::string &relative) const
+{
+    std::optional<std::string> text = readText(path(relative), false);
+    if (!text || text->empty())
         return std::nullopt;
     return text;
 }
 
 std::optional<std::string> SystemFiles::firstLine(const std::string &relative) const
 {
-    const int file = open(path(relative).c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    const std::optional<std::string> text = readText(path(relative), true);
+    if (!text)
         return std::nullopt;
-    std::string line;
-    char buffer[4096];
-    for (ssize_t got; line.find('\n') == std::string::npos && (got = read(file, buffer, sizeof buffer)) > 0;)
-        line.append(buffer, static_cast<std::size_t>(got));
-    close(file);
-    line = trimmed(line.substr(0, line.find('\n')));
+    std::string line = trimmed(text->substr(0, text->find('\n')));
     if (line.empty())
         return std::nullopt;
     return line;
