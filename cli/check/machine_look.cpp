@@ -64,7 +64,12 @@ MachineLook lookAtMachine(const SystemFiles &files, const EvidenceReader &eviden
     if (const auto ticks = elapsedTicks(before.cpus, after.cpus); ticks && ticksPerSecond > 0)
         look.seconds = *ticks / static_cast<double>(ticksPerSecond);
 
-    for (const ProcessUse &use : processUseBetween(before.processes, after.processes, ticksPerSecond, getpid())) {
+    // What is in the way of a count on the CPU: what ran on it, or on its
+    // core's other threads.
+    std::vector<int> cpus = look.siblings;
+    cpus.push_back(cpu);
+    for (const ProcessUse &use :
+         processUseOnCpus(processUseBetween(before.processes, after.processes, ticksPerSecond, getpid()), cpus)) {
         if (look.busiest.size() == BusiestShown)
             break;
         look.busiest.push_back({use.pid, use.command, userName(processOwner(files, use.pid)),

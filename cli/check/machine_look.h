@@ -23,7 +23,9 @@ struct BusyProcess {
 struct MachineLook {
     int cpu = 0;
     double seconds = 0;
-    std::vector<BusyProcess> busiest;  // the five busiest other processes
+    // The five busiest other processes on the CPU or its core's other
+    // threads (where each ran last).
+    std::vector<BusyProcess> busiest;
     Conditions conditions;             // load, governor, battery, hypervisor...
     std::optional<bool> boost;
     std::optional<double> stealShare;  // of the CPU, over the look

@@ -74,6 +74,15 @@ ProcessTable readProcessTable(const SystemFiles &files)
     return table;
 }
 
+std::vector<ProcessUse> processUseOnCpus(const std::vector<ProcessUse> &uses, const std::vector<int> &cpus)
+{
+    std::vector<ProcessUse> on;
+    for (const ProcessUse &use : uses)
+        if (std::find(cpus.begin(), cpus.end(), use.lastCpu) != cpus.end())
+            on.push_back(use);
+    return on;
+}
+
 std::vector<ProcessUse> processUseBetween(const ProcessTable &before, const ProcessTable &after,
                                           long ticksPerSecond, int leftOutPid)
 {

@@ -45,3 +45,9 @@ struct ProcessUse {
 // time; one that ended in between is not seen.
 std::vector<ProcessUse> processUseBetween(const ProcessTable &before, const ProcessTable &after,
                                           long ticksPerSecond, int leftOutPid);
+
+// Of those, the ones that ran on one of the CPUs, in the same order: the
+// ones that could take a CPU's time, or its core's. The kernel tells only
+// the CPU a process ran on last, so one that moved counts where it was at
+// the end.
+std::vector<ProcessUse> processUseOnCpus(const std::vector<ProcessUse> &uses, const std::vector<int> &cpus);

@@ -79,9 +79,13 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
     if (steal && ticksPerSecond > 0)
         evidence.stealSeconds = roundedTo(static_cast<double>(*steal) / static_cast<double>(ticksPerSecond), 2);
     evidence.cpuMhz = cpuMhz(end.cpu);
-    evidence.busiestProcesses = busiestProcesses(before, after);
+    // What ran where the count did, or on its core's other threads.
+    std::vector<int> cpus = {start.cpu, end.cpu};
+    const std::vector<int> siblings = end.cpu >= 0 ? CpuDevices(files).siblingsOf(end.cpu) : std::vector<int>();
+    cpus.insert(cpus.end(), siblings.begin(), siblings.end());
+    evidence.busiestProcesses = busiestProcesses(before, after, cpus);
     if (end.cpu >= 0) {
-        for (const int sibling : CpuDevices(files).siblingsOf(end.cpu))
+        for (const int sibling : siblings)
             if (const auto busy = busyShareBetween(before.cpus, after.cpus, sibling))
                 evidence.siblingBusyShare = std::max(evidence.siblingBusyShare.value_or(0), roundedTo(*busy, 4));
     }
@@ -92,11 +96,12 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
 
 // By command, so that the compilers of a build add up; without names, by
 // process.
-std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample &before,
-                                                             const MachineSample &after) const
+std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample &before, const MachineSample &after,
+                                                             const std::vector<int> &cpus) const
 {
     std::vector<ProcessSeconds> busiest;
-    for (const ProcessUse &use : processUseBetween(before.processes, after.processes, ticksPerSecond, getpid())) {
+    for (const ProcessUse &use :
+         processUseOnCpus(processUseBetween(before.processes, after.processes, ticksPerSecond, getpid()), cpus)) {
         const auto same = std::find_if(busiest.begin(), busiest.end(),
                                        [&](const ProcessSeconds &known) { return known.command == use.command; });
         if (namesProcesses && same != busiest.end())

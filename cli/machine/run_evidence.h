@@ -37,8 +37,9 @@ struct RunEvidence {
     int cpu = -1;  // the CPU the run ended on
     // That CPU's frequency at the end, where the kernel gives one.
     std::optional<double> cpuMhz;
-    // The other processes that used CPU time during the run, by command,
-    // busiest first, three at most; empty where /proc gives none.
+    // The other processes that used CPU time during the run on its CPU or
+    // its core's other threads (where each ran last), by command, busiest
+    // first, three at most; empty where /proc gives none.
     std::vector<ProcessSeconds> busiestProcesses;
     // The busy share of the busiest other hardware thread of the run's
     // core; none without SMT.
@@ -82,7 +83,8 @@ public:
 
 private:
     std::optional<double> cpuMhz(int cpu) const;
-    std::vector<ProcessSeconds> busiestProcesses(const MachineSample &before, const MachineSample &after) const;
+    std::vector<ProcessSeconds> busiestProcesses(const MachineSample &before, const MachineSample &after,
+                                                 const std::vector<int> &cpus) const;
 
     SystemFiles files;
     bool namesProcesses;

@@ -100,10 +100,11 @@ namespace {
 
 // Pids above any machine's pid_max, so that none is the test's own.
 constexpr int Make = 5'000'001, Compiler = 5'000'002, OtherCompiler = 5'000'003, Editor = 5'000'004,
-              Idle = 5'000'005;
+              Idle = 5'000'005, Elsewhere = 5'000'006;
 
 // Two CPUs on one core, with the given busy and total ticks of CPU 1 and
-// throttle counts of CPU 0, and the processes' user ticks.
+// throttle counts of CPU 0, and the processes' user ticks; the busiest of
+// all runs on another core, CPU 4.
 FakeRoot::Files machineAt(long siblingBusy, long siblingTotal, int throttled, long make, long compilers, long editor)
 {
     const long siblingIdle = siblingTotal - siblingBusy;
@@ -118,6 +119,7 @@ FakeRoot::Files machineAt(long siblingBusy, long siblingTotal, int throttled, lo
         {"proc/" + std::to_string(OtherCompiler) + "/stat", processStatLine(OtherCompiler, "cc1plus", compilers, 0)},
         {"proc/" + std::to_string(Editor) + "/stat", processStatLine(Editor, "my editor (x)", editor, 0)},
         {"proc/" + std::to_string(Idle) + "/stat", processStatLine(Idle, "sleeper", 5, 5)},
+        {"proc/" + std::to_string(Elsewhere) + "/stat", processStatLine(Elsewhere, "stress-ng", 3 * make, 0, 100, 4)},
     };
 }
 
@@ -134,7 +136,8 @@ TEST(RunEvidence, BusiestOtherProcessesSiblingAndHeat)
     const RunEvidence evidence = reader.between(start, end, EvidenceReader(before.files()).sampleMachine(),
                                                 reader.sampleMachine());
 
-    ASSERT_EQ(evidence.busiestProcesses.size(), 3u) << "three at most; the idle process is not among them";
+    ASSERT_EQ(evidence.busiestProcesses.size(), 3u)
+        << "three at most; the idle process is not among them, nor the one on another core";
     EXPECT_EQ(evidence.busiestProcesses[0].command, "make");
     EXPECT_DOUBLE_EQ(evidence.busiestProcesses[0].cpuSeconds, 2.0);
     EXPECT_EQ(evidence.busiestProcesses[1].command, "cc1plus") << "the two compilers add up";
