@@ -13,8 +13,8 @@ struct CheckAnswer {
     std::vector<Finding> findings;
 };
 
-// One way to write check's answer: text for people, or JSON, described in
-// the manual page.
+// One way to write check's answer: text, Markdown, AsciiDoc or HTML for
+// people, or JSON for scripts, described in the manual page.
 using CheckFormat = DocumentFormat<CheckAnswer>;
 
 // Every format of check, and one by its name, or none.

@@ -6,7 +6,8 @@
 #include "cli/compare/compared_pair.h"
 #include "cli/output/document_format.h"
 
-// One way to write the result of compare: text, JSON or HTML.
+// One way to write the result of compare: text, JSON, HTML, AsciiDoc or
+// Markdown.
 using ComparisonFormat = DocumentFormat<ComparisonResult>;
 
 // Every format of compare, and one by its name, or none.

@@ -8,9 +8,10 @@ const ComparisonFormat &comparisonHtmlFormat();
 
 const std::vector<const ComparisonFormat *> &comparisonFormats()
 {
-    static const MarkupFormat<ComparisonResult, comparisonMarkup> asciidoc(asciidocLanguage());
+    static const MarkupFormat<ComparisonResult, comparisonMarkup> asciidoc(asciidocLanguage()),
+        markdown(markdownLanguage());
     static const std::vector<const ComparisonFormat *> formats = {&comparisonTextFormat(), &comparisonJsonFormat(),
-                                                                  &comparisonHtmlFormat(), &asciidoc};
+                                                                  &comparisonHtmlFormat(), &asciidoc, &markdown};
     return formats;
 }
 

@@ -2,10 +2,10 @@
 # Every report the command-line program writes, from the fake machine's
 # fixed measurements, against the files in expected/: the text on standard
 # output and error, each format in a file, a measurement on every CPU in
-# each format, an interrupted one, and compare's result in each of its
-# formats. The formats are the ones the program lists, so a new one brings
-# its golden files. A change of output shows as a change of these files in
-# review.
+# each format, an interrupted one, and compare's result and check's answer
+# in each of their formats. The formats are the ones the program lists, so
+# a new one brings its golden files. A change of output shows as a change
+# of these files in review.
 #   golden_test.sh            compare with expected/
 #   golden_test.sh --update   rewrite expected/ from this build
 # with FAKE_MACHINE (the program on a fake /proc and /sys and clock) and
@@ -94,6 +94,7 @@ become_program() {
 program() { (become_program "$@"); }
 formats=$(format_names program) || fail "the program lists no formats"
 compare_formats=$(format_names program compare) || fail "compare lists no formats"
+check_formats=$(format_names program check) || fail "check lists no formats"
 
 # record <case> <command...>: runs the command in a folder of its own and
 # writes its exit code, standard output and error, and every file it left,
@@ -174,6 +175,9 @@ record check_text program check --cpu 0
 record check_json program check --cpu 0 --json
 record check_file program check --cpu 0 -o answer.json
 record check_format_text program check --cpu 0 --format text
+for format in $check_formats; do
+    [ -e "$actual/check_$format" ] || record "check_$format" program check --cpu 0 --format "$format"
+done
 quiet="$work/quiet"
 mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
 printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"

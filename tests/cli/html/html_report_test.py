@@ -10,7 +10,7 @@ fake machine, parses it as strict HTML5 and each chart as XML, loads it in
 headless Chromium in the light and the dark colour scheme and in print at
 the width of A4, and checks in the page what a reader sees: a mark a run,
 nothing outside its chart or on other text, the contrast of all text, no
-script, and the hostile host name and CPU model as text.
+script, and the hostile host name, CPU model and process name as text.
 """
 
 import os
@@ -75,17 +75,17 @@ class Work:
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def program(self, *arguments, **environment):
+    def program(self, *arguments, exit_status=0, **environment):
         """The fake machine's program, bounded in time."""
         completed = subprocess.run([os.environ["FAKE_MACHINE"], *arguments],
                                    env=dict(self.environment, **environment), cwd=self.folder,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-        if completed.returncode != 0:
+        if completed.returncode != exit_status:
             fail("%s exited %d: %s" % (" ".join(arguments), completed.returncode, completed.stderr.decode()))
         return completed
 
 
-def parse_strictly(name, text):
+def parse_strictly(name, text, charted=True):
     """Strict HTML5, and each chart as XML on its own."""
     try:
         html5lib.HTMLParser(strict=True).parse(text)
@@ -93,7 +93,7 @@ def parse_strictly(name, text):
     except Exception as error:  # html5lib raises a ParseError with the position
         fail("%s is not strict HTML5: %s" % (name, error))
     charts = re.findall(r"<svg\b.*?</svg>", text, re.S)
-    if not charts:
+    if charted and not charts:
         fail("%s has no chart" % name)
     for chart in charts:
         try:
@@ -137,9 +137,9 @@ def look(browser, name, page, pictures, scheme):
     return seen
 
 
-def examine(browser, name, page, pictures):
+def examine(browser, name, page, pictures, charted=True):
     """Both schemes and print; the light scheme's findings for the case."""
-    parse_strictly(name, pathlib.Path(page).read_text(encoding="utf-8"))
+    parse_strictly(name, pathlib.Path(page).read_text(encoding="utf-8"), charted)
     seen = look(browser, name, page, pictures, "light")
     look(browser, name, page, pictures, "dark")
     browser.open(page, width=A4_PRINT_WIDTH, height=1000, media="print")
@@ -253,6 +253,27 @@ def case_compare(work, browser, pictures):
         fail("compare: no verdict in words")
     if "BASE: " + HOSTILE + " (base.json)" not in seen["text"]:
         fail("compare: the hostile host name of BASE is not shown as text")
+
+
+def case_check(work, browser, pictures):
+    # A process of a hostile name used CPU time during the look.
+    start = pathlib.Path(work.environment["FAKE_ROOT"])
+    end = pathlib.Path(work.path("root-end"))
+    shutil.copytree(start, end)
+    (end / "proc/stat").write_text("cpu  8 0 0 192 0 0 0 0 0 0\ncpu0 4 0 0 96 0 0 0 0 0 0\n"
+                                   "cpu1 4 0 0 96 0 0 0 0 0 0\n")
+    for root, ticks in ((start, 0), (end, 92)):
+        (root / "proc/5000001").mkdir()
+        (root / "proc/5000001/stat").write_text(
+            "5000001 (%s) R 1 1 1 0 -1 4194560 100 0 0 0 %d 0 0 0 20 0 1 0 100 1000000 100 0 1 1 0 0 0 0 0 0 0 0 0 "
+            "0 17 0 0 0\n" % (HOSTILE, ticks))
+    page = work.path("check.html")
+    work.program("check", "--cpu", "0", "-o", page, exit_status=3, FAKE_ROOT_END=str(end) + "/")
+    seen = examine(browser, "check", page, pictures, charted=False)
+    if "CPU 0: not ready for a measurement" not in seen["text"]:
+        fail("check: no verdict in words")
+    if HOSTILE + " (pid 5000001" not in seen["text"]:
+        fail("check: the hostile process name is not shown as text")
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}

@@ -671,9 +671,9 @@ assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], ch
     FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/no-folder/answer.txt" >"$work/out" 2>"$work/err"
     check "-o in no folder: exit code" "$?" 1
     check "-o in no folder: one line" "$(wc -l <"$work/err")" 1
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.html" 2>"$work/err"
-    check "-o answer.html: exit code" "$?" 2
-    [ -e "$work/answer.html" ] && fail "-o answer.html: a file was made"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.csv" 2>"$work/err"
+    check "-o answer.csv: exit code" "$?" 2
+    [ -e "$work/answer.csv" ] && fail "-o answer.csv: a file was made"
 
     # On this machine, a spinner started here is named among the busiest
     # processes, and the machine is not ready while it spins.
