@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "cli/terminal/locale_encoding.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -59,7 +60,9 @@ void installTranslations(QCoreApplication &application)
         QCoreApplication::installTranslator(englishPlurals);
         installEnglishPluralsLookup(englishForm);
     }
-    if (messagesOfTheCLocale())
+    // Outside a UTF-8 locale the Russian words cannot be written in the
+    // locale's characters: English, which every character set holds.
+    if (messagesOfTheCLocale() || !localeIsUtf8())
         return;
     const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
     const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"),

@@ -1006,6 +1006,14 @@ case_languages() {
         "in_$language" "$PROGRAM" compare --json "$work/base.json" "$work/faster.json" >"$work/$language.compare.json"
     done
     cmp "$work/english.compare.json" "$work/russian.compare.json" || fail "compare --json differs in Russian"
+    # Outside a UTF-8 locale, the Russian words could not be written in its
+    # characters: English, whatever the language asked for.
+    localedef -i ru_RU -f KOI8-R "$locales/ru_RU.KOI8-R" 2>"$work/localedef" ||
+        [ -f "$locales/ru_RU.KOI8-R/LC_CTYPE" ] || fail "localedef KOI8-R: $(cat "$work/localedef")"
+    check "the help under ru_RU.KOI8-R" \
+        "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG=ru_RU.KOI8-R \
+            SKOROSCHET_CLI_TRANSLATIONS="$TRANSLATIONS" "$PROGRAM" --help | head -3)" \
+        "$(in_english "$PROGRAM" --help | head -3)"
     finish "people read their language, scripts the same in every one"
 }
 
