@@ -50,6 +50,7 @@ MachineLook lookAtMachine(const SystemFiles &files, const EvidenceReader &eviden
     look.boost = devices.boost();
     look.siblings = devices.siblingsOf(cpu);
     look.isolatedCpus = devices.isolated();
+    look.othersHidden = othersProcessesHidden(files, geteuid());
 
     const EvidenceReader::MachineSample before = evidence.sampleMachine();
     const double from = monotonicSeconds();

@@ -26,6 +26,7 @@ struct MachineLook {
     // The five busiest other processes on the CPU or its core's other
     // threads (where each ran last).
     std::vector<BusyProcess> busiest;
+    bool othersHidden = false;  // /proc shows this user's processes alone
     Conditions conditions;             // load, governor, battery, hypervisor...
     std::optional<bool> boost;
     std::optional<double> stealShare;  // of the CPU, over the look

@@ -27,6 +27,14 @@ template <class Compose> Finding findingOf(const char *code, const Compose &comp
 
 void addProcesses(const MachineLook &look, std::vector<Finding> &findings)
 {
+    if (look.othersHidden)
+        findings.push_back(findingOf(
+            "hidden_processes",
+            [] {
+                return words("Check", "/proc hides other users' processes (hidepid): only yours are listed; run "
+                                      "check as root to see every process");
+            },
+            false));
     for (const BusyProcess &process : look.busiest)
         if (process.cpuShare >= BusyProcessShare)
             findings.push_back(findingOf(

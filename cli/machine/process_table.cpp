@@ -47,6 +47,23 @@ bool isPid(const std::string &name)
 
 }  // namespace
 
+bool othersProcessesHidden(const SystemFiles &files, unsigned user)
+{
+    if (user == 0)
+        return false;
+    for (const std::string &line : files.lines("proc/self/mounts").value_or(std::vector<std::string>())) {
+        std::istringstream fields(line);
+        std::string device, point, type, options;
+        if (!(fields >> device >> point >> type >> options) || point != "/proc" || type != "proc")
+            continue;
+        std::istringstream each(options);
+        for (std::string option; std::getline(each, option, ',');)
+            if (option.rfind("hidepid=", 0) == 0)
+                return option != "hidepid=0" && option != "hidepid=off";
+    }
+    return false;
+}
+
 std::optional<unsigned> processOwner(const SystemFiles &files, int pid)
 {
     struct stat status {};
@@ -83,8 +100,8 @@ std::vector<ProcessUse> processUseOnCpus(const std::vector<ProcessUse> &uses, co
     return on;
 }
 
-std::vector<ProcessUse> processUseBetween(const ProcessTable &before, const ProcessTable &after,
-                                          long ticksPerSecond, int leftOutPid)
+std::vector<ProcessUse> processUseBetween(const ProcessTable &before, const ProcessTable &after, long ticksPerSecond,
+                                          int leftOutPid)
 {
     std::vector<ProcessUse> used;
     if (ticksPerSecond <= 0)
@@ -95,8 +112,8 @@ std::vector<ProcessUse> processUseBetween(const ProcessTable &before, const Proc
             continue;
         while (earlier != before.end() && earlier->pid < process.pid)
             ++earlier;
-        const bool same = earlier != before.end() && earlier->pid == process.pid &&
-                          earlier->startTicks == process.startTicks;
+        const bool same =
+            earlier != before.end() && earlier->pid == process.pid && earlier->startTicks == process.startTicks;
         const std::int64_t ticks = process.cpuTicks - (same ? earlier->cpuTicks : 0);
         if (ticks <= 0)
             continue;

@@ -25,6 +25,11 @@ using ProcessTable = std::vector<ProcessTime>;
 // such a line.
 std::optional<ProcessTime> parseProcessStat(const std::string &line);
 
+// Whether /proc hides other users' processes from the user (mounted with
+// hidepid, which root is above), so that a table of them holds the user's
+// own alone.
+bool othersProcessesHidden(const SystemFiles &files, unsigned user);
+
 // Reads every process of /proc. A process that ends while it is read, or
 // whose entry cannot be read, is left out.
 ProcessTable readProcessTable(const SystemFiles &files);

@@ -165,6 +165,10 @@
         <source>the load average over the last minute is %1: the machine has been busy; wait until it falls below %2</source>
         <translation>средняя загрузка за последнюю минуту — %1: машина была занята; дождитесь, пока загрузка опустится ниже %2</translation>
     </message>
+    <message>
+        <source>/proc hides other users&apos; processes (hidepid): only yours are listed; run check as root to see every process</source>
+        <translation>/proc скрывает процессы других пользователей (hidepid): в списке только ваши; запустите check от root, чтобы увидеть все процессы</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

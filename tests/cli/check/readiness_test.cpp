@@ -93,6 +93,7 @@ const Case Cases[] = {
      true},
     {"on an isolated CPU", [](MachineLook &look) { look.isolatedCpus = std::vector<int>{1}; }, {}, true},
     {"boost", [](MachineLook &look) { look.boost = true; }, {"boost"}, true},
+    {"other users' processes hidden", [](MachineLook &look) { look.othersHidden = true; }, {"hidden_processes"}, true},
 };
 
 }  // namespace

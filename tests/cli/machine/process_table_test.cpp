@@ -43,6 +43,29 @@ TEST(ProcessTable, ParsesTheKernelsLine)
     EXPECT_EQ(make.lastCpu, 3);
 }
 
+TEST(ProcessTable, OtherUsersHiddenByTheMountOfProc)
+{
+    struct Case {
+        const char *mounts;
+        unsigned user;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"proc /proc proc rw,nosuid,nodev,noexec,relatime,hidepid=invisible 0 0\n", 1000, true},
+        {"proc /proc proc rw,relatime,hidepid=2,gid=4 0 0\n", 1000, true},
+        {"proc /proc proc rw,relatime,hidepid=invisible 0 0\n", 0, false},
+        {"proc /proc proc rw,relatime,hidepid=0 0 0\n", 1000, false},
+        {"proc /proc proc rw,relatime 0 0\n", 1000, false},
+        {"proc /mnt/other proc rw,hidepid=2 0 0\nproc /proc proc rw 0 0\n", 1000, false},
+        {"", 1000, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mounts);
+        const FakeRoot machine(FakeRoot::Files{{"proc/self/mounts", c.mounts}});
+        EXPECT_EQ(othersProcessesHidden(machine.files(), c.user), c.hidden);
+    }
+}
+
 TEST(ProcessTable, VanishedReusedAndUnreadableProcesses)
 {
     const FakeRoot before(FakeRoot::Files{
