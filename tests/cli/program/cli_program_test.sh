@@ -603,15 +603,16 @@ case_evidence() {
     check "the fake machine: flagged runs" "$(grep -E '^run [0-9]/3: .*flagged' "$work/out" | cut -d: -f1)" "run 2/3"
     grep -qE '^run 2/3: .*\(flagged: CPU share 91.0 % \(below 98 %\)\)$' "$work/out" ||
         fail "the fake machine's disturbed run: $(grep '^run 2' "$work/out")"
-    # A real busy process on the counting CPU for the second run flags it
-    # with the reason and is named in it. Other work of the machine's own
-    # may flag the other runs too, so only the disturbed one is judged. Each
-    # run lasts a real second; the spinner, under a name of its own and at a
-    # higher priority than the program, takes most of it.
+    # A real busy process on the counting CPU from before the first run to
+    # the end of the second flags the second with the reason and is named
+    # in it: started before the program, so that no start of its, however
+    # slow on a loaded machine, can miss the run. Other work of the
+    # machine's own may flag the other runs too, so only the second is
+    # judged. Each run lasts a real second; the spinner, under a name of
+    # its own and at a higher priority than the program, takes most of it.
+    start_spinner "$first_cpu"
     env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu "$first_cpu" >"$work/out" 2>"$work/err" &
     pid=$!
-    wait_for 100 grep -q '^run 1/3: ' "$work/out" || fail "the first run never ended"
-    start_spinner "$first_cpu"
     wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
     stop_spinner
     wait_for_exit 100 "$pid" "the disturbed measurement"
