@@ -3,8 +3,9 @@
 # the program against a minimal Qt window (under Xvfb), the repeatability of
 # five 10-second runs, the cost of the command-line program's progress line,
 # where the run-to-run spread comes from, what could slow the program's run
-# and what the per-run process evidence costs. Takes about thirty minutes,
-# twenty-five of them for the spread.
+# what the per-run process evidence costs, and compare's reading of
+# reports of the largest size against a plain parse of them. Takes about
+# thirty minutes, twenty-five of them for the spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -41,6 +42,11 @@ sh bench/compare_command_bench.sh build-bench/skoroschet-cli
 echo
 echo "== the HTML report of 1000 runs beside the JSON one"
 ./$bench/report_format_bench
+
+echo
+echo "== compare's reading of 32 MiB reports of five shapes, with every check, beside nlohmann's plain parse"
+echo "   (the goal: at most 2 x on every shape)"
+./$bench/report_reader_bench
 
 echo "== the spread of 10-second runs: bare loops, the program, sysbench and the program file, idle and busy,"
 echo "   every other round the other way round"

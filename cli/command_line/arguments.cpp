@@ -1,5 +1,6 @@
 #include "cli/command_line/arguments.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -84,6 +85,24 @@ std::string bytesFromArgument(const QString &argument)
 
 namespace {
 
+// A character's escape, where it needs one: a byte that is not UTF-8 (kept
+// as a lone surrogate), a C0 control or DEL, or a C1 control, which some
+// terminals obey as ESC sequences (written as its UTF-8 bytes).
+bool appendEscape(std::string &shown, char32_t character)
+{
+    char escape[12];
+    if (character >= FirstEscape && character <= FirstEscape + 0x7F)
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(0x80 + (character - FirstEscape)));
+    else if (character < 0x20 || character == 0x7F)
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(character));
+    else if (character >= 0x80 && character <= 0x9F)
+        std::snprintf(escape, sizeof escape, "\\xC2\\x%02X", static_cast<unsigned>(character));
+    else
+        return false;
+    shown += escape;
+    return true;
+}
+
 std::string escapedArgument(const QString &argument, int maxCharacters)
 {
     std::string shown;
@@ -93,20 +112,7 @@ std::string escapedArgument(const QString &argument, int maxCharacters)
             shown += "... (" + std::to_string(bytesFromArgument(argument).size()) + " bytes)";
             break;
         }
-        const char16_t unit = argument[at].unicode();
-        char escape[12];
-        if (unit >= FirstEscape && unit <= FirstEscape + 0x7F) {
-            std::snprintf(escape, sizeof escape, "\\x%02X", 0x80 + (unit - FirstEscape));
-            shown += escape;
-        } else if (unit < 0x20 || unit == 0x7F) {
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(unit));
-            shown += escape;
-        } else if (unit >= 0x80 && unit <= 0x9F) {
-            // The C1 controls, which some terminals obey as ESC sequences:
-            // their UTF-8 bytes.
-            std::snprintf(escape, sizeof escape, "\\xC2\\x%02X", static_cast<unsigned>(unit));
-            shown += escape;
-        } else {
+        if (!appendEscape(shown, argument[at].unicode())) {
             const qsizetype length = argument[at].isHighSurrogate() && at + 1 < argument.size() ? 2 : 1;
             shown += argument.mid(at, length).toStdString();
             at += length - 1;
@@ -127,7 +133,31 @@ std::string shownArgument(const QString &argument)
     return escapedArgument(argument, ShownCharacters);
 }
 
+// As printableArgument(argumentFromBytes(bytes)) writes it, in one pass over
+// the bytes with no QString between, each stretch that needs no escape
+// copied whole: a report's text may be 32 MiB.
 std::string printableText(const std::string &bytes)
 {
-    return printableArgument(argumentFromBytes(bytes));
+    std::string shown;
+    shown.reserve(bytes.size());
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    std::size_t plain = 0;  // where the stretch not yet copied starts
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (data[at] >= 0x20 && data[at] < 0x7F) {
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = utf8Length(data + at, bytes.size() - at, codePoint);
+        const char32_t character = length == 0 ? FirstEscape + (data[at] & 0x7F) : codePoint;
+        std::string escape;
+        if (appendEscape(escape, character)) {
+            shown.append(bytes, plain, at - plain);
+            shown += escape;
+            plain = at + std::max<std::size_t>(length, 1);
+        }
+        at += std::max<std::size_t>(length, 1);
+    }
+    shown.append(bytes, plain, bytes.size() - plain);
+    return shown;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,63 +41,109 @@ Refused notLoadAverages(const std::string &what)
     return {filled(words("ReportReader", "%1 is not a list of three load averages"), {what})};
 }
 
-// A JSON object with a key given twice: JSON readers differ on which one
-// counts, so the report means nothing certain. Found while parsing, where
-// both are still seen; the path names the key ("runs[3].mhz").
-class DuplicateKeys {
+// The deepest a report's values nest: it holds five levels (a run's
+// flags); a document nested deeper is refused before its depth costs time
+// or memory.
+constexpr std::size_t DeepestNesting = 16;
+
+// The document built as nlohmann's own parser builds it, in one pass that
+// stays linear in the input, and refused where a key is given twice (JSON
+// readers differ on which one counts, so the report means nothing certain)
+// or where it nests deeper than a report does. The path names the key
+// ("runs[3].mhz").
+class CheckedDocument {
 public:
-    bool operator()(int, Json::parse_event_t event, const Json &parsed)
+    explicit CheckedDocument(Json &root) : root(root) {}
+
+    bool null() { return place(nullptr); }
+    bool boolean(bool value) { return place(value); }
+    bool number_integer(Json::number_integer_t value) { return place(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return place(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t &) { return place(value); }
+    bool string(Json::string_t &value) { return place(std::move(value)); }
+    bool binary(Json::binary_t &value) { return place(std::move(value)); }
+    bool start_object(std::size_t) { return open(Json::value_t::object); }
+    bool start_array(std::size_t) { return open(Json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(Json::string_t &key)
     {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            open.push_back({true, {}, 0, {}});
-            break;
-        case Json::parse_event_t::array_start:
-            open.push_back({false, {}, 0, {}});
-            break;
-        case Json::parse_event_t::key: {
-            Container &object = open.back();
-            object.key = parsed.get<std::string>();
-            if (!object.keys.insert(object.key).second)
-                throw Refused{filled(words("ReportReader", "%1 is given twice"), {path()})};
-            break;
-        }
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            open.pop_back();
-            valueEnded();
-            break;
-        case Json::parse_event_t::value:
-            valueEnded();
-            break;
-        }
+        Container &object = containers.back();
+        // try_emplace leaves a key it does not take as it was.
+        const auto [at, added] = object.value->get_ref<Json::object_t &>().try_emplace(std::move(key));
+        object.key = added ? &at->first : &key;
+        if (!added)
+            throw Refused{filled(words("ReportReader", "%1 is given twice"), {path()})};
+        slot = &at->second;
         return true;
     }
 
+    // Of the parser's own type, so that its words come through whole.
+    template <typename Fault> bool parse_error(std::size_t, const std::string &, const Fault &fault) { throw fault; }
+
 private:
     struct Container {
-        bool object;
-        std::string key;    // of an object: the last one read
-        std::size_t index;  // of an array: the element being read
-        std::set<std::string> keys;
+        Json *value;
+        const std::string *key = nullptr;  // of an object: the last one read
     };
 
-    void valueEnded()
+    template <typename Value> Json *put(Value &&value)
     {
-        if (!open.empty() && !open.back().object)
-            ++open.back().index;
+        if (containers.empty()) {
+            root = Json(std::forward<Value>(value));
+            // Refused before a line more is read: no report is anything else.
+            if (!root.is_object())
+                throw Refused{words("ReportReader", "not a JSON object")};
+            return &root;
+        }
+        Json &parent = *containers.back().value;
+        if (parent.is_array())
+            return &parent.get_ref<Json::array_t &>().emplace_back(std::forward<Value>(value));
+        *slot = Json(std::forward<Value>(value));
+        return slot;
     }
 
+    template <typename Value> bool place(Value &&value)
+    {
+        put(std::forward<Value>(value));
+        return true;
+    }
+
+    bool open(Json::value_t kind)
+    {
+        if (containers.size() == DeepestNesting)
+            throw Refused{filled(words("ReportReader", "%1 is nested deeper than %2 levels"),
+                                 {path(), std::to_string(DeepestNesting)})};
+        containers.push_back({put(kind)});
+        return true;
+    }
+
+    bool close()
+    {
+        containers.pop_back();
+        return true;
+    }
+
+    // Of the value being read: an array's open element is its last one,
+    // the innermost array's next one is not in it yet.
     std::string path() const
     {
         std::string text;
-        for (const Container &container : open)
-            text += container.object ? (text.empty() ? "" : ".") + printableText(container.key)
-                                     : "[" + std::to_string(container.index) + "]";
+        for (const Container &container : containers) {
+            if (container.value->is_object()) {
+                text += (text.empty() ? "" : ".") + printableText(*container.key);
+            } else {
+                const std::size_t size = container.value->size();
+                text += "[" + std::to_string(&container == &containers.back() ? size : size - 1) + "]";
+            }
+        }
         return text;
     }
 
-    std::vector<Container> open;
+    Json &root;
+    std::vector<Container> containers;
+    Json *slot = nullptr;  // the value of the key last read
 };
 
 const Json &member(const Json &object, const std::string &where, const char *key)
@@ -258,10 +304,9 @@ std::string parseFault(const Json::exception &fault)
     return printableText(words);
 }
 
+// Of a root that is an object, as CheckedDocument builds nothing else.
 ReadReport readDocument(const Json &root, const std::string &name)
 {
-    if (!root.is_object())
-        throw Refused{words("ReportReader", "not a JSON object")};
     ReadReport report;
     report.name = name;
     const Json &format = member(root, "", "format");
@@ -293,8 +338,9 @@ std::optional<ReadReport> readReport(const std::string &text, const std::string 
         return std::nullopt;
     }
     try {
-        DuplicateKeys duplicates;
-        const Json root = Json::parse(text, std::ref(duplicates));
+        Json root;
+        CheckedDocument document(root);
+        Json::sax_parse(text, &document);
         ReadReport report = readDocument(root, name);
         if (report.runs.empty()) {
             error = words("ReportReader", "a report with no runs");

@@ -1466,6 +1466,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>not JSON: %1</source>
         <translation>не JSON: %1</translation>
     </message>
+    <message>
+        <source>%1 is nested deeper than %2 levels</source>
+        <translation>%1 вложен глубже %2 уровней</translation>
+    </message>
 </context>
 <context>
     <name>Sparkline</name>

@@ -10,6 +10,8 @@ TEST(Arguments, BytesThatAreNotUtf8SurviveTheRoundTrip)
     }
     EXPECT_EQ(printableArgument(argumentFromBytes("a\xff\tb")), "a\\xFF\\x09b");
     EXPECT_EQ(printableArgument(argumentFromBytes("отчёт")), "отчёт");
+    // A character of each UTF-8 length, written back byte for byte.
+    EXPECT_EQ(printableText("a\u00e9\u20ac\U0001F600"), "a\u00e9\u20ac\U0001F600");
 }
 
 TEST(Arguments, NoOverlongFormOrControlReachesAMessage)
@@ -29,10 +31,13 @@ TEST(Arguments, NoOverlongFormOrControlReachesAMessage)
         // ESC, DEL and the C1 control CSI, which some terminals obey.
         {"a\x1b[2Jb\x7f", "a\\x1B[2Jb\\x7F"},
         {"\xC2\x9B" "2J", "\\xC2\\x9B2J"},
+        // A character cut short at the end.
+        {"ab\xE2\x82", "ab\\xE2\\x82"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(shownArgument(argumentFromBytes(c.bytes)), c.shown);
+        EXPECT_EQ(printableText(c.bytes), c.shown);
         EXPECT_EQ(bytesFromArgument(argumentFromBytes(c.bytes)), c.bytes);
     }
 }

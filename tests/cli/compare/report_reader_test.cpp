@@ -86,6 +86,23 @@ std::string twice(std::string json, const std::string &keyAndValue)
     return json.insert(at + keyAndValue.size(), ", " + keyAndValue);
 }
 
+// Arrays nested in each other, as many as asked.
+QJsonArray nested(int arrays)
+{
+    QJsonArray innermost;
+    for (int i = 1; i < arrays; ++i)
+        innermost = QJsonArray{innermost};
+    return innermost;
+}
+
+std::string repeated(const std::string &piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 }  // namespace
 
 TEST(ReportReader, RefusesWhatNoMeasurementGives)
@@ -96,7 +113,7 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
     struct Case {
         const char *what;
         std::string text;
-        const char *error;
+        std::string error;
     };
     const Case cases[] = {
         {"nothing", "", "empty: no report in it"},
@@ -104,6 +121,7 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
         {"not JSON", "{\"format\": 1,", "not JSON: at line 1, column 14: syntax error"},
         {"null", "null", "not a report: not a JSON object"},
         {"an array", "[1, 2]", "not a report: not a JSON object"},
+        {"an array, refused before its end", "[{}, {", "not a report: not a JSON object"},
         {"a number past a double", "{\"format\": 1e400}", "not JSON: number overflow"},
         {"another format", text(with(good, "format", 2)), "a report of format 2, this program reads format 1"},
         {"no format", text(with(good, "format", missing)), "not a report: format is missing"},
@@ -152,6 +170,10 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
         {"a run's key twice", twice(goodText, "\"mhz\": 1000"), "not a report: runs[0].mhz is given twice"},
         {"a condition twice", twice(goodText, "\"governor\": null"),
          "not a report: conditions.governor is given twice"},
+        {"the third run's key twice", twice(goodText, "\"mhz\": 999"), "not a report: runs[2].mhz is given twice"},
+        // 17 levels with the report's own.
+        {"nested deeper than a report may be", text(with(good, "deep", nested(16))),
+         "not a report: deep" + repeated("[0]", 15) + " is nested deeper than 16 levels"},
         {"no run at all", text(with(good, "runs", QJsonArray{})), "a report with no runs"},
     };
     for (const Case &c : cases) {
@@ -167,6 +189,7 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
     EXPECT_EQ(read->runs.size(), 3u);
     EXPECT_EQ(read->runs[1].result.Mhz, 1001);
     EXPECT_EQ(read->conditions.at("arithmetic"), FieldValue(std::string("x87")));
+    EXPECT_TRUE(readReport(text(with(good, "deep", nested(15))), "r.json", error)) << error;
 }
 
 TEST(ReportReader, ReadsEveryConditionAsTheReportWroteIt)

@@ -861,6 +861,18 @@ case_compare_input() {
         grep -qE 'evil\\{1,2}x0Averdict: faster \\{1,2}x1B\[2J' "$work/out" || fail "compare $format: the host not escaped: $(grep evil "$work/out")"
     done
 
+    # Nested as deep as the size limit lets a file be: refused at once in
+    # one line, under a memory limit that a tree of that depth would break.
+    { printf '{"runs": '; head -c $(((32 << 20) - 9)) /dev/zero | tr '\0' '['; } >"$work/deep.json"
+    (
+        ulimit -v 1500000
+        exec "$PROGRAM" compare "$work/base.json" "$work/deep.json"
+    ) >"$work/out" 2>"$work/err"
+    check "compare with 32 MiB of nested arrays: exit code" "$?" 2
+    check "compare with 32 MiB of nested arrays: lines on standard error" "$(wc -l <"$work/err")" 1
+    grep -qF "deep.json: not a report: runs[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 16 levels" \
+        "$work/err" || fail "compare with 32 MiB of nested arrays: $(head -c 300 "$work/err")"
+
     "$PROGRAM" compare --help >"$work/out" || fail "compare --help exited $?"
     grep -q '^Usage: .*skoroschet-cli compare \[options\] BASE.json' "$work/out" || fail "compare --help: $(head -1 "$work/out")"
     "$PROGRAM" compare --help-all >/dev/null
