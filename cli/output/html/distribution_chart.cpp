@@ -7,7 +7,6 @@
 #include "cli/output/html/svg_chart.h"
 #include "cli/output/number_text.h"
 #include "cli/stats/order_statistics.h"
-#include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -36,8 +35,12 @@ double jitter(std::size_t index)
 std::string fitted(const std::string &label)
 {
     constexpr std::size_t Longest = 90;
-    // By the characters, never inside one: Cyrillic takes two bytes each.
-    return shownWidth(label) <= Longest ? label : cutToWidth(label, Longest - 1) + "…";
+    if (label.size() <= Longest)
+        return label;
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(label[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 character
+    return label.substr(0, cut) + "…";
 }
 
 std::string row(const LabelledSample &sample, const Scale &x, double top, double radius)
