@@ -32,12 +32,11 @@ Subcommand *chosen(const QStringList &arguments, const std::vector<Subcommand *>
 // "skoroschet-cli: compare: …", on one line.
 std::string errorLine(const Subcommand &subcommand, const std::string &message)
 {
-    std::string line =
-        messageLine((subcommand.name().isEmpty() ? "" : subcommand.name().toStdString() + ": ") + message);
-    for (char &c : line)
+    std::string joined = message;
+    for (char &c : joined)
         if (c == '\n')
             c = ' ';
-    return line;
+    return messageLine((subcommand.name().isEmpty() ? "" : subcommand.name().toStdString() + ": ") + joined);
 }
 
 }  // namespace

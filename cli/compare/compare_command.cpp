@@ -14,6 +14,7 @@
 #include "cli/compare/report_file.h"
 #include "cli/output/destination.h"
 #include "cli/terminal/console.h"
+#include "cli/output/outside_text.h"
 #include "cli/terminal/messages.h"
 #include "cli/words/words.h"
 
@@ -45,7 +46,10 @@ std::list<ReadReport> readReports(const std::vector<QString> &files, bool standa
         if (read)
             report = readReport(read->text, name, error);
         if (!report)
-            throw BadInput(shownArgument(file) + ": " + error);
+            // A value the report holds (a flag's code, a key) may be megabytes
+            // long: cut as an argument is, and the whole line too.
+            throw BadInput(shownArgument(file) + ": " +
+                           cutTerminalText(longWordsCut(error, ShownArgumentCharacters), 10 * ShownArgumentCharacters));
         report->file = read->identity;
         reports.push_back(std::move(*report));
     }

@@ -1,5 +1,6 @@
 // Markdown as issue trackers read it: pipe tables, fenced code.
 #include "cli/output/markup_document.h"
+#include "cli/output/outside_text.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ std::string row(const std::vector<std::string> &cells)
 {
     std::string text = "|";
     for (const std::string &c : cells)
-        text += " " + barredCell(c) + " |";
+        text += " " + barredCell(markdownText(c)) + " |";
     return text + "\n";
 }
 
@@ -20,7 +21,7 @@ public:
     // headings.
     std::string heading(const MarkupHeading &heading) const override
     {
-        return std::string(heading.level + 2, '#') + " " + barredCell(heading.text) + "\n";
+        return std::string(heading.level + 2, '#') + " " + barredCell(markdownText(heading.text)) + "\n";
     }
 
     // Markdown has no caption. A table of name and value has always had
@@ -41,7 +42,13 @@ public:
     }
 
     std::string literal(const MarkupLiteral &literal) const override { return fenced("```", literal.lines); }
-    std::string list(const MarkupList &list) const override { return marked("- ", list.items); }
+    std::string list(const MarkupList &list) const override
+    {
+        std::vector<std::string> items;
+        for (const std::string &item : list.items)
+            items.push_back(markdownItem(item));
+        return marked("- ", items);
+    }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/output/outside_text.h"
 #include "cli/words/shown_width.h"
 
 namespace {
@@ -27,13 +28,16 @@ std::string textTable(const MarkupTable &table, const std::string &indent)
     if (!table.headings.empty())
         lines.push_back(table.headings);
     lines.insert(lines.end(), table.rows.begin(), table.rows.end());
+    for (auto &cells : lines)
+        for (std::string &cell : cells)
+            cell = terminalText(cell);
     std::vector<std::size_t> widths;
     for (const auto &cells : lines) {
         widths.resize(std::max(widths.size(), cells.size()));
         for (std::size_t i = 0; i < cells.size(); ++i)
             widths[i] = std::max(widths[i], shownWidth(cells[i]));
     }
-    std::string text = table.caption.empty() ? "" : table.caption + "\n";
+    std::string text = table.caption.empty() ? "" : terminalText(table.caption) + "\n";
     for (const auto &cells : lines)
         text += line(cells, widths, table, indent);
     return text;

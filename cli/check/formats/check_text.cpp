@@ -3,10 +3,19 @@
 #include "cli/check/formats/check_markup.h"
 
 #include "cli/output/number_text.h"
+#include "cli/output/outside_text.h"
 #include "cli/output/text_table.h"
 #include "cli/words/words.h"
 
 namespace {
+
+// The findings name processes, which may hold any character.
+std::vector<std::string> shown(std::vector<std::string> findings)
+{
+    for (std::string &finding : findings)
+        finding = terminalText(finding);
+    return findings;
+}
 
 std::string processesText(const MachineLook &look)
 {
@@ -22,7 +31,7 @@ std::string readingsText(const MachineLook &look)
 {
     std::string text;
     for (const std::vector<std::string> &row : readingsTable(look).rows)
-        text += row[0] + ": " + row[1] + "\n";
+        text += row[0] + ": " + terminalText(row[1]) + "\n";
     return text;
 }
 
@@ -34,9 +43,9 @@ public:
     {
         std::string text = verdictSentence(answer) + "\n" + processesText(answer.look) + readingsText(answer.look);
         if (!readyFor(answer.findings))
-            text += headedList(words("Check", "what to do first:"), shownFindings(answer.findings, true));
+            text += headedList(words("Check", "what to do first:"), shown(shownFindings(answer.findings, true)));
         if (const std::vector<std::string> notes = shownFindings(answer.findings, false); !notes.empty())
-            text += headedList(words("Check", "worth knowing:"), notes);
+            text += headedList(words("Check", "worth knowing:"), shown(notes));
         return text;
     }
 };

@@ -6,6 +6,7 @@
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/formats/comparison_words.h"
 #include "cli/output/number_text.h"
+#include "cli/output/outside_text.h"
 #include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
@@ -15,7 +16,8 @@ std::string sideLine(const std::string &label, const ComparedSide &side)
 {
     return label +
            filled(words("Compare", "%1, %2, median %3 (%4)"),
-                  {side.report->host, runsText(side), mhzText(side.medianMhz), side.report->name}) +
+                  {terminalText(side.report->host), runsText(side), mhzText(side.medianMhz),
+                   terminalText(side.report->name)}) +
            "\n";
 }
 
@@ -38,7 +40,7 @@ std::string pairText(const ComparedPair &pair)
         return text + words("Compare", "caveats: none") + "\n";
     text += words("Compare", "caveats:") + "\n";
     for (const std::string &caveat : caveats)
-        text += "  " + caveat + "\n";
+        text += "  " + terminalText(caveat) + "\n";
     return text;
 }
 

@@ -1,12 +1,34 @@
 #include "cli/output/html/html_text.h"
 
+#include "cli/output/outside_text.h"
 #include "cli/output/utf8_text.h"
+
+namespace {
+
+// What a strict HTML5 parser refuses in the stream (controls other than
+// tab and line ends, and noncharacters), and a bidirectional control,
+// which could turn round the text after it: each as U+FFFD.
+bool refused(char32_t c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || isBidiControl(c);
+}
+
+}  // namespace
 
 std::string escapedHtml(const std::string &text)
 {
     std::string escaped;
-    for (char c : validUtf8(text)) {
-        switch (c) {
+    const auto *data = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = utf8CharacterAt(data + at, text.size() - at, codePoint);
+        if (length == 0 || refused(codePoint)) {
+            escaped += "\xEF\xBF\xBD";  // U+FFFD
+            at += length == 0 ? 1 : length;
+            continue;
+        }
+        switch (codePoint) {
         case '&':
             escaped += "&amp;";
             break;
@@ -23,8 +45,9 @@ std::string escapedHtml(const std::string &text)
             escaped += "&#39;";
             break;
         default:
-            escaped += c;
+            escaped.append(text, at, length);
         }
+        at += length;
     }
     return escaped;
 }

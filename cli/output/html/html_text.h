@@ -8,7 +8,9 @@
 // Text from the machine or the command line as HTML and SVG take it: valid
 // UTF-8, with & < > " ' as character references, so that a host name of
 // "<script>" reads as those characters in an element and in an attribute
-// alike.
+// alike; a byte that is not UTF-8, a control other than tab and line ends,
+// a noncharacter and a bidirectional control as U+FFFD, which a strict
+// parser takes and which turns no text round.
 std::string escapedHtml(const std::string &text);
 
 // <tag class="...">escaped text</tag>; the class is left out when empty.

@@ -1,4 +1,5 @@
 // One row a counted run, as RFC 4180 has it, for spreadsheets and scripts.
+#include "cli/output/outside_text.h"
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
 #include "cli/report/report_fields.h"
@@ -6,21 +7,11 @@
 
 namespace {
 
-std::string quoted(const std::string &field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string text = "\"";
-    for (char c : field)
-        text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return text + "\"";
-}
-
 std::string row(const std::vector<std::string> &fields)
 {
     std::string text;
     for (const std::string &field : fields)
-        text += (text.empty() ? "" : ",") + quoted(field);
+        text += (text.empty() ? "" : ",") + csvField(field);
     return text + "\r\n";
 }
 

@@ -6,13 +6,15 @@
 #include <charconv>
 
 #include "cli/report/formats/report_format.h"
+#include "cli/output/outside_text.h"
 #include "cli/output/utf8_text.h"
 #include "cli/report/report_assembly.h"
 #include "cli/words/words.h"
 
 namespace {
 
-std::string escaped(const std::string &text, bool quoted)
+// A HELP line's text, the program's own: \\ and \n escaped.
+std::string escapedHelp(const std::string &text)
 {
     std::string result;
     // Prometheus takes only UTF-8.
@@ -21,8 +23,6 @@ std::string escaped(const std::string &text, bool quoted)
             result += "\\\\";
         else if (c == '\n')
             result += "\\n";
-        else if (c == '"' && quoted)
-            result += "\\\"";
         else
             result += c;
     }
@@ -44,7 +44,7 @@ std::string sampleLine(const char *name, const MetricLabels &seriesLabels, const
     std::string labels;
     for (const MetricLabels *group : {&seriesLabels, &sample.labels})
         for (const auto &[label, value] : *group)
-            labels += (labels.empty() ? "" : ",") + label + "=\"" + escaped(value, true) + "\"";
+            labels += (labels.empty() ? "" : ",") + label + "=\"" + metricLabelValue(value) + "\"";
     return std::string(name) + (labels.empty() ? "" : "{" + labels + "}") + " " + number(sample.value) + "\n";
 }
 
@@ -59,7 +59,7 @@ std::string prometheusExposition(const std::vector<LabelledSeries> &series)
         for (const LabelledSeries &one : series)
             for (const MetricSample &sample : metric.samples(one.report))
                 samples += sampleLine(metric.name, one.labels, sample);
-        text += "# HELP " + std::string(metric.name) + " " + escaped(metric.help, false) + "\n";
+        text += "# HELP " + std::string(metric.name) + " " + escapedHelp(metric.help) + "\n";
         text += "# TYPE " + std::string(metric.name) + " gauge\n";
         text += samples;
     }

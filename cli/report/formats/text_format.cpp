@@ -6,6 +6,7 @@
 #include "cli/report/flag_reasons.h"
 #include "cli/report/formats/report_format.h"
 #include "cli/output/number_text.h"
+#include "cli/output/outside_text.h"
 #include "cli/report/report.h"
 #include "cli/report/field_table.h"
 #include "cli/report/report_fields.h"
@@ -33,7 +34,7 @@ std::string runText(const RunRecord &run, const RunPlan &plan)
             : words("TextReport", "%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5", nullptr, iterations);
     return filled(line, {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
                          std::to_string(run.result.Mhz), std::to_string(run.evidence.cpu),
-                         percentText(run.evidence.cpuShare, 1), flagReasons(run)});
+                         percentText(run.evidence.cpuShare, 1), terminalText(flagReasons(run))});
 }
 
 class TextFormat final : public ReportFormat {
@@ -62,21 +63,21 @@ public:
                            {std::to_string(report.runs.size())}) +
                     "\n";
         for (const Field<Report> &field : summaryFields())
-            text += labelOf(field) + ": " + fieldText(field, report) + "\n";
+            text += labelOf(field) + ": " + terminalText(fieldText(field, report)) + "\n";
         for (const std::string &line : sparklineLines(report.runs, report.characterSet))
             text += line + "\n";
         for (const RunRecord &run : report.runs)
             if (run.flagged())
-                text +=
-                    filled(words("TextReport", "flagged: run %1: %2"), {std::to_string(run.number), flagReasons(run)}) +
-                    "\n";
+                text += filled(words("TextReport", "flagged: run %1: %2"),
+                               {std::to_string(run.number), terminalText(flagReasons(run))}) +
+                        "\n";
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);
         for (const Field<Conditions> &field : conditionFields())
-            text += labelOf(field) + ": " + fieldText(field, report.conditions) + "\n";
+            text += labelOf(field) + ": " + terminalText(fieldText(field, report.conditions)) + "\n";
         std::vector<std::string> warnings;
         for (const Warning &warning : report.warnings)
-            warnings.push_back(warning.shown);
+            warnings.push_back(terminalText(warning.shown));
         return text + headedList(words("TextReport", "warnings:"), warnings);
     }
 };

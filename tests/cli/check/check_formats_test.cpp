@@ -37,8 +37,10 @@ struct Case {
 };
 
 const Case MarkupCases[] = {
-    {"markdown", {"| 42 | evil\\|name <b>x</b> | us\\|er | 50.0 |", "- " + Finding}},
-    {"asciidoc", {"|42 |evil\\|name <b>x</b> |us\\|er |50.0", "* " + Finding}},
+    {"markdown",
+     {"| 42 | evil\\|name \\<b>x\\</b> | us\\|er | 50.0 |",
+      "- evil|name \\<b>x\\</b> (pid 42, user us|er) used 50.0 % of a CPU: close it or wait until it ends"}},
+    {"asciidoc", {"|42 |pass:c[evil\\|name <b>x</b>] |us\\|er |50.0", "* pass:c[" + Finding + "]"}},
 };
 
 }  // namespace

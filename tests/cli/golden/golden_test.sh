@@ -184,6 +184,42 @@ printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"
 echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
 FAKE_ROOT="$quiet/" FAKE_ROOT_END="$quiet/" record check_ready program check --cpu 0
 
+# A hostile machine: a host name and a busy process's name that would set a
+# terminal's title, hold a line end, markup and a right-to-left override;
+# every format of each command writes them, and none lets a control or a
+# bidirectional control through (JSON, for scripts, keeps the override as
+# the name holds it).
+hostile_root="$work/hostile-root"
+hostile_root_end="$work/hostile-root-end"
+cp -r "$root" "$hostile_root"
+cp -r "$root_end" "$hostile_root_end"
+hostile_name=$(printf 'sp\033]0;PWN\007n\nner <b>|*x*{x}\342\200\256')
+process 5000006 "$hostile_name" 0 "$hostile_root"
+process 5000006 "$hostile_name" 95 "$hostile_root_end"
+hostile() {
+    measure
+    for format in $formats; do
+        [ "$format" = text ] || measure -q --format "$format" -o "report.$format" || return
+    done
+    cp "$work/compare/faster.json" '<b>*_x_*.json'
+    for format in $compare_formats; do
+        program compare --format "$format" report.json '<b>*_x_*.json' -o "compare.$format" || return
+    done
+    rm '<b>*_x_*.json'
+    for format in $check_formats; do
+        program check --cpu 0 --format "$format" -o "check.$format"
+    done
+}
+FAKE_ROOT="$hostile_root/" FAKE_ROOT_END="$hostile_root_end/" \
+    FAKE_HOST=$(printf 'evil\033]0;PWN\007<b>*x*{x}|_y_\342\200\256') record hostile hostile
+controls='[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]|\r(?!\n)|\xC2[\x80-\x9F]'
+bidi='\xE2\x80[\x8E\x8F\xAA-\xAE]|\xE2\x81[\xA6-\xA9]|\xD8\x9C'
+for file in "$work/hostile.out" "$work/hostile.err" "$work"/hostile/*; do
+    case $file in *.json) pattern=$controls ;; *) pattern="$controls|$bidi" ;; esac
+    perl -0777 -ne "exit 1 if /$pattern/" "$file" || fail "a control reaches $(basename "$file") raw"
+done
+grep -q 'PWN' "$work/hostile/report.html" || fail "the hostile names are not in the report"
+
 # The help and a usage error of each command.
 record help program --help
 record usage_error program --runs 0

@@ -10,7 +10,8 @@ fake machine, parses it as strict HTML5 and each chart as XML, loads it in
 headless Chromium in the light and the dark colour scheme and in print at
 the width of A4, and checks in the page what a reader sees: a mark a run,
 nothing outside its chart or on other text, the contrast of all text, no
-script, and the hostile host name, CPU model and process name as text.
+script, and the hostile host name, CPU model, process name, command line
+and file name as text.
 """
 
 import os
@@ -31,7 +32,14 @@ from chromium import Chromium  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKS = (HERE / "page_checks.js").read_text()
-HOSTILE = "<script>alert(1)</script>"
+# A right-to-left override at its end would turn round the figure after it.
+HOSTILE = "<script>alert(1)</script>\u202e"
+# As the page shows it: the override as U+FFFD.
+SHOWN = HOSTILE.replace("\u202e", "\ufffd")
+# A name that would set a terminal's title: its controls as U+FFFD, which a
+# strict HTML5 parser takes.
+HOSTILE_PROCESS = "sp\x1b]0;PWN\x07n <b>|*x*\u202e"
+SHOWN_PROCESS = "sp\ufffd]0;PWN\ufffdn <b>|*x*\ufffd"
 # A4 less the print style's margins of 14 mm, at 96 CSS pixels an inch.
 A4_PRINT_WIDTH = round((210 - 2 * 14) / 25.4 * 96)
 
@@ -150,6 +158,21 @@ def examine(browser, name, page, pictures, charted=True):
     return seen
 
 
+def busy_process(work, name):
+    """FAKE_ROOT_END, where a process of the name used CPU time since FAKE_ROOT."""
+    start = pathlib.Path(work.environment["FAKE_ROOT"])
+    end = pathlib.Path(work.path("root-end"))
+    shutil.copytree(start, end)
+    (end / "proc/stat").write_text("cpu  8 0 0 192 0 0 0 0 0 0\ncpu0 4 0 0 96 0 0 0 0 0 0\n"
+                                   "cpu1 4 0 0 96 0 0 0 0 0 0\n")
+    for root, ticks in ((start, 0), (end, 92)):
+        (root / "proc/5000001").mkdir()
+        (root / "proc/5000001/stat").write_text(
+            "5000001 (%s) R 1 1 1 0 -1 4194560 100 0 0 0 %d 0 0 0 20 0 1 0 100 1000000 100 0 1 1 0 0 0 0 0 0 0 0 0 "
+            "0 17 0 0 0\n" % (name, ticks))
+    return str(end) + "/"
+
+
 def measured(work, name, *arguments, **environment):
     page = work.path(name + ".html")
     work.program(*arguments, "-q", "-o", page, **environment)
@@ -167,9 +190,9 @@ def case_seven(work, browser, pictures):
     check("seven: flagged marks", seen["flagged"], 2)
     check("seven: warm-up marks", seen["warmups"], 1)
     check("seven: points of the distribution", seen["points"], [7])
-    if "skoroschet-cli 1.0.0 on " + HOSTILE not in seen["text"] or HOSTILE not in seen["title"]:
+    if "skoroschet-cli 1.0.0 on " + SHOWN not in seen["text"] or SHOWN not in seen["title"]:
         fail("seven: the host name is not shown as text: %r" % seen["title"])
-    if "CPU model\t" + HOSTILE not in seen["text"]:
+    if "CPU model\t" + SHOWN not in seen["text"]:
         fail("seven: the CPU model is not shown as text")
     if HOSTILE in pathlib.Path(page).read_text():
         fail("seven: the host name is in the page unescaped")
@@ -183,6 +206,20 @@ def case_one(work, browser, pictures):
     check("one: flagged marks", seen["flagged"], 0)
     if "95 % interval of the median\ttoo few runs (6 needed)" not in seen["text"]:
         fail("one: a single run has an interval")
+    # A busy process of a hostile name, and a command line holding markup:
+    # the page on screen (the table of a busy machine's runs is wider than
+    # A4 whatever the names).
+    page = measured(work, "one-busy", "-n", "1", "--json-file", "<b>x.json",
+                    FAKE_ROOT_END=busy_process(work, HOSTILE_PROCESS))
+    parse_strictly("one, busy", pathlib.Path(page).read_text(encoding="utf-8"))
+    seen = look(browser, "one-busy", page, pictures, "light")
+    text = pathlib.Path(page).read_text()
+    if "<b>" in text:
+        fail("one: the command line or the process name is in the page unescaped")
+    if "--json-file <b>x.json" not in seen["text"]:
+        fail("one: the command line is not shown as text")
+    if SHOWN_PROCESS + " 0.9 s" not in seen["text"]:
+        fail("one: the busy process's name is not shown as text")
 
 
 def case_thousand(work, browser, pictures):
@@ -243,36 +280,33 @@ def case_compare(work, browser, pictures):
     pathlib.Path(work.path("base.json")).write_bytes(base.stdout)
     other = work.program("-n", "8", "--json", "-q", FAKE_HOST="other-host",
                          FAKE_COUNTS="9600000,9610000,9590000,9605000,9602000,9601000,9604000,9603000")
-    pathlib.Path(work.path("other.json")).write_bytes(other.stdout)
+    # A name longer than a chart's label, of 60 letters two bytes each after
+    # an ASCII one, so that a cut by the bytes alone falls inside a letter.
+    other_name = "x" + " ".join(["жжжжжжжжжж"] * 6) + ".json"
+    pathlib.Path(work.path(other_name)).write_bytes(other.stdout)
     page = work.path("compare.html")
-    work.program("compare", "--format", "html", "-o", page, "base.json", "other.json")
+    work.program("compare", "--format", "html", "-o", page, "base.json", other_name)
     seen = examine(browser, "compare", page, pictures)
     check("compare: a ratio a pair", seen["ratios"], 1)
     check("compare: both sides' runs", seen["points"], [6, 8])
     if "Verdict: faster." not in seen["text"]:
         fail("compare: no verdict in words")
-    if "BASE: " + HOSTILE + " (base.json)" not in seen["text"]:
+    # Read from a report, the override is shown by its bytes.
+    if "BASE: " + HOSTILE.replace("\u202e", "\\xE2\\x80\\xAE") + " (base.json)" not in seen["text"]:
         fail("compare: the hostile host name of BASE is not shown as text")
+    if not re.search("[ж ]…", seen["text"]) or "\ufffd…" in seen["text"]:
+        fail("compare: a long label is not cut between two letters")
 
 
 def case_check(work, browser, pictures):
     # A process of a hostile name used CPU time during the look.
-    start = pathlib.Path(work.environment["FAKE_ROOT"])
-    end = pathlib.Path(work.path("root-end"))
-    shutil.copytree(start, end)
-    (end / "proc/stat").write_text("cpu  8 0 0 192 0 0 0 0 0 0\ncpu0 4 0 0 96 0 0 0 0 0 0\n"
-                                   "cpu1 4 0 0 96 0 0 0 0 0 0\n")
-    for root, ticks in ((start, 0), (end, 92)):
-        (root / "proc/5000001").mkdir()
-        (root / "proc/5000001/stat").write_text(
-            "5000001 (%s) R 1 1 1 0 -1 4194560 100 0 0 0 %d 0 0 0 20 0 1 0 100 1000000 100 0 1 1 0 0 0 0 0 0 0 0 0 "
-            "0 17 0 0 0\n" % (HOSTILE, ticks))
     page = work.path("check.html")
-    work.program("check", "--cpu", "0", "-o", page, exit_status=3, FAKE_ROOT_END=str(end) + "/")
+    work.program("check", "--cpu", "0", "-o", page, exit_status=3,
+                 FAKE_ROOT_END=busy_process(work, HOSTILE_PROCESS))
     seen = examine(browser, "check", page, pictures, charted=False)
     if "CPU 0: not ready for a measurement" not in seen["text"]:
         fail("check: no verdict in words")
-    if HOSTILE + " (pid 5000001" not in seen["text"]:
+    if SHOWN_PROCESS + " (pid 5000001" not in seen["text"]:
         fail("check: the hostile process name is not shown as text")
 
 

@@ -75,9 +75,9 @@ TEST(MarkupTable, EachLanguageWritesTheSameTable)
          "   0      750  быстрее\n"
          "  12        7  нет\n"},
         {"Markdown has no caption and gives a table of name and value its rule", "markdown", named(),
-         "|  |  |\n|:---|:---|\n| cv | 6.4 % |\n| <b> | x & y |\n"},
+         "|  |  |\n|:---|:---|\n| cv | 6.4 % |\n| \\<b> | x \\& y |\n"},
         {"AsciiDoc gives the caption, and a table of name and value its names as headings", "asciidoc", named(),
-         ".Summary\n[cols=\"<h,<\"]\n|===\n|cv |6.4 %\n|<b> |x & y\n|===\n"},
+         ".Summary\n[cols=\"<h,<\"]\n|===\n|cv |6.4 %\n|pass:c[<b>] |pass:c[x & y]\n|===\n"},
         {"HTML names a row in a heading cell, escapes, and marks a row", "html", named(),
          "<table class=\"named\"><caption>Summary</caption><tbody><tr><th scope=\"row\">cv</th><td>6.4 %</td></tr>\n"
          "<tr class=\"flagged\"><th scope=\"row\">&lt;b&gt;</th><td>x &amp; y</td></tr>\n</tbody></table>\n"},

@@ -39,7 +39,7 @@ Report report(std::vector<RunRecord> runs, int requestedRuns = 3)
     header.conditions.governor = "performance";
     header.conditions.arithmetic = "x87";
     Report assembled = assembleReport(header, std::move(runs), false, EndedAt);
-        return assembled;
+    return assembled;
 }
 
 // The samples by their name and labels as written, to their value.
@@ -128,8 +128,9 @@ TEST(PrometheusReport, MissingFiguresHaveNoSample)
     }
     EXPECT_EQ(infoLine(rendered("prometheus", unreadable)).find("governor"), std::string::npos)
         << "an unreadable condition leaves its label out";
-    EXPECT_EQ(samples(rendered("prometheus", report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
-              "2");
+    EXPECT_EQ(
+        samples(rendered("prometheus", report({run(1, 1000, 0.5), run(2, 1000, 0.5)}, 2)))["skoroschet_flagged_runs"],
+        "2");
 }
 
 TEST(PrometheusReport, LabelValuesAreEscaped)
@@ -139,7 +140,8 @@ TEST(PrometheusReport, LabelValuesAreEscaped)
         {"a \"quoted\" model", "a \\\"quoted\\\" model"},
         {"two\nlines", "two\\nlines"},
         {"\\\"\n", "\\\\\\\"\\n"},
-        {"not UTF-8 \xff", "not UTF-8 \xef\xbf\xbd"},
+        {"not UTF-8 \xff", "not UTF-8 \\\\xFF"},
+        {"\x1b]0;PWN\a\u202e", "\\\\x1B]0;PWN\\\\x07\\\\xE2\\\\x80\\\\xAE"},
         {"Процессор", "Процессор"},
     };
     for (const auto &[model, written] : models) {
@@ -177,7 +179,8 @@ TEST(PrometheusReport, SeriesLabelsComeFirstAndEachMetricStaysTogether)
 
 TEST(PrometheusReport, BoundsTheMediansFromSixRuns)
 {
-    std::vector<RunRecord> six = {run(1, 1003), run(2, 1000), run(3, 1006), run(4, 990, 0.5), run(5, 1001), run(6, 1004)};
+    std::vector<RunRecord> six = {run(1, 1003),     run(2, 1000), run(3, 1006),
+                                  run(4, 990, 0.5), run(5, 1001), run(6, 1004)};
     const auto found = samples(rendered("prometheus", report(six, 6)));
     EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_low\"}"), "990");
     EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_high\"}"), "1006");
