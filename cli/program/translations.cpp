@@ -1,5 +1,8 @@
 #include "cli/program/translations.h"
 
+#include <clocale>
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -48,6 +51,24 @@ bool messagesOfTheCLocale()
     return true;
 }
 
+// Whether the locale's characters hold the Russian words: UTF-8 as the C
+// library has the locale, or, where the locale is not installed and the C
+// library fell back to C, as its name says (the terminal is still UTF-8).
+bool russianFits()
+{
+    if (localeIsUtf8())
+        return true;
+    const char *current = std::setlocale(LC_CTYPE, nullptr);
+    if (current && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0)
+        return false;  // an installed locale of another character set: KOI8-R, ISO-8859-5
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QByteArray locale = qgetenv(variable).toLower();
+        if (!locale.isEmpty())
+            return locale.contains(".utf-8") || locale.contains(".utf8");
+    }
+    return false;
+}
+
 }  // namespace
 
 void installTranslations(QCoreApplication &application)
@@ -62,7 +83,7 @@ void installTranslations(QCoreApplication &application)
     }
     // Outside a UTF-8 locale the Russian words cannot be written in the
     // locale's characters: English, which every character set holds.
-    if (messagesOfTheCLocale() || !localeIsUtf8())
+    if (messagesOfTheCLocale() || !russianFits())
         return;
     const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
     const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"),

@@ -870,7 +870,8 @@ case_compare_input() {
     ) >"$work/out" 2>"$work/err"
     check "compare with 32 MiB of nested arrays: exit code" "$?" 2
     check "compare with 32 MiB of nested arrays: lines on standard error" "$(wc -l <"$work/err")" 1
-    grep -qF "deep.json: not a report: runs[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 16 levels" \
+    # The path is cut as every long word of an error line is.
+    grep -qE "deep.json: not a report: runs(\[0\])+\.\.\. \([0-9]+ bytes\) is nested deeper than 16 levels" \
         "$work/err" || fail "compare with 32 MiB of nested arrays: $(head -c 300 "$work/err")"
 
     "$PROGRAM" compare --help >"$work/out" || fail "compare --help exited $?"
