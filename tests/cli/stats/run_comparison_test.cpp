@@ -124,6 +124,15 @@ const VerdictCase VerdictCases[] = {
      Verdict::NoSignificantDifference,
      true,
      std::nullopt},
+    // The same pair the other way round: the test finds it slower, the
+    // interval holds 1.
+    {"the test alone finds it slower",
+     {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900},
+     Ten,
+     0.05,
+     Verdict::NoSignificantDifference,
+     true,
+     std::nullopt},
     // p = 0.056 exact, the interval 1.0003–1.0047.
     {"the interval alone finds it",
      {2405, 2406, 2408, 2409, 2415},
