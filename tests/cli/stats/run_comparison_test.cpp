@@ -144,13 +144,8 @@ const VerdictCase VerdictCases[] = {
     // Both find it, in opposite directions: most runs faster by rank (U =
     // 720 of 900), a fifth far slower, so that the geometric mean is 15 %
     // lower, the interval about 0.74-0.97.
-    {"the test and the interval point different ways",
-     Thirty,
-     ThirtyMostlyFaster,
-     0.05,
-     Verdict::NoSignificantDifference,
-     true,
-     std::nullopt},
+    {"the test and the interval point different ways", Thirty, ThirtyMostlyFaster, 0.05,
+     Verdict::NoSignificantDifference, true, std::nullopt},
     // Exact: 3 against 3 cannot pass p = 0.1, 4 against 4 reaches 0.029.
     {"three a side wholly apart",
      {2400, 2401, 2402},
