@@ -9,9 +9,10 @@ when a case fails) in the environment. Each case writes a report from the
 fake machine, parses it as strict HTML5 and each chart as XML, loads it in
 headless Chromium in the light and the dark colour scheme and in print at
 the width of A4, and checks in the page what a reader sees: a mark a run,
-nothing outside its chart or on other text, the contrast of all text, no
-script, and the hostile host name, CPU model, process name, command line
-and file name as text.
+at a place of its own, nothing outside its chart or on other text, labels
+and marks that agree with the tables beside them, the contrast of all
+text, no script, and the hostile host name, CPU model, process name,
+command line and file name as text.
 """
 
 import os
@@ -179,6 +180,64 @@ def measured(work, name, *arguments, **environment):
     return page
 
 
+# What the checks below read of a page as the light scheme shows it: each
+# table with its caption, headings and cells, and whether a closed
+# <details> folds it away; the charts' marks and labels, each with its
+# classes, its text and the middle of its box along the x axis.
+PAGE_PARTS = r"""
+(() => {
+  const text = (e) => e.textContent.trim();
+  const shapes = (selector) => [...document.querySelectorAll(selector)].map((e) => {
+    const b = e.getBoundingClientRect();
+    return {classes: [...e.classList], text: text(e), x: b.left + b.width / 2};
+  });
+  return {
+    tables: [...document.querySelectorAll("table")].map((t) => ({
+      caption: t.caption ? text(t.caption) : "",
+      headings: [...t.querySelectorAll("thead th")].map(text),
+      rows: [...t.tBodies].flatMap((b) => [...b.rows]).map((r) => [...r.cells].map(text)),
+      folded: !!t.closest("details:not([open])"),
+    })),
+    runMarks: shapes("svg.runs-chart .run, svg.runs-chart .warmup"),
+    // The rows' labels, on the left of the plot; the axis's is below it.
+    cpuLabels: shapes("svg.cpu-chart text.label[text-anchor=end]").map((l) => l.text),
+    ratioMarks: shapes("svg.ratio-chart .ratio"),
+    verdicts: [...document.querySelectorAll("p.verdict")].map(text),
+  };
+})()
+"""
+
+
+def parts(browser, page):
+    browser.open(page, width=1100, height=900)
+    return browser.evaluate(PAGE_PARTS)
+
+
+def table(found, caption):
+    """The one table of that caption."""
+    tables = [t for t in found["tables"] if t["caption"] == caption]
+    if len(tables) != 1:
+        raise AssertionError("%d tables captioned %r" % (len(tables), caption))
+    return tables[0]
+
+
+def column(found_table, heading):
+    index = found_table["headings"].index(heading)
+    return [row[index] for row in found_table["rows"]]
+
+
+def check_run_marks(name, found):
+    """No two runs drawn at one x, and each CPU's warm-up runs before its counted ones."""
+    xs = sorted(mark["x"] for mark in found["runMarks"])
+    check("%s: runs drawn at one x" % name, [round(x, 1) for x, after in zip(xs, xs[1:]) if after - x < 0.5], [])
+    warmups, counted = {}, {}
+    for mark in found["runMarks"]:
+        cpu = re.search(r", CPU ([0-9]+)", mark["text"]).group(1)
+        (warmups if "warmup" in mark["classes"] else counted).setdefault(cpu, []).append(mark["x"])
+    late = sorted(cpu for cpu in warmups if cpu in counted and max(warmups[cpu]) >= min(counted[cpu]))
+    check("%s: CPUs with a warm-up run drawn after a counted one" % name, late, [])
+
+
 def case_seven(work, browser, pictures):
     # A warm-up, then seven runs: the first lost CPU time, the third is an
     # outlier.
@@ -198,6 +257,12 @@ def case_seven(work, browser, pictures):
         fail("seven: the host name is in the page unescaped")
     if "95 % interval of the median\t645 to 751 equivalent MHz" not in seen["text"]:
         fail("seven: no interval of the median in the summary")
+    found = parts(browser, page)
+    check_run_marks("seven", found)
+    summary = dict(table(found, "The figures of the counted runs")["rows"])
+    intervals = column(table(found, "The same figures (equivalent MHz)"), "95 % interval")
+    check("seven: the distribution's interval", [cell + " equivalent MHz" for cell in intervals],
+          [summary["95 % interval of the median"]])
 
 
 def case_one(work, browser, pictures):
@@ -234,8 +299,11 @@ def case_thousand(work, browser, pictures):
 def case_each_cpu(work, browser, pictures):
     # Six runs a CPU, the second CPU 6 % slower.
     counts = "9300000,9310000,9290000,9305000,9302000,9301000,8740000,8750000,8730000,8745000,8741000,8746000"
+    # On CPUs of numbers other than their places among the CPUs used.
+    os.mkdir(work.path("four"))
     page = measured(work, "each_cpu", "-n", "6", "--each-cpu", "--warmup", "1",
-                    FAKE_COUNTS="9300000," + counts.replace(",8740000", ",9300000,8740000"))
+                    FAKE_COUNTS="9300000," + counts.replace(",8740000", ",9300000,8740000"),
+                    FAKE_ROOT=fake_root(work.path("four"), 4), FAKE_CPUS="2,3")
     seen = examine(browser, "each_cpu", page, pictures)
     check("each_cpu: run marks", seen["runs"], 12)
     check("each_cpu: warm-up marks", seen["warmups"], 2)
@@ -253,6 +321,11 @@ def case_each_cpu(work, browser, pictures):
     check("each_cpu: a median a CPU", seen["cpuMedians"], 2)
     check("each_cpu: the fastest marked", seen["fastest"], 1)
     check("each_cpu: the slower marked", seen["slower"], 1)
+    found = parts(browser, page)
+    check_run_marks("each_cpu", found)
+    cpus = column(table(found, "Each CPU (equivalent MHz)"), "CPU")
+    check("each_cpu: the CPUs of the table", cpus, ["2", "3"])
+    check("each_cpu: the CPU chart's labels", found["cpuLabels"], ["CPU " + cpu for cpu in cpus])
 
 
 def case_interrupted(work, browser, pictures):
@@ -296,6 +369,44 @@ def case_compare(work, browser, pictures):
         fail("compare: the hostile host name of BASE is not shown as text")
     if not re.search("[ж ]…", seen["text"]) or "\ufffd…" in seen["text"]:
         fail("compare: a long label is not cut between two letters")
+
+
+def case_fifty(work, browser, pictures):
+    # The table of the runs open up to 50 runs, folded from 51.
+    for runs, folded in ((50, False), (51, True)):
+        name = "runs_%d" % runs
+        page = measured(work, name, "-n", str(runs))
+        if not folded:
+            examine(browser, name, page, pictures)
+        runs_table = table(parts(browser, page), "Every counted run, with its evidence")
+        check("%s: rows of the table of the runs" % name, len(runs_table["rows"]), runs)
+        check("%s: the table of the runs folded" % name, runs_table["folded"], folded)
+
+
+def case_compare_verdicts(work, browser, pictures):
+    # OTHERs faster, slower and no different, each drawn as its verdict;
+    # then two reports of one run, which no test compares.
+    reports = {"base": "9300000,9310000,9290000,9305000,9302000,9301000",
+               "faster": "9600000,9610000,9590000,9605000,9602000,9601000",
+               "slower": "9000000,9010000,8990000,9005000,9002000,9001000",
+               "same": "9301000,9305000,9290000,9310000,9300000,9302000",
+               "one": "9300000", "one-other": "9600000"}
+    for name, counts in reports.items():
+        report = work.program("-n", str(counts.count(",") + 1), "--json", "-q", FAKE_COUNTS=counts)
+        pathlib.Path(work.path(name + ".json")).write_bytes(report.stdout)
+    page = work.path("verdicts.html")
+    work.program("compare", "--format", "html", "-o", page, "base.json", "faster.json", "slower.json", "same.json")
+    examine(browser, "compare_verdicts", page, pictures)
+    found = parts(browser, page)
+    check("compare_verdicts: the verdicts", found["verdicts"],
+          ["Verdict: faster.", "Verdict: slower.", "Verdict: no significant difference."])
+    check("compare_verdicts: the marks drawn slower", ["slower" in mark["classes"] for mark in found["ratioMarks"]],
+          [False, True, False])
+
+    page = work.path("one_run.html")
+    work.program("compare", "--format", "html", "-o", page, "one.json", "one-other.json")
+    examine(browser, "compare_one_run", page, pictures)
+    check("compare_one_run: p", column(table(parts(browser, page), "The same figures"), "p"), ["-"])
 
 
 def case_check(work, browser, pictures):

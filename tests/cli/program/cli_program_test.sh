@@ -360,6 +360,32 @@ case_leftovers() {
     check "SIGHUP: exit code" "$exit_status" 129
     grep -q '^interrupted: after 2 of 5 runs$' "$work/folder/hup.txt" || fail "SIGHUP: the report is not marked"
     grep -q '"interrupted": true' "$work/folder/hup.json" || fail "SIGHUP: the JSON report is not marked"
+    # Under nohup, SIGHUP stays ignored: it lands while the program waits
+    # for a FIFO's reader, before the runs, and the runs go on.
+    mkfifo "$work/nohup.fifo"
+    (trap '' HUP && exec "$FAKE_MACHINE" -n 3 -q -o "$work/folder/nohup.txt" --json-file "$work/nohup.fifo") 2>"$work/err" &
+    pid=$!
+    wait_for 50 eval "ls -l /proc/$pid/fd | grep -q '$work/folder/#'" || fail "under nohup: the program never waited for the FIFO"
+    kill -HUP "$pid"
+    cat "$work/nohup.fifo" >"$work/nohup.json" &
+    wait_for_exit 50 "$pid" "SIGHUP under nohup"
+    check "SIGHUP under nohup: exit code" "$exit_status" 0
+    check "SIGHUP under nohup: runs" "$(grep -c '^run [1-3]/3: ' "$work/folder/nohup.txt")" 3
+    # The report's name taken by a folder with a file in it while the
+    # program waits for a FIFO's reader: the report fails, and nothing is
+    # left beside the folder.
+    echo "the last report" >"$work/folder/out.txt"
+    mkfifo "$work/out.fifo"
+    "$FAKE_MACHINE" -n 1 -q -o "$work/folder/out.txt" --json-file "$work/out.fifo" 2>"$work/err" &
+    pid=$!
+    wait_for 50 eval "ls -l /proc/$pid/fd | grep -q '$work/folder/#'" || fail "the program never waited for the FIFO"
+    mv "$work/folder/out.txt" "$work/out.txt" && mkdir "$work/folder/out.txt" && : >"$work/folder/out.txt/inside"
+    cat "$work/out.fifo" >/dev/null &
+    wait_for_exit 50 "$pid" "a folder at the report's name"
+    check "a folder at the report's name: exit code" "$exit_status" 1
+    grep -q "cannot write the report to .*out.txt" "$work/err" || fail "a folder at the report's name: $(cat "$work/err")"
+    leftovers "$work/folder" && fail "a folder at the report's name: the temporary file was left"
+    rm -r "$work/folder/out.txt"
     # A signal while a FIFO waits for its reader, a report's temporary file
     # already made (of no name: the kernel shows it as "#inode (deleted)").
     mkfifo "$work/unread"
@@ -550,6 +576,19 @@ case_interrupted() {
         done
     done
     check "no temporary file left" "$(ls -A "$work/folder" | grep -vc '^report$')" 0
+    # One run planned, in English: "of 1 run" in every format for people.
+    for format in $formats; do
+        for_scripts "$format" && continue
+        rm -f "$work/runs"
+        env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C FAKE_RUN_LOG="$work/runs" FAKE_RUN_MILLISECONDS=60000 \
+            "$FAKE_MACHINE" -n 1 --format "$format" -q >"$work/out" 2>"$work/err" &
+        pid=$!
+        wait_for 100 grep -q '^1$' "$work/runs" || fail "$format, one run: the run never started"
+        kill -INT "$pid"
+        wait_for_exit 50 "$pid" "SIGINT with $format and one run"
+        grep -qiE 'interrupted\W* after 0 of 1 run([^s]|$)' "$work/out" ||
+            fail "$format, one run interrupted: $(grep -i 'interrupted\W* after' "$work/out" | head -c 300)"
+    done
     finish "an interrupted measurement reports the runs that ended"
 }
 
@@ -603,6 +642,15 @@ case_evidence() {
     check "the fake machine: flagged runs" "$(grep -E '^run [0-9]/3: .*flagged' "$work/out" | cut -d: -f1)" "run 2/3"
     grep -qE '^run 2/3: .*\(flagged: CPU share 91.0 % \(below 98 %\)\)$' "$work/out" ||
         fail "the fake machine's disturbed run: $(grep '^run 2' "$work/out")"
+    # Nor is the program's own process named among the run's busiest.
+    many_cpus "$work/many-run"
+    FAKE_CPU_SHARES=0.5 as_busy_program "$work/many-run" "$FAKE_MACHINE" -n 1 --cpu 0 --json -q >"$work/out.json"
+    check "a run on a busy CPU: exit code" "$?" 0
+    /usr/bin/python3 -c '
+import json, sys
+run = json.load(open(sys.argv[1]))["runs"][0]
+assert [p["command"] for p in run["busiest_processes"]] == ["busy-spinner"], run' "$work/out.json" ||
+        fail "a run on a busy CPU: the busiest processes"
     # A real busy process on the counting CPU from before the first run to
     # the end of the second flags the second with the reason and is named
     # in it: started before the program, so that no start of its, however
@@ -638,6 +686,46 @@ start_spinner() {  # start_spinner <cpu>
 stop_spinner() {
     kill "$spinner"
     wait "$spinner" 2>/dev/null
+}
+
+# A fake machine of 32 CPUs, its /proc and /sys at the start in <folder>
+# and at the end in <folder>-end: CPU 0 busy the whole 100 ticks between,
+# the others idle, and on CPU 0 a busy-spinner whose 100 ticks are all of
+# them.
+many_cpus() {  # many_cpus <folder>
+    local root cpu
+    for root in "$1" "$1-end"; do
+        mkdir -p "$root/proc/5000001" "$root/sys/devices/system/cpu"
+        printf '0.05 0.10 0.20 1/100 4242\n' >"$root/proc/loadavg"
+        echo 0-31 >"$root/sys/devices/system/cpu/online"
+    done
+    {
+        echo "cpu  0 0 0 0 0 0 0 0 0 0"
+        for cpu in $(seq 0 31); do echo "cpu$cpu 0 0 0 0 0 0 0 0 0 0"; done
+    } >"$1/proc/stat"
+    {
+        echo "cpu  100 0 0 3100 0 0 0 0 0 0"
+        echo "cpu0 100 0 0 0 0 0 0 0 0 0"
+        for cpu in $(seq 1 31); do echo "cpu$cpu 0 0 0 100 0 0 0 0 0 0"; done
+    } >"$1-end/proc/stat"
+    process_stat 5000001 busy-spinner 0 >"$1/proc/5000001/stat"
+    process_stat 5000001 busy-spinner 100 >"$1-end/proc/5000001/stat"
+}
+# A /proc/PID/stat line: user time in ticks, last on CPU 0.
+process_stat() {  # process_stat <pid> <command> <ticks>
+    echo "$1 ($2) R 1 1 1 0 -1 4194560 100 0 0 0 $3 0 0 0 20 0 1 0 100 1000000 100 0 1 1 0 0 0 0 0 0 0 0 0 0 17 0 0 0"
+}
+# Runs the command as a process of the fake machine's /proc, as busy on
+# CPU 0 as the busy-spinner: the program's own process, never to be named.
+as_busy_program() {  # as_busy_program <folder> <command...>
+    (
+        root=$1
+        shift
+        mkdir "$root/proc/$BASHPID" "$root-end/proc/$BASHPID"
+        process_stat "$BASHPID" skoroschet-cli 0 >"$root/proc/$BASHPID/stat"
+        process_stat "$BASHPID" skoroschet-cli 100 >"$root-end/proc/$BASHPID/stat"
+        exec env FAKE_ROOT="$root/" FAKE_ROOT_END="$root-end/" "$@"
+    )
 }
 
 case_check() {
@@ -676,6 +764,16 @@ assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], ch
     check "-o answer.csv: exit code" "$?" 2
     [ -e "$work/answer.csv" ] && fail "-o answer.csv: a file was made"
 
+    # On 32 CPUs, a process that took all of CPU 0's time took all of a
+    # CPU, not a 32nd of one; the program's own process is left out.
+    many_cpus "$work/many-check"
+    as_busy_program "$work/many-check" "$FAKE_MACHINE" check --cpu 0 --json >"$work/out.json"
+    check "32 CPUs, one busy: exit code" "$?" 3
+    /usr/bin/python3 -c '
+import json, sys
+processes = json.load(open(sys.argv[1]))["processes"]
+assert [p["command"] for p in processes] == ["busy-spinner"], processes
+assert processes[0]["cpu_percent"] >= 80, processes' "$work/out.json" || fail "32 CPUs, one busy: the processes"
     # On this machine, a spinner started here is named among the busiest
     # processes, and the machine is not ready while it spins.
     start_spinner "$first_cpu"
@@ -874,6 +972,25 @@ case_compare_input() {
     grep -qE "deep.json: not a report: runs(\[0\])+\.\.\. \([0-9]+ bytes\) is nested deeper than 16 levels" \
         "$work/err" || fail "compare with 32 MiB of nested arrays: $(head -c 300 "$work/err")"
 
+    # A report padded with blanks to the limit exactly is read, one a byte
+    # longer refused, from a file and from a pipe alike.
+    limit=$((32 << 20))
+    for size in $limit:0 $((limit + 1)):2; do
+        blanks=$((${size%:*} - $(wc -c <"$work/base.json")))
+        { cat "$work/base.json" && head -c "$blanks" /dev/zero | tr '\0' ' '; } >"$work/padded.json"
+        for input in file pipe; do
+            if [ "$input" = file ]; then
+                "$PROGRAM" compare "$work/base.json" "$work/padded.json" >/dev/null 2>"$work/err"
+            else
+                # shellcheck disable=SC2002
+                cat "$work/padded.json" | "$PROGRAM" compare "$work/base.json" - >/dev/null 2>"$work/err"
+            fi
+            check "a report of ${size%:*} bytes from a $input: exit code" "$?" "${size#*:}"
+            [ "${size#*:}" = 0 ] || grep -qF "too large: a report is at most 32 MiB" "$work/err" ||
+                fail "a report of ${size%:*} bytes from a $input: $(cat "$work/err")"
+        done
+    done
+    rm "$work/padded.json"
     "$PROGRAM" compare --help >"$work/out" || fail "compare --help exited $?"
     grep -q '^Usage: .*skoroschet-cli compare \[options\] BASE.json' "$work/out" || fail "compare --help: $(head -1 "$work/out")"
     "$PROGRAM" compare --help-all >/dev/null
@@ -1028,6 +1145,13 @@ case_languages() {
         "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG=ru_RU.KOI8-R \
             SKOROSCHET_CLI_TRANSLATIONS="$TRANSLATIONS" "$PROGRAM" --help | head -3)" \
         "$(in_english "$PROGRAM" --help | head -3)"
+    # Russian counts in three forms: 1 прогон, 3 прогона, 5 прогонов.
+    FAKE_COUNTS=9300000,9310000,9290000 fake -n 3 --json -q >"$work/three.json"
+    fake -n 1 --json -q >"$work/one.json"
+    in_russian "$PROGRAM" compare "$work/base.json" "$work/three.json" "$work/one.json" >"$work/out"
+    for runs in "5 прогонов" "3 прогона" "1 прогон"; do
+        grep -q ", $runs, медиана " "$work/out" || fail "compare in Russian: no '$runs': $(grep -e '^база' -e '^другой' "$work/out")"
+    done
     finish "people read their language, scripts the same in every one"
 }
 

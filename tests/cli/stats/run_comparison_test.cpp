@@ -124,6 +124,15 @@ const VerdictCase VerdictCases[] = {
      Verdict::NoSignificantDifference,
      true,
      std::nullopt},
+    // The same pair the other way round: the test finds it slower, the
+    // interval holds 1.
+    {"the test alone finds it slower",
+     {2406, 2407, 2408, 2409, 2410, 2411, 2412, 2413, 2414, 1900},
+     Ten,
+     0.05,
+     Verdict::NoSignificantDifference,
+     true,
+     std::nullopt},
     // p = 0.056 exact, the interval 1.0003–1.0047.
     {"the interval alone finds it",
      {2405, 2406, 2408, 2409, 2415},
@@ -135,13 +144,8 @@ const VerdictCase VerdictCases[] = {
     // Both find it, in opposite directions: most runs faster by rank (U =
     // 720 of 900), a fifth far slower, so that the geometric mean is 15 %
     // lower, the interval about 0.74-0.97.
-    {"the test and the interval point different ways",
-     Thirty,
-     ThirtyMostlyFaster,
-     0.05,
-     Verdict::NoSignificantDifference,
-     true,
-     std::nullopt},
+    {"the test and the interval point different ways", Thirty, ThirtyMostlyFaster, 0.05,
+     Verdict::NoSignificantDifference, true, std::nullopt},
     // Exact: 3 against 3 cannot pass p = 0.1, 4 against 4 reaches 0.029.
     {"three a side wholly apart",
      {2400, 2401, 2402},
