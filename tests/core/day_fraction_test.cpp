@@ -37,8 +37,10 @@ TEST_P(DayFractionThroughTheDay, EveryMillisecondIsDistinctAndIncreasing)
 {
     const DaySlice &slice = GetParam();
     const std::int64_t end = slice.end == MillisecondsPerDay ? MillisecondsPerDay + 10'001 : slice.end;
-    double previous = dayFraction(slice.begin == 0 ? 0 : slice.begin - 1);
-    for (std::int64_t ms = slice.begin == 0 ? 1 : slice.begin; ms < end; ++ms) {
+    // Each reading against the one before, the slice's first too.
+    std::int64_t ms = slice.begin == 0 ? 1 : slice.begin;
+    double previous = dayFraction(ms - 1);
+    for (; ms < end; ++ms) {
         const double reading = dayFraction(ms);
         ASSERT_LT(previous, reading) << "at " << ms << " ms";
         previous = reading;
