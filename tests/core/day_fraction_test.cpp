@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/day_fraction.h"
+#include "day_slices.h"
 
 namespace {
 
@@ -28,31 +29,45 @@ TEST(DayFraction, EncodesKnownTimesOfDay)
     EXPECT_GT(dayFraction(MillisecondsPerDay + 1), 1.0);
 }
 
-TEST(DayFraction, EveryMillisecondOfTheDayIsDistinctAndIncreasing)
+// Through every millisecond of the day and the following ten seconds, a slice
+// of the day at a time.
+using DayFractionThroughTheDay = testing::TestWithParam<DaySlice>;
+
+TEST_P(DayFractionThroughTheDay, EveryMillisecondIsDistinctAndIncreasing)
 {
-    double previous = dayFraction(0);
-    for (std::int64_t ms = 1; ms < MillisecondsPerDay + 10'001; ++ms) {
+    const DaySlice &slice = GetParam();
+    const std::int64_t end = slice.end == MillisecondsPerDay ? MillisecondsPerDay + 10'001 : slice.end;
+    // Each reading against the one before, the slice's first too.
+    std::int64_t ms = slice.begin == 0 ? 1 : slice.begin;
+    double previous = dayFraction(ms - 1);
+    for (; ms < end; ++ms) {
         const double reading = dayFraction(ms);
         ASSERT_LT(previous, reading) << "at " << ms << " ms";
         previous = reading;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(, DayFractionThroughTheDay, testing::ValuesIn(DaySlices), daySliceName);
+
 // A run ends 10 s after its start reading: readings up to 9,999 ms later are
 // counted, 10,001 ms later end the run, and 10,000 ms later depends on the
 // exact extended values.
-TEST(StopTime, EndsTheLoopAtTenSecondsForEveryStartTime)
+using StopTime = testing::TestWithParam<DaySlice>;
+
+TEST_P(StopTime, EndsTheLoopAtTenSecondsForEveryStartTime)
 {
+    const DaySlice &slice = GetParam();
     std::int64_t countedAtExactlyTenSeconds = 0;
-    for (std::int64_t start = 0; start < MillisecondsPerDay; ++start) {
+    for (std::int64_t start = slice.begin; start < slice.end; ++start) {
         const Extended stop = stopTimeAfter(dayFraction(start));
         ASSERT_TRUE(greaterThan(stop, extendedFromDouble(dayFraction(start + 9'999)))) << "start " << start;
         ASSERT_FALSE(greaterThan(stop, extendedFromDouble(dayFraction(start + 10'001)))) << "start " << start;
         if (greaterThan(stop, extendedFromDouble(dayFraction(start + 10'000))))
             ++countedAtExactlyTenSeconds;
     }
-    // 67.98 % of all start times, the same on every architecture.
-    EXPECT_EQ(countedAtExactlyTenSeconds, 58'736'120);
+    EXPECT_EQ(countedAtExactlyTenSeconds, slice.countedAtTenSeconds);
 }
 
-} // namespace
+INSTANTIATE_TEST_SUITE_P(, StopTime, testing::ValuesIn(DaySlices), daySliceName);
+
+}  // namespace

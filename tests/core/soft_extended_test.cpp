@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/soft_extended.h"
+#include "day_slices.h"
 #include "known_figures.h"
 
 // Where the x87 unit is at hand, the model is checked against it bit for bit.
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::uint64_t Top = 0x8000'0000'0000'0000ULL;
 constexpr std::uint64_t AllOnes = 0xFFFF'FFFF'FFFF'FFFFULL;
-constexpr std::int32_t One = SoftExtendedBias; // biased exponent of 1.0
+constexpr std::int32_t One = SoftExtendedBias;  // biased exponent of 1.0
 constexpr std::int64_t Day = 86'400'000;
 
 SoftExtended positive(std::int32_t exponent, std::uint64_t significand)
@@ -75,8 +76,7 @@ std::uint64_t mix(std::uint64_t digest, SoftExtended value)
 // description is only built when there is one.
 class Mismatches {
 public:
-    template <class Describe>
-    void check(bool agree, Describe describeFirst)
+    template <class Describe> void check(bool agree, Describe describeFirst)
     {
         if (!agree && count_++ == 0)
             first_ = describeFirst();
@@ -137,11 +137,11 @@ struct ArithmeticCase {
 TEST(SoftAdd, RoundsToNearestEvenWithCarriesAndCancellation)
 {
     const SoftExtended one = positive(One, Top);
-    const SoftExtended oneUlpAbove = positive(One, Top + 1);          // 1 + 2^-63
-    const SoftExtended belowOne = positive(One - 1, AllOnes);         // 1 - 2^-64
-    const SoftExtended belowTwo = positive(One, AllOnes);             // 2 - 2^-63
-    const SoftExtended halfUlpOfOne = positive(One - 64, Top);        // 2^-64
-    const SoftExtended quarterUlpOfOne = positive(One - 65, Top);     // 2^-65
+    const SoftExtended oneUlpAbove = positive(One, Top + 1);       // 1 + 2^-63
+    const SoftExtended belowOne = positive(One - 1, AllOnes);      // 1 - 2^-64
+    const SoftExtended belowTwo = positive(One, AllOnes);          // 2 - 2^-63
+    const SoftExtended halfUlpOfOne = positive(One - 64, Top);     // 2^-64
+    const SoftExtended quarterUlpOfOne = positive(One - 65, Top);  // 2^-65
     const ArithmeticCase cases[] = {
         {"tie stays even", one, halfUlpOfOne, one},
         {"tie goes up to even", oneUlpAbove, halfUlpOfOne, positive(One, Top + 2)},
@@ -178,11 +178,12 @@ TEST(SoftAdd, RoundsToNearestEvenWithCarriesAndCancellation)
 TEST(SoftMul, RoundsTheFullProductToNearestEven)
 {
     const SoftExtended one = positive(One, Top);
-    const SoftExtended oneUlpAbove = positive(One, Top + 1); // 1 + 2^-63
+    const SoftExtended oneUlpAbove = positive(One, Top + 1);  // 1 + 2^-63
     const ArithmeticCase cases[] = {
         {"1 + 2^-62 + 2^-126", oneUlpAbove, oneUlpAbove, positive(One, Top + 2)},
         {"just below a tie", oneUlpAbove, positive(One - 1, AllOnes), one},
-        {"tie goes up to even", oneUlpAbove, positive(One, 0xC000000000000000ULL), positive(One, 0xC000000000000002ULL)},
+        {"tie goes up to even", oneUlpAbove, positive(One, 0xC000000000000000ULL),
+         positive(One, 0xC000000000000002ULL)},
         {"rounds up into the next binade", oneUlpAbove, positive(One, AllOnes - 1), positive(One + 1, Top)},
         {"exact", softFromInt64(-2), softFromInt64(3), softFromInt64(-6)},
         {"-0 * x", negative(0, 0), softFromInt64(5), negative(0, 0)},
@@ -223,11 +224,11 @@ struct ToDoubleCase {
 TEST(SoftToDouble, RoundsTo53BitsNearestEven)
 {
     const ToDoubleCase cases[] = {
-        {positive(One, Top + 0x400), 1.0},                   // tie stays even
-        {positive(One, Top + 0xC00), 1.0 + 0x1p-51},         // tie goes up to even
-        {positive(One, Top + 0x401), 1.0 + 0x1p-52},         // just above the tie
-        {positive(One, Top + 0x3FF), 1.0},                   // just below the tie
-        {positive(One, AllOnes), 2.0},                       // carry into the next binade
+        {positive(One, Top + 0x400), 1.0},            // tie stays even
+        {positive(One, Top + 0xC00), 1.0 + 0x1p-51},  // tie goes up to even
+        {positive(One, Top + 0x401), 1.0 + 0x1p-52},  // just above the tie
+        {positive(One, Top + 0x3FF), 1.0},            // just below the tie
+        {positive(One, AllOnes), 2.0},                // carry into the next binade
         {negative(One, Top + 0xBFF), -(1.0 + 0x1p-52)},
         {negative(One - 1022, Top), -std::numeric_limits<double>::min()},
         {positive(One + 1023, 0xFFFFFFFFFFFFF800ULL), std::numeric_limits<double>::max()},
@@ -257,10 +258,10 @@ TEST(SoftRoundHalfEven, RoundsToTheNearestIntegerWithTiesToEven)
         {softFromDouble(-0.75), -1},
         {softFromDouble(0x1p-70), 0},
         {softFromDouble(-0.0), 0},
-        {positive(One - 1, AllOnes), 1},             // 1 - 2^-64
-        {positive(One - 2, AllOnes), 0},             // 0.5 - 2^-65
-        {positive(One + 62, Top + 1), 1LL << 62},    // 2^62 + 0.5
-        {positive(One + 62, Top + 3), (1LL << 62) + 2}, // 2^62 + 1.5
+        {positive(One - 1, AllOnes), 1},                 // 1 - 2^-64
+        {positive(One - 2, AllOnes), 0},                 // 0.5 - 2^-65
+        {positive(One + 62, Top + 1), 1LL << 62},        // 2^62 + 0.5
+        {positive(One + 62, Top + 3), (1LL << 62) + 2},  // 2^62 + 1.5
         {negative(One + 62, Top + 3), -(1LL << 62) - 2},
         {softFromInt64(std::numeric_limits<std::int64_t>::max()), std::numeric_limits<std::int64_t>::max()},
         {softFromInt64(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min()},
@@ -287,7 +288,7 @@ TEST(SoftGreater, ComparesExactly)
         {one, one, false},
         {positive(One, Top + 1), one, true},
         {one, positive(One, Top + 1), false},
-        {positive(One, Top), positive(One - 1, AllOnes), true}, // exponent decides before significand
+        {positive(One, Top), positive(One - 1, AllOnes), true},  // exponent decides before significand
         {negated(one), softFromInt64(-2), true},
         {softFromInt64(-2), negated(one), false},
         {positive(1, Top), softFromInt64(-1'000'000), true},
@@ -336,11 +337,17 @@ TEST(SoftAverage, RoundsTiesToEven)
 // Whole-day sweeps: digests of the results, taken on the x87 unit, hold on
 // every machine; on x86 every single result is also compared with the unit.
 
-TEST(SoftDayFraction, EveryEncodingOfTheDayAndTheFollowingTenSeconds)
+// A slice of the day at a time, the last one going on for ten seconds past
+// midnight.
+using SoftDayFractionThroughTheDay = testing::TestWithParam<DaySlice>;
+
+TEST_P(SoftDayFractionThroughTheDay, EveryEncodingAndTheTenSecondsPastMidnight)
 {
+    const DaySlice &slice = GetParam();
+    const std::int64_t end = slice.end == Day ? Day + 10'001 : slice.end;
     Mismatches mismatches;
-    std::uint64_t digest = 0;
-    for (std::int64_t ms = 0; ms < Day + 10'001; ++ms) {
+    std::uint64_t digest = sliceBefore(slice).encodingDigest;
+    for (std::int64_t ms = slice.begin; ms < end; ++ms) {
         const std::uint64_t soft = bitsOfDouble(softDayFraction(ms));
         digest = mix(digest, soft);
 #if SOFT_EXTENDED_HAS_X87
@@ -349,21 +356,26 @@ TEST(SoftDayFraction, EveryEncodingOfTheDayAndTheFollowingTenSeconds)
 #endif
     }
     EXPECT_EQ(mismatches.count(), 0) << "first at " << mismatches.first();
-    EXPECT_EQ(digest, 0x11766F5A9A794B9AULL);
+    EXPECT_EQ(digest, slice.encodingDigest);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SoftDayFractionThroughTheDay, testing::ValuesIn(DaySlices), daySliceName);
 
 // A run counts the readings below its stop time: 9,999 ms after the start
 // always, 10,001 ms never, 10,000 ms for about two thirds of the start times.
-TEST(SoftStopTime, EveryStartTimeOfTheDay)
+using SoftStopTime = testing::TestWithParam<DaySlice>;
+
+TEST_P(SoftStopTime, EveryStartTimeOfTheDay)
 {
+    const DaySlice &slice = GetParam();
     Mismatches mismatches;
-    std::uint64_t digest = 0;
+    std::uint64_t digest = sliceBefore(slice).stopDigest;
     std::int64_t countedAt9999 = 0;
     std::int64_t countedAt10000 = 0;
     std::int64_t countedAt10001 = 0;
     // Readings 9,999, 10,000 and 10,001 ms after the start, moved along.
-    double later[3] = {softDayFraction(9'999), softDayFraction(10'000), 0};
-    for (std::int64_t start = 0; start < Day; ++start) {
+    double later[3] = {softDayFraction(slice.begin + 9'999), softDayFraction(slice.begin + 10'000), 0};
+    for (std::int64_t start = slice.begin; start < slice.end; ++start) {
         later[2] = softDayFraction(start + 10'001);
         const double startReading = softDayFraction(start);
         const SoftExtended stop = softStopTimeAfter(startReading);
@@ -387,18 +399,19 @@ TEST(SoftStopTime, EveryStartTimeOfTheDay)
         later[1] = later[2];
     }
     EXPECT_EQ(mismatches.count(), 0) << "first at " << mismatches.first();
-    EXPECT_EQ(countedAt9999, Day);
-    EXPECT_EQ(countedAt10000, 58'736'120);
+    EXPECT_EQ(countedAt9999, slice.end - slice.begin);
+    EXPECT_EQ(countedAt10000, slice.countedAtTenSeconds);
     EXPECT_EQ(countedAt10001, 0);
-    EXPECT_EQ(digest, 0x15CC9284472F4469ULL);
+    EXPECT_EQ(digest, slice.stopDigest);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SoftStopTime, testing::ValuesIn(DaySlices), daySliceName);
 
 // Scores: every count of the first five million, then every count within two
 // of a multiple of 6,200 (the whole and half MHz) up to 12.4 billion, then
 // random counts up to 10^11.
 
-template <class Counts>
-void checkScores(Counts forEachCount, std::uint64_t expectedDigest)
+template <class Counts> void checkScores(Counts forEachCount, std::uint64_t expectedDigest)
 {
     Mismatches mismatches;
     std::uint64_t digest = 0;
@@ -459,7 +472,8 @@ TEST(SoftAverage, SumsNearHalfWayBetweenTwoFigures)
         const std::uint64_t count = 1 + random() % (i % 2 == 0 ? 100 : 1'000'000'000);
         const std::int64_t figure = static_cast<std::int64_t>(random() % 10'000'000) - 1'000;
         for (std::int64_t d = -1; d <= 1; ++d) {
-            const std::int64_t sum = figure * static_cast<std::int64_t>(count) + static_cast<std::int64_t>(count / 2) + d;
+            const std::int64_t sum =
+                figure * static_cast<std::int64_t>(count) + static_cast<std::int64_t>(count / 2) + d;
             const std::int64_t soft = softAverageMhz(sum, count);
             digest = mix(digest, static_cast<std::uint64_t>(soft));
 #if SOFT_EXTENDED_HAS_X87
@@ -483,8 +497,7 @@ Extended hardwareValue(SoftExtended value)
 {
     unsigned char bytes[sizeof(Extended)] = {};
     std::memcpy(bytes, &value.significand, 8);
-    const std::uint16_t signAndExponent =
-        static_cast<std::uint16_t>(value.exponent | (value.negative ? 0x8000 : 0));
+    const std::uint16_t signAndExponent = static_cast<std::uint16_t>(value.exponent | (value.negative ? 0x8000 : 0));
     std::memcpy(bytes + 8, &signAndExponent, 2);
     Extended result = 0;
     std::memcpy(&result, bytes, sizeof result);
@@ -567,18 +580,18 @@ TEST(SoftAdd, AgreesWithTheX87UnitOnRandomOperands)
         const bool opposite = operands.below(2) == 1;
         if (a.significand != 0) {
             switch (operands.below(5)) {
-            case 0: // anywhere
+            case 0:  // anywhere
                 break;
-            case 1: // overlapping significands
+            case 1:  // overlapping significands
                 b = {opposite, a.exponent - static_cast<std::int32_t>(operands.below(70)), operands.significand()};
                 break;
-            case 2: // beyond the guard bits
+            case 2:  // beyond the guard bits
                 b = {opposite, a.exponent - 60 - static_cast<std::int32_t>(operands.below(80)), operands.significand()};
                 break;
-            case 3: // cancellation, equal exponents
+            case 3:  // cancellation, equal exponents
                 b = {!a.negative, a.exponent, (a.significand ^ operands.below(1 << 20)) | Top};
                 break;
-            default: // cancellation across a power of two
+            default:  // cancellation across a power of two
                 a.significand = Top | operands.below(1 << 20);
                 b = {!a.negative, a.exponent - 1, AllOnes - operands.below(1 << 20)};
                 break;
@@ -656,7 +669,7 @@ TEST(SoftRoundHalfEven, AgreesWithTheHardwarePath)
     Operands operands(5);
     Mismatches mismatches;
     for (int i = 0; i < Samples; ++i) {
-        const int power = static_cast<int>(operands.below(66)) - 4; // -4 ... 61
+        const int power = static_cast<int>(operands.below(66)) - 4;  // -4 ... 61
         SoftExtended value = {operands.below(2) == 1, One + power, operands.significand()};
         if (power >= 0 && operands.below(2) == 0) {
             // Put the fraction at or next to one half.
@@ -709,4 +722,4 @@ TEST(SoftAverage, AgreesWithTheHardwarePathOnRandomSumsAndCounts)
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -11,4 +11,6 @@ cmake --build "$build" --parallel 2 --target core_tests stats_tests >/dev/null
 for tests in core/core_tests cli/stats/stats_tests; do
     file "$build/tests/$tests" | grep -q "ARM aarch64" || { echo "$tests: not an aarch64 build"; exit 1; }
 done
-exec ctest --test-dir "$build" --output-on-failure
+# Every test is an entry of its own: they run side by side on the CPUs this
+# process may use.
+exec ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
