@@ -71,7 +71,7 @@ done
 
 # Every command the program's help lists (made of the one list of its
 # commands, as the completions are) is offered after the program's name by
-# each shell: zsh's by the specification its script gives _arguments.
+# each shell: zsh's by the option list its script gives _arguments.
 commands=$(LC_ALL=C "$program" --help | sed -n 's/^skoroschet-cli \([a-z-]*\) .*/\1/p' | sort | tr '\n' ' ')
 [ -n "$commands" ] || fail "the help lists no command"
 check "bash offers the help's commands" "$(completed files "skoroschet-cli ")" "$commands"

@@ -83,12 +83,14 @@ five_shares=1,0.9,1,1,0.999
 # The program by the name it is installed under, so that the reports'
 # command lines do not name the build folder.
 # Only the program's clock is frozen: the test's own waits need time to
-# pass. The fake machine's process may use the CPUs in $cpus, CPU 0 unless
-# set, whichever this one may really use. become_program replaces the shell
+# pass. The fake machine's process may use the CPUs in $cpus, its own CPU
+# $fake_cpu unless set, whichever this one may really use: no real CPU is
+# named. become_program replaces the shell
 # it runs in, so that ( become_program ... ) & leaves the program's own
 # process id in $!.
+fake_cpu=0
 become_program() {
-    FAKE_CPUS=${cpus:-0} FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    FAKE_CPUS=${cpus:-$fake_cpu} FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD="$FAKETIME_LIBRARY" exec -a skoroschet-cli "$FAKE_MACHINE" "$@"
 }
 program() { (become_program "$@"); }
@@ -114,12 +116,12 @@ record() {
     } >"$actual/$name"
 }
 
-measure() { FAKE_COUNTS=$five_counts FAKE_CPU_SHARES=$five_shares program -n 5 --warmup 1 --cpu 0 "$@"; }
+measure() { FAKE_COUNTS=$five_counts FAKE_CPU_SHARES=$five_shares program -n 5 --warmup 1 --cpu "$fake_cpu" "$@"; }
 record text measure
 # In a UTF-8 locale the sparkline is drawn with block characters; seven
 # runs give the medians their intervals.
 seven_runs() {
-    FAKE_COUNTS=$five_counts,9302000,9301000 FAKE_CPU_SHARES=$five_shares program -n 7 --warmup 1 --cpu 0 "$@"
+    FAKE_COUNTS=$five_counts,9302000,9301000 FAKE_CPU_SHARES=$five_shares program -n 7 --warmup 1 --cpu "$fake_cpu" "$@"
 }
 LC_ALL=C.UTF-8 record text_utf8 seven_runs
 # Every other format in a file.
@@ -141,7 +143,7 @@ done
 # SIGTERM in the third of five runs, which would last a minute: the two
 # that ended are reported.
 interrupted() {
-    (become_program -n 5 --cpu 0 "$@") &
+    (become_program -n 5 --cpu "$fake_cpu" "$@") &
     pid=$!
     wait_for 100 grep -qx 3 runs || { echo "the third run never started"; kill -9 "$pid"; }
     kill -TERM "$pid"
@@ -171,18 +173,18 @@ record compare_all_runs compare --all-runs --fail-if-slower 1 faster.json base.j
 
 # check on the same machine: not ready, for the build, the governor and the
 # battery; and on one with nothing in the way.
-record check_text program check --cpu 0
-record check_json program check --cpu 0 --json
-record check_file program check --cpu 0 -o answer.json
-record check_format_text program check --cpu 0 --format text
+record check_text program check --cpu "$fake_cpu"
+record check_json program check --cpu "$fake_cpu" --json
+record check_file program check --cpu "$fake_cpu" -o answer.json
+record check_format_text program check --cpu "$fake_cpu" --format text
 for format in $check_formats; do
-    [ -e "$actual/check_$format" ] || record "check_$format" program check --cpu 0 --format "$format"
+    [ -e "$actual/check_$format" ] || record "check_$format" program check --cpu "$fake_cpu" --format "$format"
 done
 quiet="$work/quiet"
 mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
 printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"
 echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
-FAKE_ROOT="$quiet/" FAKE_ROOT_END="$quiet/" record check_ready program check --cpu 0
+FAKE_ROOT="$quiet/" FAKE_ROOT_END="$quiet/" record check_ready program check --cpu "$fake_cpu"
 
 # A hostile machine: a host name and a busy process's name that would set a
 # terminal's title, hold a line end, markup and a right-to-left override;
@@ -207,7 +209,7 @@ hostile() {
     done
     rm '<b>*_x_*.json'
     for format in $check_formats; do
-        program check --cpu 0 --format "$format" -o "check.$format"
+        program check --cpu "$fake_cpu" --format "$format" -o "check.$format"
     done
 }
 FAKE_ROOT="$hostile_root/" FAKE_ROOT_END="$hostile_root_end/" \

@@ -33,10 +33,11 @@ echo xen >"$fake_root/sys/hypervisor/type"
 echo Battery >"$fake_root/sys/class/power_supply/BAT0/type"
 echo Discharging >"$fake_root/sys/class/power_supply/BAT0/status"
 echo 0 >"$fake_root/sys/devices/system/cpu/online"
-# The fake machine's one CPU is CPU 0, whichever CPUs this process may
-# really use; the real program's is the first of those.
+# The fake machine's one CPU is its own CPU $fake_cpu, whichever CPUs this
+# process may really use; the real program's is the first of those.
 fake() { FAKE_ROOT="$fake_root/" "$FAKE_MACHINE" "$@"; }
-export FAKE_ROOT="$fake_root/" FAKE_CPUS=0  # for the fake machine started as a simple command
+fake_cpu=0
+export FAKE_ROOT="$fake_root/" FAKE_CPUS=$fake_cpu  # for the fake machine started as a simple command
 first_cpu=$(/usr/bin/python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
 mkdir "$work/folder"  # where the reports are written
 
@@ -475,9 +476,9 @@ case_formats() {
     # file is made readable to others as a redirection would, and nothing
     # is left beside it.
     for format in $formats; do
-        fake -n 3 --cpu 0 --format "$format" -q >"$work/out.$format" 2>"$work/err" || fail "$format: exit $?"
+        fake -n 3 --cpu "$fake_cpu" --format "$format" -q >"$work/out.$format" 2>"$work/err" || fail "$format: exit $?"
         [ -s "$work/err" ] && fail "$format with -q wrote to standard error: $(cat "$work/err")"
-        (umask 022 && fake -n 3 --cpu 0 --format "$format" -q -o "$work/folder/report.$format") || fail "$format to a file: exit $?"
+        (umask 022 && fake -n 3 --cpu "$fake_cpu" --format "$format" -q -o "$work/folder/report.$format") || fail "$format to a file: exit $?"
         check "$format: the file's mode" "$(stat -c %a "$work/folder/report.$format")" 644
         # The same document but for the times and the command line in it.
         same_document "$work/out.$format" "$work/folder/report.$format" ||
@@ -490,8 +491,8 @@ case_formats() {
     for format in $formats; do
         extension=$(extension_of "$format")
         for name in "by_name$extension" "by_name${extension^^}"; do
-            fake -n 1 --cpu 0 -q -o "$work/$name" || fail "-o $name: exit $?"
-            fake -n 1 --cpu 0 -q --format "$format" -o "$work/by_format" || fail "--format $format: exit $?"
+            fake -n 1 --cpu "$fake_cpu" -q -o "$work/$name" || fail "-o $name: exit $?"
+            fake -n 1 --cpu "$fake_cpu" -q --format "$format" -o "$work/by_format" || fail "--format $format: exit $?"
             same_document "$work/$name" "$work/by_format" || fail "-o $name is not $format"
         done
     done
@@ -637,14 +638,14 @@ case_evidence() {
     # The flags follow the evidence: of the fake machine's made-up CPU
     # shares, only the run below 98 % is flagged, whatever else the
     # machine is doing.
-    FAKE_CPU_SHARES=1,0.91,0.999 fake -n 3 --cpu 0 >"$work/out" 2>"$work/err"
+    FAKE_CPU_SHARES=1,0.91,0.999 fake -n 3 --cpu "$fake_cpu" >"$work/out" 2>"$work/err"
     check "the fake machine: exit code" "$?" 0
     check "the fake machine: flagged runs" "$(grep -E '^run [0-9]/3: .*flagged' "$work/out" | cut -d: -f1)" "run 2/3"
     grep -qE '^run 2/3: .*\(flagged: CPU share 91.0 % \(below 98 %\)\)$' "$work/out" ||
         fail "the fake machine's disturbed run: $(grep '^run 2' "$work/out")"
     # Nor is the program's own process named among the run's busiest.
     many_cpus "$work/many-run"
-    FAKE_CPU_SHARES=0.5 as_busy_program "$work/many-run" "$FAKE_MACHINE" -n 1 --cpu 0 --json -q >"$work/out.json"
+    FAKE_CPU_SHARES=0.5 as_busy_program "$work/many-run" "$FAKE_MACHINE" -n 1 --cpu "$fake_cpu" --json -q >"$work/out.json"
     check "a run on a busy CPU: exit code" "$?" 0
     /usr/bin/python3 -c '
 import json, sys
@@ -735,11 +736,11 @@ case_check() {
     mkdir -p "$quiet/proc" "$quiet/sys/devices/system/cpu/cpu0/cpufreq"
     printf '0.05 0.10 0.20 1/100 4242\n' >"$quiet/proc/loadavg"
     echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 >"$work/out"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" >"$work/out"
     check "a quiet machine: exit code" "$?" 0
     grep -qx 'CPU 0: ready for a measurement' "$work/out" || fail "a quiet machine: $(head -1 "$work/out")"
     echo powersave >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 --json >"$work/out.json"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" --json >"$work/out.json"
     check "powersave: exit code" "$?" 3
     /usr/bin/python3 -c '
 import json, sys
@@ -749,7 +750,7 @@ assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], ch
         fail "powersave: the JSON does not say why"
     # -o: the format by the extension, the answer whole in the file; one
     # that cannot be written is known before the look, exit 1.
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.JSON" >"$work/out"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" -o "$work/answer.JSON" >"$work/out"
     check "-o answer.JSON: exit code" "$?" 3
     [ -s "$work/out" ] && fail "-o answer.JSON: standard output is not empty"
     /usr/bin/python3 -c '
@@ -757,17 +758,17 @@ import json, sys
 check = json.load(open(sys.argv[1]))
 assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], check' "$work/answer.JSON" ||
         fail "-o answer.JSON: not the JSON answer"
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/no-folder/answer.txt" >"$work/out" 2>"$work/err"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" -o "$work/no-folder/answer.txt" >"$work/out" 2>"$work/err"
     check "-o in no folder: exit code" "$?" 1
     check "-o in no folder: one line" "$(wc -l <"$work/err")" 1
-    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu 0 -o "$work/answer.csv" 2>"$work/err"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" -o "$work/answer.csv" 2>"$work/err"
     check "-o answer.csv: exit code" "$?" 2
     [ -e "$work/answer.csv" ] && fail "-o answer.csv: a file was made"
 
     # On 32 CPUs, a process that took all of CPU 0's time took all of a
     # CPU, not a 32nd of one; the program's own process is left out.
     many_cpus "$work/many-check"
-    as_busy_program "$work/many-check" "$FAKE_MACHINE" check --cpu 0 --json >"$work/out.json"
+    as_busy_program "$work/many-check" "$FAKE_MACHINE" check --cpu "$fake_cpu" --json >"$work/out.json"
     check "32 CPUs, one busy: exit code" "$?" 3
     /usr/bin/python3 -c '
 import json, sys
@@ -1124,7 +1125,7 @@ case_languages() {
     for format in $formats; do
         for language in english russian; do
             FAKE_COUNTS=9300000,9310000,9290000 FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-                LD_PRELOAD="$FAKETIME_LIBRARY" "in_$language" "$FAKE_MACHINE" -n 3 -q --cpu 0 --format "$format" \
+                LD_PRELOAD="$FAKETIME_LIBRARY" "in_$language" "$FAKE_MACHINE" -n 3 -q --cpu "$fake_cpu" --format "$format" \
                 >"$work/$language.$format" || fail "--format $format in $language: exit $?"
         done
         if for_scripts "$format"; then
