@@ -4,7 +4,8 @@
 #   prometheus_test.sh <case>
 # with PROGRAM (skoroschet-cli), FAKE_MACHINE (the same program on the fake
 # /proc in FAKE_ROOT, runs of milliseconds), FAKETIME_LIBRARY, MANUAL (the
-# manual page) and RULES (the shipped alerting rules) in the environment.
+# manual page), RULES (the shipped alerting rules) and README (whose fleet
+# section shows a scrape configuration and a cron job) in the environment.
 # The servers are the test's own, on free ports of 127.0.0.1, whatever
 # else runs on the machine.
 set -u
@@ -47,10 +48,39 @@ case_exposition() {
 }
 
 case_rules() {
-    # The shipped rules load, and fire on the series made to fire them only.
+    # The shipped rules load, and fire on the series made to fire them only;
+    # the README's configuration, with them, is one Prometheus takes.
     promtool check rules "$RULES" || fail "promtool check rules"
     promtool test rules "$here/skoroschet.rules.test.yml" || fail "promtool test rules"
+    awk '/^    rule_files:$/ { on = 1 } on && !/^(    |$)/ { exit } on' "$README" |
+        sed -e 's/^    //' -e "s|/usr/share/skoroschet-cli/skoroschet.rules.yml|$RULES|" >"$work/prometheus.yml"
+    grep -q 'fleet: ' "$work/prometheus.yml" || fail "the README's configuration has no fleet label: $(cat "$work/prometheus.yml")"
+    promtool check config "$work/prometheus.yml" || fail "promtool check config on the README's configuration"
     finish "the alerting rules load and fire as meant"
+}
+
+case_cron() {
+    # The README's cron job, as root's shell runs it, with the fake machine
+    # for the program and a folder of the test's own for the textfile folder.
+    job=$(sed -n 's/^    [0-9]* \* \* \* \* root //p' "$README")
+    [ -n "$job" ] || fail "the README has no cron job"
+    mkdir -p "$work/bin" "$work/textfile"
+    job=$(printf '%s' "$job" | sed -e "s|/var/lib/prometheus/node-exporter|$work/textfile|g" -e 's/runuser -u nobody -- //')
+    printf '#!/bin/sh\nexec "%s" "$@"\n' "$FAKE_MACHINE" >"$work/bin/skoroschet-cli"
+    chmod +x "$work/bin/skoroschet-cli"
+    PATH="$work/bin:$PATH" sh -c "$job" || fail "the job exited $?"
+    check "the textfile folder" "$(ls -A "$work/textfile")" skoroschet.prom
+    check "the report's mode" "$(stat -c %a "$work/textfile/skoroschet.prom")" 644
+    lint=$(promtool check metrics <"$work/textfile/skoroschet.prom" 2>&1) || fail "promtool check metrics: $lint"
+    check "the runs" "$(grep '^skoroschet_runs ' "$work/textfile/skoroschet.prom")" "skoroschet_runs 5"
+    # A measurement that fails leaves the last report as it was and nothing
+    # beside it.
+    cp "$work/textfile/skoroschet.prom" "$work/last.prom"
+    printf '#!/bin/sh\necho partial\nexit 1\n' >"$work/bin/skoroschet-cli"
+    PATH="$work/bin:$PATH" sh -c "$job" 2>/dev/null && fail "the job succeeded with the program failing"
+    check "the textfile folder after a failure" "$(ls -A "$work/textfile")" skoroschet.prom
+    cmp -s "$work/last.prom" "$work/textfile/skoroschet.prom" || fail "a failed measurement changed the report"
+    finish "the README's cron job leaves a whole report or the last one"
 }
 
 # Two ports of 127.0.0.1 that nothing listens on, held apart while asked.
