@@ -1,11 +1,13 @@
 #include "cli/check/check_command.h"
 
 #include <chrono>
-#include <thread>
+#include <utility>
 
 #include "cli/check/formats/check_format.h"
 #include "cli/check/machine_look.h"
 #include "cli/check/readiness.h"
+#include "cli/command_line/arguments.h"
+#include "cli/command_line/bad_input.h"
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/cpu_option.h"
@@ -22,6 +24,8 @@ namespace {
 // idle one, short enough to ask before every measurement.
 constexpr std::chrono::milliseconds LookLength{1000};
 
+const QString Wait = QStringLiteral("wait");
+
 // The answer's --format, --json and -o.
 OutputOptions<CheckFormat> answerOutput()
 {
@@ -36,8 +40,9 @@ OutputOptions<CheckFormat> answerOutput()
 
 }  // namespace
 
-CheckCommand::CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::vector<int> allowedCpus)
-    : files(std::move(files)), makeEvidence(std::move(makeEvidence)), cpus(std::move(allowedCpus))
+CheckCommand::CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::vector<int> allowedCpus, WaitClock clock)
+    : files(std::move(files)), makeEvidence(std::move(makeEvidence)), cpus(std::move(allowedCpus)),
+      clock(std::move(clock))
 {
 }
 
@@ -59,6 +64,14 @@ std::vector<OptionSpec> CheckCommand::options() const
     std::vector<OptionSpec> options = {cpuOptionSpec(
         optionText(words("Help", "The CPU the measurement is to count on (default the last this process may use).")),
         cpus)};
+    options.push_back(
+        OptionSpec::valued(
+            {Wait},
+            optionText(filled(
+                words("Help", "Look again every %1 s until the machine is ready, for SECONDS at most (0 to %2)."),
+                {std::to_string(int(LookInterval)), std::to_string(MaxWaitSeconds)})),
+            optionText(words("Help", "SECONDS")))
+            .allowing(optionText(filled(words("UsageErrors", "%1 to %2"), {"0", std::to_string(MaxWaitSeconds)}))));
     for (OptionSpec &output : answerOutput().specs())
         options.push_back(std::move(output));
     return options;
@@ -68,6 +81,14 @@ void CheckCommand::readOptions(const CommandLine &command)
 {
     // The last CPU: the first ones take most of the machine's interrupts.
     cpu = readCpuOption(command, cpus).value_or(cpus.empty() ? 0 : cpus.back());
+    if (command.isSet(Wait)) {
+        bool whole = false;
+        waitSeconds = command.value(Wait).toInt(&whole);
+        if (!whole || waitSeconds < 0 || waitSeconds > MaxWaitSeconds)
+            throw BadInput(
+                filled(words("UsageErrors", "--wait '%1': allowed is a whole number of seconds from 0 to %2"),
+                       {shownArgument(command.value(Wait)), std::to_string(MaxWaitSeconds)}));
+    }
     const ChosenOutput<CheckFormat> chosen = answerOutput().read(command);
     format = chosen.format;
     output = chosen.file;
@@ -84,9 +105,20 @@ int CheckCommand::run(Console &console)
         return ExitFailure;
     }
     const std::unique_ptr<EvidenceReader> evidence = makeEvidence(files, true);
-    CheckAnswer answer;
-    answer.look = lookAtMachine(files, *evidence, cpu, [] { std::this_thread::sleep_for(LookLength); });
-    answer.findings = findingsOf(answer.look);
+    const auto look = [&] {
+        CheckAnswer answer;
+        answer.look = lookAtMachine(files, *evidence, cpu,
+                                    [&] { clock.pause(std::chrono::duration<double>(LookLength).count()); });
+        answer.findings = findingsOf(answer.look);
+        return answer;
+    };
+    bool told = false;
+    const CheckAnswer answer = lookUntilReady(look, waitSeconds, clock, [&] {
+        if (!std::exchange(told, true))
+            console.warn(
+                messageLine(filled(words("Check", "Not ready yet: looking again every %1 s, for %2 s at most."),
+                                   {std::to_string(int(LookInterval)), std::to_string(waitSeconds)})));
+    });
     const std::string document = format->document(answer);
     if (file) {
         if (!file->writeWhole(document, error)) {

@@ -169,6 +169,10 @@
         <source>/proc hides other users&apos; processes (hidepid): only yours are listed; run check as root to see every process</source>
         <translation>/proc скрывает процессы других пользователей (hidepid): в списке только ваши; запустите check от root, чтобы увидеть все процессы</translation>
     </message>
+    <message>
+        <source>Not ready yet: looking again every %1 s, for %2 s at most.</source>
+        <translation>Машина пока не готова: смотрю снова каждые %1 с, не дольше %2 с.</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -718,6 +722,14 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
 10 seconds and turns the count into an equivalent MHz figure.</source>
         <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать
 местное время суток, и переводит это число в эквивалентные МГц.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>СЕКУНДЫ</translation>
+    </message>
+    <message>
+        <source>Look again every %1 s until the machine is ready, for SECONDS at most (0 to %2).</source>
+        <translation>Смотреть снова каждые %1 с, пока машина не будет готова, но не дольше, чем СЕКУНДЫ (от 0 до %2).</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1630,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>--each-cpu and --cpu &apos;%1&apos;: allowed is one of them</source>
         <translation>--each-cpu и --cpu «%1»: допустим только один из них</translation>
+    </message>
+    <message>
+        <source>--wait &apos;%1&apos;: allowed is a whole number of seconds from 0 to %2</source>
+        <translation>--wait «%1»: допустимо целое число секунд от 0 до %2</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,8 @@ cases=(
     "files|skoroschet-cli compare --fail-if-slower |"
     "files|skoroschet-cli compare --format |$compare_formats"
     "files|skoroschet-cli completion |bash fish zsh "
+    "files|skoroschet-cli check --wa|--wait "
+    "files|skoroschet-cli check --wait |"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r folder line expected <<<"$case"

@@ -748,6 +748,35 @@ check = json.load(open(sys.argv[1]))
 assert check["ready"] is False, check
 assert [f["code"] for f in check["findings"] if f["blocks"]] == ["governor"], check["findings"]' "$work/out.json" ||
         fail "powersave: the JSON does not say why"
+    # --wait: a ready machine is answered at the first look, however long
+    # the wait allowed; one not ready is looked at again, said so once on
+    # standard error, and answered ready once it is.
+    echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" --wait 86400 >"$work/out" 2>"$work/err"
+    check "--wait, ready at once: exit code" "$?" 0
+    check "--wait, ready at once: standard error" "$(cat "$work/err")" ""
+    echo powersave >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" --wait 60 >"$work/out" 2>"$work/err" &
+    waiting=$!
+    wait_for 300 grep -q 'Not ready yet' "$work/err" || fail "--wait: no word of waiting: $(cat "$work/err")"
+    echo performance >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    wait_for_exit 300 "$waiting" "--wait, ready after a look" &&
+        check "--wait, ready after a look: exit code" "$exit_status" 0
+    check "--wait, ready after a look: standard error" "$(wc -l <"$work/err")" 1
+    grep -qx 'CPU 0: ready for a measurement' "$work/out" || fail "--wait, ready after a look: $(head -1 "$work/out")"
+    echo powersave >"$quiet/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor"
+    FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" --wait 2 --json >"$work/out.json" 2>"$work/err"
+    check "--wait, never ready: exit code" "$?" 3
+    /usr/bin/python3 -c '
+import json, sys
+assert json.load(open(sys.argv[1]))["ready"] is False' "$work/out.json" || fail "--wait, never ready: the JSON"
+    for seconds in -1 86401 1.5 x ''; do
+        FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --wait "$seconds" >"$work/out" 2>"$work/err"
+        check "--wait '$seconds': exit code" "$?" 2
+        check "--wait '$seconds': one line" "$(wc -l <"$work/err")" 1
+        grep -qF -- "--wait '$seconds': allowed is a whole number of seconds from 0 to 86400" "$work/err" ||
+            fail "--wait '$seconds': $(cat "$work/err")"
+    done
     # -o: the format by the extension, the answer whole in the file; one
     # that cannot be written is known before the look, exit 1.
     FAKE_ROOT="$quiet/" "$FAKE_MACHINE" check --cpu "$fake_cpu" -o "$work/answer.JSON" >"$work/out"
