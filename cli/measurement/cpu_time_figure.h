@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The count a run would have reached in 10 seconds of the counting thread's
+// CPU time: iterations × 10 ÷ its CPU seconds, to the nearest whole count;
+// 0 without CPU time.
+std::int64_t cpuTimeCount(std::int64_t iterations, double threadCpuSeconds);
+
+// That count scored as every run's count is (scoreMhz), in the extended
+// format.
+std::int64_t cpuTimeMhz(std::int64_t iterations, double threadCpuSeconds);
