@@ -20,3 +20,9 @@ std::int64_t cpuTimeMhz(std::int64_t iterations, double threadCpuSeconds)
 {
     return scoreMhz(cpuTimeCount(iterations, threadCpuSeconds));
 }
+
+void setThreadCpuSeconds(RunRecord &run, double threadCpuSeconds)
+{
+    run.evidence.threadCpuSeconds = threadCpuSeconds;
+    run.cpuTimeMhz = cpuTimeMhz(run.result.Iterations, threadCpuSeconds);
+}

@@ -24,6 +24,6 @@ RunRecord measureOneRun(RunClock &clock, const EvidenceReader &evidence, const s
         seconds > 0 ? std::llround(static_cast<double>(record.result.Iterations) / seconds) : 0;
     // From the CPU time as the report keeps it, so that a reader of the
     // report finds the same figure.
-    record.cpuTimeMhz = cpuTimeMhz(record.result.Iterations, record.evidence.threadCpuSeconds);
+    setThreadCpuSeconds(record, record.evidence.threadCpuSeconds);
     return record;
 }

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/report/report_fields.h"
@@ -33,6 +34,7 @@ RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
     record.evidence.cpuShare = cpuShare;
     record.evidence.cpu = 1;
     record.evidence.stealSeconds = 0.0;
+    setThreadCpuSeconds(record, record.seconds * cpuShare);
     return record;
 }
 
@@ -150,7 +152,13 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
     EXPECT_EQ(summary.value(QLatin1String("median_unflagged_mhz")).toInt(), 1000) << "1000 and 1001, to even";
     EXPECT_NE(rendered("text", flagged).find("flagged: run 2: CPU share 90.0 % (below 98 %)\n"), std::string::npos);
     const QJsonArray codes = json(flagged).value(QLatin1String("warning_codes")).toArray();
-    EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy")}));
+    // Run 2 counted 1002 in 9 s of CPU time: 1113 per CPU second, an
+    // outlier of that figure, which says the CPU ran faster while it had it.
+    EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy"), QStringLiteral("slower_cpu")}));
+    EXPECT_EQ(summary.value(QLatin1String("cpu_time_flagged_runs")).toInt(), 1);
+    EXPECT_NE(rendered("text", flagged).find("CPU-time figure flagged: run 2: outlier (11.1 % above the median)\n"),
+              std::string::npos)
+        << rendered("text", flagged);
 }
 
 TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
