@@ -30,8 +30,7 @@ const std::pair<const char *, FigureChoice> FigureChoices[] = {
 QString figureWords()
 {
     QString allowed;
-    for (const auto &[word, choice] : FigureChoices)
-    {
+    for (const auto &[word, choice] : FigureChoices) {
         if (!allowed.isEmpty())
             allowed += QLatin1Char('|');
         allowed += QLatin1String(word);

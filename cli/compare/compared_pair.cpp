@@ -138,8 +138,8 @@ ComparedSide checkedSide(const ReadReport &report, bool allRuns, RunFigure figur
 {
     ComparedSide side = comparedSide(report, allRuns, figure);
     if (side.mhz.empty())
-        throw BadInput(filled(words("Compare", "%1: every run is flagged; --all-runs compares them all the same"),
-                              {report.name}));
+        throw BadInput(
+            filled(words("Compare", "%1: every run is flagged; --all-runs compares them all the same"), {report.name}));
     // The ratio is of geometric means: a figure of 0 has no logarithm.
     for (const RunRecord &run : report.runs)
         if (run.mhzOf(figure) == 0 && (allRuns || !run.flaggedFor(figure)))
@@ -155,10 +155,10 @@ void compareEachCpu(const std::list<ReadReport> &reports, ComparisonResult &resu
     const ReadReport &base = reports.front();
     for (const ReadReport &report : reports)
         if (report.eachCpu.empty() != base.eachCpu.empty())
-            throw BadInput(filled(words("Compare", "%1 was measured on each CPU and %2 was not: compare reports "
-                                                   "measured alike, CPU by CPU"),
-                                  {base.eachCpu.empty() ? report.name : base.name,
-                                   base.eachCpu.empty() ? base.name : report.name}));
+            throw BadInput(filled(
+                words("Compare", "%1 was measured on each CPU and %2 was not: compare reports "
+                                 "measured alike, CPU by CPU"),
+                {base.eachCpu.empty() ? report.name : base.name, base.eachCpu.empty() ? base.name : report.name}));
     auto parts = std::make_shared<std::list<ReadReport>>();
     const std::list<ReadReport> baseParts = partsOfEachCpu(base);
     parts->insert(parts->end(), baseParts.begin(), baseParts.end());

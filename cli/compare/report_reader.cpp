@@ -269,9 +269,10 @@ void readRuns(const Json &root, ReadReport &report)
         read.result.Mhz = score;
         read.flags = flagsAt(run, where, "flags");
         const Json &cpu = member(run, where, "cpu");
-        read.evidence.cpu = cpu.is_null() ? -1
-                                          : static_cast<int>(wholeNumber(cpu, where + "cpu", 0,
-                                                                         std::numeric_limits<std::int32_t>::max()));
+        read.evidence.cpu =
+            cpu.is_null()
+                ? -1
+                : static_cast<int>(wholeNumber(cpu, where + "cpu", 0, std::numeric_limits<std::int32_t>::max()));
         const Json &share = member(run, where, "cpu_share");
         if (!share.is_number())
             throw notANumber(where + "cpu_share");

@@ -92,8 +92,9 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
             if (const auto busy = busyShareBetween(before.cpus, after.cpus, sibling))
                 evidence.siblingBusyShare = std::max(evidence.siblingBusyShare.value_or(0), roundedTo(*busy, 4));
     }
-    evidence.throttleEvents = changeOnCpus<std::int64_t>(start.cpu, end.cpu, before.throttleCounts,
-                                                         after.throttleCounts, [](const std::int64_t &count) { return count; });
+    evidence.throttleEvents =
+        changeOnCpus<std::int64_t>(start.cpu, end.cpu, before.throttleCounts, after.throttleCounts,
+                                   [](const std::int64_t &count) { return count; });
     return evidence;
 }
 
@@ -110,7 +111,8 @@ std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample
         if (namesProcesses && same != busiest.end())
             same->cpuSeconds += use.cpuSeconds;
         else
-            busiest.push_back({namesProcesses ? std::optional<std::string>(use.command) : std::nullopt, use.cpuSeconds});
+            busiest.push_back(
+                {namesProcesses ? std::optional<std::string>(use.command) : std::nullopt, use.cpuSeconds});
     }
     std::stable_sort(busiest.begin(), busiest.end(),
                      [](const ProcessSeconds &a, const ProcessSeconds &b) { return a.cpuSeconds > b.cpuSeconds; });

@@ -171,7 +171,8 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     if (command.isSet(GateFigure)) {
         const QString figure = command.value(GateFigure);
         if (figure != QLatin1String("wall") && figure != QLatin1String("cpu-time"))
-            throw BadInput(filled(words("UsageErrors", "--gate-figure '%1': allowed is wall|cpu-time"), {shown(figure)}));
+            throw BadInput(
+                filled(words("UsageErrors", "--gate-figure '%1': allowed is wall|cpu-time"), {shown(figure)}));
         options.gateFigure = figure == QLatin1String("wall") ? RunFigure::Wall : RunFigure::CpuTime;
     }
     return options;

@@ -21,7 +21,7 @@ struct MeasureOptions {
     std::optional<std::string> jsonFile;   // a JSON report beside it
     bool quiet = false;
     std::optional<int> cpu;
-    bool eachCpu = false;  // the runs on every CPU the process may use, one after another
+    bool eachCpu = false;      // the runs on every CPU the process may use, one after another
     bool processNames = true;  // the other processes' command names in the evidence
     // The gates for CI: the figure they judge, whether a flagged run of it
     // fails the measurement, and the most its runs may vary, in percent.

@@ -124,8 +124,8 @@ int MeasurementSession::gateExitCode(const Report &report) const
             console.warn(messageLine(why));
     };
     if (options.failIfFlagged) {
-        const int flagged = static_cast<int>(std::count_if(report.runs.begin(), report.runs.end(),
-                                                           [&](const RunRecord &run) { return run.flaggedFor(figure); }));
+        const int flagged = static_cast<int>(std::count_if(
+            report.runs.begin(), report.runs.end(), [&](const RunRecord &run) { return run.flaggedFor(figure); }));
         const int all = static_cast<int>(report.runs.size());
         if (flagged > 0) {
             say(filled(cpuTime ? words("Messages", "%1 of %n runs have a flagged CPU-time figure (--fail-if-flagged)",

@@ -75,8 +75,9 @@ std::string flagReason(const RunRecord &run, RunFlag flag, RunFigure figure)
         return filled(words("FlagReasons", "%1 s of CPU time (below %2 s)"),
                       {fixedText(run.evidence.threadCpuSeconds, 3), fixedText(FewestCpuSecondsForAFigure, 0)});
     case RunFlag::FrequencyChange:
-        return filled(words("FlagReasons", "frequency %1 MHz at the start, %2 MHz at the end"),
-                      {fixedText(run.evidence.cpuMhzAtStart.value_or(0), 0), fixedText(run.evidence.cpuMhz.value_or(0), 0)});
+        return filled(
+            words("FlagReasons", "frequency %1 MHz at the start, %2 MHz at the end"),
+            {fixedText(run.evidence.cpuMhzAtStart.value_or(0), 0), fixedText(run.evidence.cpuMhz.value_or(0), 0)});
     }
     return "";
 }

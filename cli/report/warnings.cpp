@@ -110,8 +110,7 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
     });
 }
 
-std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs,
-                                          const std::optional<RunStatistics> &wall,
+std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, const std::optional<RunStatistics> &wall,
                                           const std::optional<RunStatistics> &cpuTime)
 {
     const auto spread = [](const std::optional<RunStatistics> &statistics) {

@@ -42,8 +42,7 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
 // to other work, which their CPU-time figures take out, or a CPU that ran
 // slower while the counting thread had it, which nothing in the machine
 // takes out. None where neither figure spread.
-std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs,
-                                          const std::optional<RunStatistics> &wall,
+std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, const std::optional<RunStatistics> &wall,
                                           const std::optional<RunStatistics> &cpuTime);
 
 // CPUs significantly slower than the fastest, in a measurement on every CPU.

@@ -81,7 +81,8 @@ QJsonDocument comparisonJson(const ComparisonResult &result)
     const QJsonObject document{
         {QStringLiteral("format"), ComparisonJsonLayout},
         {QStringLiteral("all_runs"), result.allRuns},
-        {QStringLiteral("figure"), result.figure == RunFigure::CpuTime ? QStringLiteral("cpu_time") : QStringLiteral("wall")},
+        {QStringLiteral("figure"),
+         result.figure == RunFigure::CpuTime ? QStringLiteral("cpu_time") : QStringLiteral("wall")},
         {QStringLiteral("figure_reason"), QLatin1String(figureReasonCode(result.reason))},
         {QStringLiteral("comparisons"), comparisons},
     };

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 namespace {
 
 std::vector<MetricSample> one(double value)
@@ -124,7 +123,8 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
          [](const Report &r) { return r.runs.empty() ? std::vector<MetricSample>{} : one(r.runs.back().seconds); }},
         {"skoroschet_runs", "Counted runs that ended.",
          [](const Report &r) { return one(static_cast<double>(r.runs.size())); }},
-        {"skoroschet_requested_runs", "Counted runs asked for.", [](const Report &r) { return one(r.plan.requestedRuns); }},
+        {"skoroschet_requested_runs", "Counted runs asked for.",
+         [](const Report &r) { return one(r.plan.requestedRuns); }},
         {"skoroschet_flagged_runs", "Runs flagged as disturbed or as outliers.",
          [](const Report &r) { return one(static_cast<double>(r.flaggedRuns())); }},
         {"skoroschet_cpu_time_flagged_runs", "Runs whose CPU-time figure is flagged as disturbed or as an outlier.",

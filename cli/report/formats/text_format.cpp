@@ -29,17 +29,17 @@ std::string runText(const RunRecord &run, const RunPlan &plan)
     // The count picks the plural form of the iterations.
     const int iterations = wordsCount(run.result.Iterations);
     const std::string line =
-        run.flagged() ? words("TextReport",
-                              "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 "
-                              "(flagged: %7)",
-                              nullptr, iterations)
-                      : words("TextReport",
-                              "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6", nullptr,
-                              iterations);
-    return filled(line, {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
-                         std::to_string(run.result.Mhz), std::to_string(run.cpuTimeMhz),
-                         std::to_string(run.evidence.cpu), percentText(run.evidence.cpuShare, 1),
-                         terminalText(flagReasons(run))});
+        run.flagged()
+            ? words("TextReport",
+                    "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 "
+                    "(flagged: %7)",
+                    nullptr, iterations)
+            : words("TextReport", "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6",
+                    nullptr, iterations);
+    return filled(line,
+                  {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
+                   std::to_string(run.result.Mhz), std::to_string(run.cpuTimeMhz), std::to_string(run.evidence.cpu),
+                   percentText(run.evidence.cpuShare, 1), terminalText(flagReasons(run))});
 }
 
 class TextFormat final : public ReportFormat {

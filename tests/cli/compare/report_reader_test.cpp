@@ -279,8 +279,7 @@ TEST(ReportReader, TakesARunOfNoIterationsAndTheLargestCount)
     // 2147483647 iterations score 173184 equivalent MHz, in 10 s of CPU
     // time too.
     const auto figures = [](qint64 iterations, qint64 mhz) {
-        return withRun(withRun(withRun(report({1000}), "iterations", iterations), "mhz", mhz),
-                       "cpu_time_mhz", mhz);
+        return withRun(withRun(withRun(report({1000}), "iterations", iterations), "mhz", mhz), "cpu_time_mhz", mhz);
     };
     const QJsonObject largest = figures(2147483647, 173184);
     const QJsonObject none = figures(0, 0);
@@ -336,8 +335,8 @@ ReadReport readRuns(const std::vector<Taken> &taken, const std::string &name, st
         runs.push_back(run);
     }
     std::string error;
-    const auto read = readReport(reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt)),
-                                 name, error);
+    const auto read =
+        readReport(reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt)), name, error);
     if (!read)
         throw std::runtime_error(error);
     return *read;

@@ -97,9 +97,13 @@ TEST(RunFlags, TheCpuTimeFigureHasFlagsOfItsOwn)
     const Case cases[] = {
         {"lost half its CPU", run(1000, 0.5), {F::LowCpuShare}, {}},
         {"stolen", run(1000, 1.0, 0.5), {F::StolenTime}, {}},
-        {"busy sibling", with(run(1000), [](RunRecord &r) { r.evidence.siblingBusyShare = 0.5; }), {F::BusySibling},
+        {"busy sibling",
+         with(run(1000), [](RunRecord &r) { r.evidence.siblingBusyShare = 0.5; }),
+         {F::BusySibling},
          {F::BusySibling}},
-        {"throttled", with(run(1000), [](RunRecord &r) { r.evidence.throttleEvents = 2; }), {F::Throttled},
+        {"throttled",
+         with(run(1000), [](RunRecord &r) { r.evidence.throttleEvents = 2; }),
+         {F::Throttled},
          {F::Throttled}},
         {"frequency down 10 %",
          with(run(1000),
@@ -153,8 +157,8 @@ TEST(RunFlags, OutliersOfEachFigureByItsOwnRuns)
 
 TEST(RunFlags, CodesReadBack)
 {
-    for (RunFlag flag : {RunFlag::LowCpuShare, RunFlag::StolenTime, RunFlag::Outlier, RunFlag::ShortCpuTime,
-                         RunFlag::FrequencyChange})
+    for (RunFlag flag :
+         {RunFlag::LowCpuShare, RunFlag::StolenTime, RunFlag::Outlier, RunFlag::ShortCpuTime, RunFlag::FrequencyChange})
         EXPECT_EQ(flagNamed(flagCode(flag)), flag);
     EXPECT_STREQ(flagCode(RunFlag::LowCpuShare), "cpu_share");
     EXPECT_STREQ(flagCode(RunFlag::StolenTime), "steal");

@@ -137,7 +137,8 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos)
+        << "all three loads";
     const QJsonArray load = json(loaded)
                                 .value(QLatin1String("conditions"))
                                 .toObject()
@@ -272,8 +273,8 @@ TEST(ReportFormats, ATranslatedTableKeepsItsColumns)
     ASSERT_EQ(table.size(), 3u) << "a heading and a row a CPU: " << text;
     for (const std::string &row : table)
         EXPECT_EQ(shownWidth(row), shownWidth(table[0])) << "right-aligned by the characters shown:\n"
-                                                           << table[0] << "\n"
-                                                           << row;
+                                                         << table[0] << "\n"
+                                                         << row;
 }
 
 TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
