@@ -342,6 +342,14 @@ ReadReport readRuns(const std::vector<Taken> &taken, const std::string &name, st
     return *read;
 }
 
+// One pair's result, of the runs not flagged, by the 10-second figure.
+ComparisonResult resultOf(const ComparedPair &pair)
+{
+    ComparisonResult result;
+    result.pairs = {pair};
+    return result;
+}
+
 }  // namespace
 
 TEST(ComparisonReport, RunsThatAllLostCpuTimeAreComparedByTheirCpuTimeFigure)
@@ -424,7 +432,7 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
     };
     EXPECT_EQ(caveatsOf(pair), expected);
     EXPECT_EQ(pair.comparison.verdict, Verdict::Faster);
-    const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
+    const std::string shown = comparisonFormatNamed("text")->document(resultOf(pair));
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("base:  bench, 4 runs, median 1000 equivalent MHz (base.json)"), std::string::npos) << shown;
 }
@@ -513,7 +521,7 @@ TEST(ComparisonReport, JsonInEnglishWhateverTheReadersLanguage)
     const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
     const auto other = readReport(text(report({1010, 1011, 1009, 1012}, "software model")), "other.json", error);
     ASSERT_TRUE(base && other) << error;
-    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    const ComparisonResult result = resultOf(comparedPair(comparedSide(*base, false), comparedSide(*other, false)));
     const std::string english = comparisonFormatNamed("json")->document(result);
     ASSERT_NE(english.find("arithmetic differs: x87 in base.json"), std::string::npos) << english;
 
@@ -537,7 +545,7 @@ TEST(ComparisonReport, TheSidesLineUpByTheCharactersShown)
     const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
     const auto other = readReport(text(report({1010, 1011, 1009, 1012})), "other.json", error);
     ASSERT_TRUE(base && other) << error;
-    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    const ComparisonResult result = resultOf(comparedPair(comparedSide(*base, false), comparedSide(*other, false)));
     // "база:" and "другой:" are 5 and 7 characters, but 9 and 13 bytes.
     const SomeRussian russian;
     const std::string shown = comparisonFormatNamed("text")->document(result);
