@@ -12,3 +12,8 @@ constexpr int ExitBadInput = 2;
 // --fail-if-slower found an OTHER slower than it allows.
 constexpr int ExitNotReady = 3;
 constexpr int ExitSlower = 3;
+// The measurement's gates for CI, once its report is written: a run whose
+// figure --fail-if-flagged judges was flagged, or that figure's runs
+// varied by more than --fail-if-cv-above allows.
+constexpr int ExitFlaggedRuns = 4;
+constexpr int ExitTooSpread = 5;

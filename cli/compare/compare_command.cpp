@@ -20,7 +20,23 @@
 
 namespace {
 
-const QString AllRuns = QStringLiteral("all-runs"), FailIfSlower = QStringLiteral("fail-if-slower");
+const QString AllRuns = QStringLiteral("all-runs"), FailIfSlower = QStringLiteral("fail-if-slower"),
+              Figure = QStringLiteral("figure");
+
+// --figure's words, as the command line takes them.
+const std::pair<const char *, FigureChoice> FigureChoices[] = {
+    {"auto", FigureChoice::Auto}, {"wall", FigureChoice::Wall}, {"cpu-time", FigureChoice::CpuTime}};
+
+QString figureWords()
+{
+    QString allowed;
+    for (const auto &[word, choice] : FigureChoices) {
+        if (!allowed.isEmpty())
+            allowed += QLatin1Char('|');
+        allowed += QLatin1String(word);
+    }
+    return allowed;
+}
 
 // The result's --format, --json and -o.
 OutputOptions<ComparisonFormat> comparisonOutput()
@@ -74,7 +90,14 @@ QString CompareCommand::mainHelpLine() const
 std::vector<OptionSpec> CompareCommand::options() const
 {
     std::vector<OptionSpec> options = {
-        OptionSpec::flag({AllRuns}, optionText(words("Help", "Take every run, the flagged ones too.")))};
+        OptionSpec::flag({AllRuns}, optionText(words("Help", "Take every run, the flagged ones too."))),
+        OptionSpec::valued({Figure},
+                           optionText(words("Help", "The figure compared: wall (the 10-second runs), cpu-time (per "
+                                                    "second of the counting thread's CPU time) or auto (default: "
+                                                    "cpu-time where runs lost CPU time, else wall).")),
+                           optionText(words("Help", "FIGURE")))
+            .allowing(figureWords())
+            .completing(Completion::Words)};
     for (OptionSpec &output : comparisonOutput().specs())
         options.push_back(std::move(output));
     options.push_back(
@@ -102,6 +125,16 @@ std::vector<PositionalSpec> CompareCommand::positionals() const
 void CompareCommand::readOptions(const CommandLine &command)
 {
     allRuns = command.isSet(AllRuns);
+    figure = FigureChoice::Auto;
+    if (command.isSet(Figure)) {
+        const auto known = std::find_if(std::begin(FigureChoices), std::end(FigureChoices), [&](const auto &choice) {
+            return command.value(Figure) == QLatin1String(choice.first);
+        });
+        if (known == std::end(FigureChoices))
+            throw BadInput(filled(words("UsageErrors", "--figure '%1': allowed is %2"),
+                                  {shownArgument(command.value(Figure)), figureWords().toStdString()}));
+        figure = known->second;
+    }
     const ChosenOutput<ComparisonFormat> chosen = comparisonOutput().read(command);
     format = chosen.format;
     output = chosen.file;
@@ -129,7 +162,7 @@ void CompareCommand::readOptions(const CommandLine &command)
 int CompareCommand::run(Console &console)
 {
     const std::list<ReadReport> reports = readReports(files, standardInputClosed);
-    const ComparisonResult result = comparisonOf(reports, allRuns);
+    const ComparisonResult result = comparisonOf(reports, allRuns, figure);
     if (output) {
         std::string error;
         const std::unique_ptr<Destination> file = Destination::file(*output, error);

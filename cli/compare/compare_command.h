@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command_line/subcommand.h"
+#include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 
 // skoroschet-cli compare BASE.json OTHER.json [MORE.json …]: each OTHER
@@ -27,6 +28,7 @@ private:
     const bool standardInputClosed;
     std::vector<QString> files;
     bool allRuns = false;
+    FigureChoice figure = FigureChoice::Auto;
     const ComparisonFormat *format = nullptr;
     std::optional<std::string> output;  // the file's name, as bytes
     std::optional<double> failIfSlowerPercent;

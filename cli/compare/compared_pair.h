@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,21 @@ struct ComparedSide {
     std::int64_t medianMhz = 0;
 };
 
-// The runs a comparison takes from a report: those not flagged, or all.
-ComparedSide comparedSide(const ReadReport &report, bool allRuns);
+// Which figure compare compares: the one asked for, or by itself the
+// CPU-time figure where runs lost CPU time.
+enum class FigureChoice { Auto, Wall, CpuTime };
+
+// Why the figure compared is the one it is.
+enum class FigureReason {
+    Asked,            // by --figure
+    LostCpuTime,      // a run lost CPU time, which the CPU-time figure takes out
+    NoLostCpuTime,    // no run lost CPU time: the headline figure
+    NoCpuTimeFigure,  // a report has no CPU-time figure
+};
+
+// The runs a comparison takes from a report, of the figure: those its own
+// flags leave, or all.
+ComparedSide comparedSide(const ReadReport &report, bool allRuns, RunFigure figure = RunFigure::Wall);
 
 // OTHER against BASE.
 struct ComparedPair {
@@ -33,13 +48,25 @@ ComparedPair comparedPair(const ComparedSide &base, const ComparedSide &other);
 // is quoted as the report holds it.
 std::vector<std::string> caveatsOf(const ComparedPair &pair);
 
-// Every OTHER against BASE, and whether they took every run.
+// Every OTHER against BASE, whether they took every run, and the figure
+// compared.
 struct ComparisonResult {
     std::vector<ComparedPair> pairs;
     bool allRuns = false;
+    RunFigure figure = RunFigure::Wall;
+    FigureReason reason = FigureReason::NoLostCpuTime;
+    // Of reports measured on each CPU: one a CPU, which the sides of their
+    // pairs point into.
+    std::shared_ptr<const std::list<ReadReport>> cpuParts;
 };
 
-// Every report after the first against the first. Throws BadInput for a
-// report whose runs cannot be compared: every one flagged, or a figure of 0.
-// The result's sides point into the reports, which must outlive it.
-ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns);
+// Every report after the first against the first, by the figure chosen.
+// Reports measured on each CPU are compared CPU by CPU: BASE's runs on
+// CPU K against OTHER's on CPU K, one pair a CPU both took. Throws
+// BadInput for reports that cannot be compared: every run flagged, a
+// figure of 0, a CPU-time figure asked of a report without it, a report
+// on each CPU beside one that is not, or two on each CPU with no CPU in
+// common. The result's sides point into the reports, which must outlive
+// it.
+ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns,
+                              FigureChoice choice = FigureChoice::Auto);

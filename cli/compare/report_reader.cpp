@@ -10,6 +10,7 @@
 
 #include "cli/command_line/arguments.h"
 #include "cli/machine/conditions.h"
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/report/formats/json_format.h"
 #include "cli/report/report_fields.h"
 #include "cli/words/words.h"
@@ -206,6 +207,42 @@ std::int64_t wholeNumber(const Json &value, const std::string &what, std::int64_
     return static_cast<std::int64_t>(number);
 }
 
+std::vector<RunFlag> flagsAt(const Json &run, const std::string &where, const char *key)
+{
+    std::vector<RunFlag> flags;
+    const std::string list = where + key + "[]";
+    for (const Json &flag : arrayAt(run, where, key)) {
+        const std::string code = text(flag, list);
+        const std::optional<RunFlag> known = flagNamed(code);
+        if (!known)
+            throw Refused{filled(words("ReportReader", "%1 holds '%2', not one of %3"), {list, code, flagCodes()})};
+        if (std::find(flags.begin(), flags.end(), *known) != flags.end())
+            throw Refused{filled(words("ReportReader", "%1 holds '%2' twice"), {list, code})};
+        flags.push_back(*known);
+    }
+    return flags;
+}
+
+// The CPU-time figure is the score of the count its CPU time gives, exactly.
+void readCpuTimeFigure(const Json &run, const std::string &where, RunRecord &read)
+{
+    const Json &seconds = member(run, where, "thread_cpu_seconds");
+    if (!seconds.is_number() || !(seconds.get<double>() >= 0) || !std::isfinite(seconds.get<double>()))
+        throw Refused{filled(words("ReportReader", "%1 is not a number from 0"), {where + "thread_cpu_seconds"})};
+    read.evidence.threadCpuSeconds = seconds.get<double>();
+    const Json &mhz = member(run, where, "cpu_time_mhz");
+    if (!mhz.is_number())
+        throw notANumber(where + "cpu_time_mhz");
+    const std::int64_t score = cpuTimeMhz(read.result.Iterations, read.evidence.threadCpuSeconds);
+    if (mhz != Json(score))
+        throw Refused{filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations in %5 s "
+                                                   "of CPU time"),
+                             {where + "cpu_time_mhz", mhz.dump(), std::to_string(score),
+                              std::to_string(read.result.Iterations), seconds.dump()})};
+    read.cpuTimeMhz = score;
+    read.cpuTimeFlags = flagsAt(run, where, "cpu_time_flags");
+}
+
 void readRuns(const Json &root, ReadReport &report)
 {
     const Json &runs = arrayAt(root, "", "runs");
@@ -230,16 +267,22 @@ void readRuns(const Json &root, ReadReport &report)
                 filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations"),
                        {where + "mhz", mhz.dump(), std::to_string(score), std::to_string(read.result.Iterations)})};
         read.result.Mhz = score;
-        for (const Json &flag : arrayAt(run, where, "flags")) {
-            const std::string code = text(flag, where + "flags[]");
-            const std::optional<RunFlag> known = flagNamed(code);
-            if (!known)
-                throw Refused{filled(words("ReportReader", "%1 holds '%2', not one of %3"),
-                                     {where + "flags[]", code, flagCodes()})};
-            if (std::find(read.flags.begin(), read.flags.end(), *known) != read.flags.end())
-                throw Refused{filled(words("ReportReader", "%1 holds '%2' twice"), {where + "flags[]", code})};
-            read.flags.push_back(*known);
-        }
+        read.flags = flagsAt(run, where, "flags");
+        const Json &cpu = member(run, where, "cpu");
+        read.evidence.cpu =
+            cpu.is_null()
+                ? -1
+                : static_cast<int>(wholeNumber(cpu, where + "cpu", 0, std::numeric_limits<std::int32_t>::max()));
+        const Json &share = member(run, where, "cpu_share");
+        if (!share.is_number())
+            throw notANumber(where + "cpu_share");
+        read.evidence.cpuShare = share.get<double>();
+        // Every run has the CPU-time figure or none does, as the first run
+        // has it.
+        if (i == 0)
+            report.hasCpuTimeFigure = run.contains("cpu_time_mhz");
+        if (report.hasCpuTimeFigure)
+            readCpuTimeFigure(run, where, read);
         report.runs.push_back(read);
     }
 }
@@ -322,6 +365,14 @@ ReadReport readDocument(const Json &root, const std::string &name)
         throw Refused{filled(words("ReportReader", "%1 is not true or false"), {"interrupted"})};
     report.interrupted = interrupted.get<bool>();
     readRuns(root, report);
+    // Reports before the measurement on each CPU have no such key.
+    if (const auto eachCpu = root.find("each_cpu"); eachCpu != root.end()) {
+        if (!eachCpu->is_array())
+            throw Refused{filled(words("ReportReader", "%1 is not an array"), {"each_cpu"})};
+        for (const Json &cpu : *eachCpu)
+            report.eachCpu.push_back(
+                static_cast<int>(wholeNumber(cpu, "each_cpu[]", 0, std::numeric_limits<std::int32_t>::max())));
+    }
     readConditions(root, report);
     objectAt(root, "", "summary");
     for (const Json &warning : arrayAt(root, "", "warnings"))

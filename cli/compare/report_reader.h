@@ -17,8 +17,20 @@
 struct ReadReport {
     std::string name;  // the file's, printable, or "-" for standard input
     std::string host;
-    // Each run's number, iterations, MHz figure and flags.
+    // Each run's number, iterations, MHz figure and flags, its CPU and
+    // CPU share, and where the report gives it, its CPU time, CPU-time
+    // figure and that figure's flags.
     std::vector<RunRecord> runs;
+    // Whether the runs have a CPU-time figure: reports of earlier versions
+    // have none.
+    bool hasCpuTimeFigure = false;
+    // The CPUs of a measurement on each, in the order taken; empty for one
+    // series.
+    std::vector<int> eachCpu;
+    // Of one CPU's part of a report measured on each, named after the file
+    // and the CPU: that CPU and the file's own name.
+    std::optional<int> cpu;
+    std::string fileName;
     // The conditions by their keys, each as its kind in conditionTable()
     // has it: missing for null.
     std::map<std::string, FieldValue> conditions;

@@ -50,6 +50,7 @@ EvidenceReader::MachineSample EvidenceReader::sampleMachine() const
     for (const auto &[cpu, ticks] : sample.cpus)
         if (const auto count = devices.throttleCount(cpu))
             sample.throttleCounts[cpu] = *count;
+    sample.cpuMhz = cpuMhz(sched_getcpu());
     return sample;
 }
 
@@ -71,6 +72,7 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
     RunEvidence evidence;
     const double wall = end.wallSeconds - start.wallSeconds;
     evidence.cpuShare = wall > 0 ? roundedTo((end.cpuSeconds - start.cpuSeconds) / wall, 4) : 1.0;
+    evidence.threadCpuSeconds = std::max(0.0, roundedTo(end.cpuSeconds - start.cpuSeconds, 6));
     evidence.involuntarySwitches = end.involuntarySwitches - start.involuntarySwitches;
     evidence.cpu = end.cpu;
 
@@ -79,6 +81,7 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
     if (steal && ticksPerSecond > 0)
         evidence.stealSeconds = roundedTo(static_cast<double>(*steal) / static_cast<double>(ticksPerSecond), 2);
     evidence.cpuMhz = cpuMhz(end.cpu);
+    evidence.cpuMhzAtStart = before.cpuMhz;
     // What ran where the count did, or on its core's other threads.
     std::vector<int> cpus = {start.cpu, end.cpu};
     const std::vector<int> siblings = end.cpu >= 0 ? CpuDevices(files).siblingsOf(end.cpu) : std::vector<int>();
@@ -89,8 +92,9 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
             if (const auto busy = busyShareBetween(before.cpus, after.cpus, sibling))
                 evidence.siblingBusyShare = std::max(evidence.siblingBusyShare.value_or(0), roundedTo(*busy, 4));
     }
-    evidence.throttleEvents = changeOnCpus<std::int64_t>(start.cpu, end.cpu, before.throttleCounts,
-                                                         after.throttleCounts, [](const std::int64_t &count) { return count; });
+    evidence.throttleEvents =
+        changeOnCpus<std::int64_t>(start.cpu, end.cpu, before.throttleCounts, after.throttleCounts,
+                                   [](const std::int64_t &count) { return count; });
     return evidence;
 }
 
@@ -107,7 +111,8 @@ std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample
         if (namesProcesses && same != busiest.end())
             same->cpuSeconds += use.cpuSeconds;
         else
-            busiest.push_back({namesProcesses ? std::optional<std::string>(use.command) : std::nullopt, use.cpuSeconds});
+            busiest.push_back(
+                {namesProcesses ? std::optional<std::string>(use.command) : std::nullopt, use.cpuSeconds});
     }
     std::stable_sort(busiest.begin(), busiest.end(),
                      [](const ProcessSeconds &a, const ProcessSeconds &b) { return a.cpuSeconds > b.cpuSeconds; });

@@ -30,6 +30,8 @@ inline bool operator!=(const ProcessSeconds &a, const ProcessSeconds &b)
 struct RunEvidence {
     // The counting thread's CPU time over the run's wall time.
     double cpuShare = 0;
+    // That CPU time itself, to the microsecond.
+    double threadCpuSeconds = 0;
     std::int64_t involuntarySwitches = 0;
     // Steal time of the CPUs the run was seen on (/proc/stat); none where
     // the kernel gives none.
@@ -37,6 +39,8 @@ struct RunEvidence {
     int cpu = -1;  // the CPU the run ended on
     // That CPU's frequency at the end, where the kernel gives one.
     std::optional<double> cpuMhz;
+    // The frequency of the CPU the run started on, read just before it.
+    std::optional<double> cpuMhzAtStart;
     // The other processes that used CPU time during the run on its CPU or
     // its core's other threads (where each ran last), by command, busiest
     // first, three at most; empty where /proc gives none.
@@ -69,6 +73,8 @@ public:
         std::map<int, CpuTicks> cpus;
         ProcessTable processes;
         std::map<int, std::int64_t> throttleCounts;  // by CPU, where the kernel counts
+        // The frequency of the CPU the calling thread is on.
+        std::optional<double> cpuMhz;
     };
 
     // namesProcesses: whether the evidence keeps the other processes'

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/command_line/arguments.h"
 #include "cli/command_line/bad_input.h"
@@ -33,7 +34,8 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
 
 const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), JsonFile = QStringLiteral("json-file"),
               Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet"),
-              NoProcessNames = QStringLiteral("no-process-names");
+              NoProcessNames = QStringLiteral("no-process-names"), FailIfFlagged = QStringLiteral("fail-if-flagged"),
+              FailIfCvAbove = QStringLiteral("fail-if-cv-above"), GateFigure = QStringLiteral("gate-figure");
 
 // The report's --format, --json and -o.
 OutputOptions<ReportFormat> reportOutput()
@@ -93,6 +95,23 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         {NoProcessNames},
         optionText(
             words("Help", "Leave the command names of other processes out of the report, for one to be shared."))));
+    options.push_back(OptionSpec::flag(
+        {FailIfFlagged},
+        optionText(words("Help", "Exit 4 when a run of the --gate-figure is flagged, once the report is written."))));
+    options.push_back(
+        OptionSpec::valued({FailIfCvAbove},
+                           optionText(words("Help", "Exit 5 when the runs of the --gate-figure vary by more than "
+                                                    "PERCENT (their coefficient of variation; of each CPU with "
+                                                    "--each-cpu); needs 2 runs or more.")),
+                           optionText(words("Help", "PERCENT")))
+            .allowing(optionText(words("UsageErrors", "a percentage from 0"))));
+    options.push_back(
+        OptionSpec::valued({GateFigure},
+                           optionText(words("Help", "The figure the gates judge: wall (the 10-second runs, default) or "
+                                                    "cpu-time (per second of the counting thread's CPU time).")),
+                           optionText(words("Help", "FIGURE")))
+            .allowing(QStringLiteral("wall|cpu-time"))
+            .completing(Completion::Words));
     options.push_back(
         OptionSpec::flag({QStringLiteral("q"), Quiet},
                          optionText(words("Help", "Nothing on standard error: no progress, no warnings."))));
@@ -137,5 +156,24 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     options.eachCpu = command.isSet(EachCpu);
     options.quiet = command.isSet(Quiet);
     options.processNames = !command.isSet(NoProcessNames);
+    options.failIfFlagged = command.isSet(FailIfFlagged);
+    if (command.isSet(FailIfCvAbove)) {
+        bool number = false;
+        const double percent = command.value(FailIfCvAbove).toDouble(&number);
+        if (!number || !(percent >= 0) || !std::isfinite(percent))
+            throw BadInput(filled(words("UsageErrors", "--fail-if-cv-above '%1': allowed is a percentage from 0"),
+                                  {shown(command.value(FailIfCvAbove))}));
+        if (options.runs < 2)
+            throw BadInput(filled(words("UsageErrors", "--fail-if-cv-above '%1': allowed with 2 runs or more (-n)"),
+                                  {shown(command.value(FailIfCvAbove))}));
+        options.failIfCvAbovePercent = percent;
+    }
+    if (command.isSet(GateFigure)) {
+        const QString figure = command.value(GateFigure);
+        if (figure != QLatin1String("wall") && figure != QLatin1String("cpu-time"))
+            throw BadInput(
+                filled(words("UsageErrors", "--gate-figure '%1': allowed is wall|cpu-time"), {shown(figure)}));
+        options.gateFigure = figure == QLatin1String("wall") ? RunFigure::Wall : RunFigure::CpuTime;
+    }
     return options;
 }

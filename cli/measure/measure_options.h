@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command_line/option_table.h"
+#include "cli/measurement/run_record.h"
 
 class CommandLine;
 class ReportFormat;
@@ -20,8 +21,13 @@ struct MeasureOptions {
     std::optional<std::string> jsonFile;   // a JSON report beside it
     bool quiet = false;
     std::optional<int> cpu;
-    bool eachCpu = false;  // the runs on every CPU the process may use, one after another
+    bool eachCpu = false;      // the runs on every CPU the process may use, one after another
     bool processNames = true;  // the other processes' command names in the evidence
+    // The gates for CI: the figure they judge, whether a flagged run of it
+    // fails the measurement, and the most its runs may vary, in percent.
+    RunFigure gateFigure = RunFigure::Wall;
+    bool failIfFlagged = false;
+    std::optional<double> failIfCvAbovePercent;
 };
 
 // The options of the measurement. allowedCpus: the CPUs the process may

@@ -1,6 +1,9 @@
 #include "cli/measure/measurement_session.h"
 
+#include <algorithm>
+
 #include "cli/command_line/exit_codes.h"
+#include "cli/output/number_text.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -106,5 +109,50 @@ int MeasurementSession::writeReport(bool interrupted)
         console.warn(messageLine(error));
         exitCode = ExitFailure;
     }
+    // An interrupted measurement is judged by its signal, not its gates.
+    if (exitCode == ExitSuccess && !interrupted)
+        exitCode = gateExitCode(report);
     return exitCode;
+}
+
+int MeasurementSession::gateExitCode(const Report &report) const
+{
+    const RunFigure figure = options.gateFigure;
+    const bool cpuTime = figure == RunFigure::CpuTime;
+    const auto say = [&](const std::string &why) {
+        if (!options.quiet)
+            console.warn(messageLine(why));
+    };
+    if (options.failIfFlagged) {
+        const int flagged = static_cast<int>(std::count_if(
+            report.runs.begin(), report.runs.end(), [&](const RunRecord &run) { return run.flaggedFor(figure); }));
+        const int all = static_cast<int>(report.runs.size());
+        if (flagged > 0) {
+            say(filled(cpuTime ? words("Messages", "%1 of %n runs have a flagged CPU-time figure (--fail-if-flagged)",
+                                       nullptr, all)
+                               : words("Messages", "%1 of %n runs are flagged (--fail-if-flagged)", nullptr, all),
+                       {std::to_string(flagged)}));
+            return ExitFlaggedRuns;
+        }
+    }
+    if (options.failIfCvAbovePercent) {
+        // Taken on every CPU, the CPUs differ by design: each one's own.
+        std::vector<const std::optional<RunStatistics> *> series;
+        if (report.perCpu.empty())
+            series.push_back(cpuTime ? &report.cpuTimeStatistics : &report.statistics);
+        for (const CpuSeries &one : report.perCpu)
+            series.push_back(cpuTime ? &one.cpuTimeStatistics : &one.statistics);
+        for (const std::optional<RunStatistics> *statistics : series)
+            if (*statistics && (*statistics)->cvPercent && *(*statistics)->cvPercent > *options.failIfCvAbovePercent) {
+                const std::string cv = fixedText(*(*statistics)->cvPercent, 3),
+                                  limit = significantText(*options.failIfCvAbovePercent, 6);
+                say(filled(cpuTime ? words("Messages", "the CPU-time figures vary by %1 %, more than the %2 % "
+                                                       "--fail-if-cv-above allows")
+                                   : words("Messages", "the runs vary by %1 %, more than the %2 % "
+                                                       "--fail-if-cv-above allows"),
+                           {cv, limit}));
+                return ExitTooSpread;
+            }
+    }
+    return ExitSuccess;
 }

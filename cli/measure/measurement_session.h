@@ -50,6 +50,8 @@ public:
 private:
     bool showsRunsAsTheyEnd() const;
     int writeReport(bool interrupted);
+    // The exit code of the gates asked for, saying why where one fails.
+    int gateExitCode(const Report &report) const;
 
     Console &console;
     const MeasureOptions options;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/measurement/timestamps.h"
 #include "cli/stats/rounding.h"
 #include "core/timed_run.h"
@@ -21,5 +22,8 @@ RunRecord measureOneRun(RunClock &clock, const EvidenceReader &evidence, const s
     record.seconds = roundedTo(seconds, 3);
     record.iterationsPerSecond =
         seconds > 0 ? std::llround(static_cast<double>(record.result.Iterations) / seconds) : 0;
+    // From the CPU time as the report keeps it, so that a reader of the
+    // report finds the same figure.
+    setThreadCpuSeconds(record, record.evidence.threadCpuSeconds);
     return record;
 }

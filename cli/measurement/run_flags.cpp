@@ -9,32 +9,42 @@
 
 void flagDisturbance(RunRecord &run)
 {
-    run.flags.clear();
-    if (run.evidence.cpuShare < LowestTrustedCpuShare)
-        run.flags.push_back(RunFlag::LowCpuShare);
-    if (run.evidence.stealSeconds && run.seconds > 0 &&
-        *run.evidence.stealSeconds / run.seconds > HighestTrustedStealShare)
-        run.flags.push_back(RunFlag::StolenTime);
-    if (run.evidence.siblingBusyShare > HighestTrustedSiblingShare)
-        run.flags.push_back(RunFlag::BusySibling);
-    if (run.evidence.throttleEvents > 0)
-        run.flags.push_back(RunFlag::Throttled);
+    std::vector<RunFlag> &wall = run.flags, &cpuTime = run.cpuTimeFlags;
+    wall.clear();
+    cpuTime.clear();
+    const RunEvidence &evidence = run.evidence;
+    if (evidence.cpuShare < LowestTrustedCpuShare)
+        wall.push_back(RunFlag::LowCpuShare);
+    if (evidence.stealSeconds && run.seconds > 0 && *evidence.stealSeconds / run.seconds > HighestTrustedStealShare)
+        wall.push_back(RunFlag::StolenTime);
+    for (std::vector<RunFlag> *flags : {&wall, &cpuTime}) {
+        if (evidence.siblingBusyShare > HighestTrustedSiblingShare)
+            flags->push_back(RunFlag::BusySibling);
+        if (evidence.throttleEvents > 0)
+            flags->push_back(RunFlag::Throttled);
+    }
+    if (evidence.cpuMhz && evidence.cpuMhzAtStart && *evidence.cpuMhzAtStart > 0 &&
+        std::fabs(*evidence.cpuMhz / *evidence.cpuMhzAtStart - 1) > HighestTrustedFrequencyChange)
+        cpuTime.push_back(RunFlag::FrequencyChange);
     // No ratio takes a figure of 0, and no median of such runs says anything.
     if (run.result.Mhz <= 0)
-        run.flags.push_back(RunFlag::ZeroMhz);
+        wall.push_back(RunFlag::ZeroMhz);
+    if (run.cpuTimeMhz <= 0)
+        cpuTime.push_back(RunFlag::ZeroMhz);
+    if (evidence.threadCpuSeconds < FewestCpuSecondsForAFigure) {
+        wall.push_back(RunFlag::ShortCpuTime);
+        cpuTime.push_back(RunFlag::ShortCpuTime);
+    }
 }
 
 namespace {
 
-// Flags a group of runs judged together: each by its own evidence, and the
-// outliers among them.
-void flagGroup(const std::vector<RunRecord *> &group)
+// Flags the outliers of one figure among a group of runs.
+void flagOutliers(const std::vector<RunRecord *> &group, RunFigure figure)
 {
     std::vector<double> figures;
     for (const RunRecord *run : group)
-        figures.push_back(static_cast<double>(run->result.Mhz));
-    if (figures.empty())
-        return;
+        figures.push_back(static_cast<double>(run->mhzOf(figure)));
     const double middle = median(figures);
     // A run within the promised spread of the median is never an outlier,
     // however alike the other runs are: the figures are whole MHz, and runs
@@ -43,13 +53,26 @@ void flagGroup(const std::vector<RunRecord *> &group)
     const double deviation = std::max(medianAbsoluteDeviation(figures, middle), std::max(smallest, DBL_EPSILON));
 
     for (RunRecord *run : group) {
-        flagDisturbance(*run);
-        run->offMedian.reset();
-        if (std::fabs(static_cast<double>(run->result.Mhz) - middle) / deviation > OutlierDeviations) {
-            run->flags.push_back(RunFlag::Outlier);
-            run->offMedian = middle > 0 ? static_cast<double>(run->result.Mhz) / middle - 1 : 0;
+        const double mhz = static_cast<double>(run->mhzOf(figure));
+        std::optional<double> &off = figure == RunFigure::Wall ? run->offMedian : run->cpuTimeOffMedian;
+        off.reset();
+        if (std::fabs(mhz - middle) / deviation > OutlierDeviations) {
+            (figure == RunFigure::Wall ? run->flags : run->cpuTimeFlags).push_back(RunFlag::Outlier);
+            off = middle > 0 ? mhz / middle - 1 : 0;
         }
     }
+}
+
+// Flags a group of runs judged together: each by its own evidence, and the
+// outliers among them by each figure.
+void flagGroup(const std::vector<RunRecord *> &group)
+{
+    if (group.empty())
+        return;
+    for (RunRecord *run : group)
+        flagDisturbance(*run);
+    flagOutliers(group, RunFigure::Wall);
+    flagOutliers(group, RunFigure::CpuTime);
 }
 
 }  // namespace
@@ -81,6 +104,8 @@ const std::pair<RunFlag, const char *> FlagCodes[] = {
     {RunFlag::BusySibling, "busy_sibling"},
     {RunFlag::Throttled, "throttled"},
     {RunFlag::ZeroMhz, "zero_mhz"},
+    {RunFlag::ShortCpuTime, "short_cpu_time"},
+    {RunFlag::FrequencyChange, "frequency_change"},
 };
 // clang-format on
 

@@ -16,13 +16,22 @@ constexpr double HighestTrustedStealShare = 0.01;
 // The other hardware thread of the core shares its units with the count.
 constexpr double HighestTrustedSiblingShare = 0.10;
 
+// Under a second of the counting thread's CPU time, a few milliseconds of
+// the clock's granularity or a start that took long are a large share of it.
+constexpr double FewestCpuSecondsForAFigure = 1.0;
+// A change of frequency between the run's start and end by more than this
+// share: the CPU did not count at one speed.
+constexpr double HighestTrustedFrequencyChange = 0.05;
+
 // A run is an outlier when it lies further from the median than this many
 // median absolute deviations: ten standard deviations of a normal sample,
 // the rule hyperfine warns by. A run within the promised spread of the
 // median never is.
 constexpr double OutlierDeviations = 1.4826 * 10.0;
 
-// Flags a run from its own evidence, as soon as it ends.
+// Flags a run's two figures from its own evidence, as soon as it ends. Time
+// lost to other work flags the headline figure only: the CPU-time figure
+// takes it out. What slows the CPU itself flags the CPU-time figure.
 void flagDisturbance(RunRecord &run);
 
 // Sets the flags of every run, from its own evidence and from the figures
@@ -33,8 +42,8 @@ void flagRuns(std::vector<RunRecord> &runs);
 // measurement on every CPU may hold CPUs of different speeds by design.
 void flagRunsOfEachCpu(std::vector<RunRecord> &runs);
 
-// "cpu_share", "steal", "outlier", "busy_sibling", "throttled", "zero_mhz":
-// the codes the reports give.
+// "cpu_share", "steal", "outlier", "busy_sibling", "throttled", "zero_mhz",
+// "short_cpu_time", "frequency_change": the codes the reports give.
 const char *flagCode(RunFlag flag);
 // Every code, separated by commas: "cpu_share, steal, ...".
 std::string flagCodes();

@@ -16,7 +16,17 @@ enum class RunFlag {
     BusySibling,  // the other hardware thread of the counting core was busy
     Throttled,    // the counting CPU was throttled for heat
     ZeroMhz,      // too few iterations for a figure: the clock ran fast
+    // The counting thread had too little CPU time for either figure to mean
+    // anything.
+    ShortCpuTime,
+    // The CPU's frequency at the run's end differs from its start.
+    FrequencyChange,
 };
+
+// The two figures of a run: the count of its 10 seconds, the headline, and
+// the count it would have reached in 10 seconds of the counting thread's
+// CPU time, which time lost to other work does not lower.
+enum class RunFigure { Wall, CpuTime };
 
 // One run as the reports give it.
 struct RunRecord {
@@ -28,10 +38,23 @@ struct RunRecord {
     double seconds = 0;   // by the monotonic clock, to the millisecond
     std::int64_t iterationsPerSecond = 0;
     RunEvidence evidence;
+    // The run's CPU-time figure, scored as the headline is; 0 without CPU
+    // time.
+    std::int64_t cpuTimeMhz = 0;
+    // What spoils the headline figure, and what spoils the CPU-time figure.
     std::vector<RunFlag> flags;
+    std::vector<RunFlag> cpuTimeFlags;
     // Of an outlier: its figure over the median of the runs it was judged
     // among, less one.
     std::optional<double> offMedian;
+    std::optional<double> cpuTimeOffMedian;
 
+    // Of the headline figure.
     bool flagged() const { return !flags.empty(); }
+    std::int64_t mhzOf(RunFigure figure) const { return figure == RunFigure::Wall ? result.Mhz : cpuTimeMhz; }
+    const std::vector<RunFlag> &flagsOf(RunFigure figure) const
+    {
+        return figure == RunFigure::Wall ? flags : cpuTimeFlags;
+    }
+    bool flaggedFor(RunFigure figure) const { return !flagsOf(figure).empty(); }
 };

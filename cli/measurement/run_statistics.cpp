@@ -44,8 +44,9 @@ std::vector<std::int64_t> mhzOfRuns(const std::vector<RunRecord> &runs, RunSelec
 {
     std::vector<std::int64_t> figures;
     for (const RunRecord &run : runs)
-        if ((!selection.unflaggedOnly || !run.flagged()) && (!selection.cpu || run.evidence.cpu == *selection.cpu))
-            figures.push_back(run.result.Mhz);
+        if ((!selection.unflaggedOnly || !run.flaggedFor(selection.figure)) &&
+            (!selection.cpu || run.evidence.cpu == *selection.cpu))
+            figures.push_back(run.mhzOf(selection.figure));
     return figures;
 }
 

@@ -36,11 +36,12 @@ RunStatistics statisticsOf(const std::vector<std::int64_t> &mhz);
 
 // Which runs a figure is of.
 struct RunSelection {
-    bool unflaggedOnly = false;
-    std::optional<int> cpu;  // the runs that ended on this CPU; all without it
+    bool unflaggedOnly = false;  // of the figure's own flags
+    std::optional<int> cpu;      // the runs that ended on this CPU; all without it
+    RunFigure figure = RunFigure::Wall;
 };
 
-// The MHz figures of the runs selected, in order.
+// The MHz figures of the runs selected, in order, of the selection's figure.
 std::vector<std::int64_t> mhzOfRuns(const std::vector<RunRecord> &runs, RunSelection selection);
 
 // The statistics of the runs selected; none where none is.

@@ -38,7 +38,7 @@ std::string shareText(const std::string &alone, const std::string &withProcesses
 
 }  // namespace
 
-std::string flagReason(const RunRecord &run, RunFlag flag)
+std::string flagReason(const RunRecord &run, RunFlag flag, RunFigure figure)
 {
     switch (flag) {
     case RunFlag::LowCpuShare:
@@ -51,7 +51,7 @@ std::string flagReason(const RunRecord &run, RunFlag flag)
                       {fixedText(steal, 2), percentText(steal / run.seconds, 1)});
     }
     case RunFlag::Outlier: {
-        const double off = run.offMedian.value_or(0);
+        const double off = (figure == RunFigure::Wall ? run.offMedian : run.cpuTimeOffMedian).value_or(0);
         return filled(off < 0 ? words("FlagReasons", "outlier (%1 below the median)")
                               : words("FlagReasons", "outlier (%1 above the median)"),
                       {percentText(std::fabs(off), 1)});
@@ -71,14 +71,21 @@ std::string flagReason(const RunRecord &run, RunFlag flag)
         return filled(words("FlagReasons", "0 equivalent MHz (%1 iterations are too few for a figure)", nullptr,
                             wordsCount(run.result.Iterations)),
                       {std::to_string(run.result.Iterations)});
+    case RunFlag::ShortCpuTime:
+        return filled(words("FlagReasons", "%1 s of CPU time (below %2 s)"),
+                      {fixedText(run.evidence.threadCpuSeconds, 3), fixedText(FewestCpuSecondsForAFigure, 0)});
+    case RunFlag::FrequencyChange:
+        return filled(
+            words("FlagReasons", "frequency %1 MHz at the start, %2 MHz at the end"),
+            {fixedText(run.evidence.cpuMhzAtStart.value_or(0), 0), fixedText(run.evidence.cpuMhz.value_or(0), 0)});
     }
     return "";
 }
 
-std::string flagReasons(const RunRecord &run)
+std::string flagReasons(const RunRecord &run, RunFigure figure)
 {
     std::string text;
-    for (RunFlag flag : run.flags)
-        text += (text.empty() ? "" : "; ") + flagReason(run, flag);
+    for (RunFlag flag : run.flagsOf(figure))
+        text += (text.empty() ? "" : "; ") + flagReason(run, flag, figure);
     return text;
 }

@@ -19,6 +19,7 @@ std::vector<CpuSeries> perCpuSeries(const std::vector<RunRecord> &runs, const st
         one.runs = mhzOfRuns(runs, {false, cpu}).size();
         one.flaggedRuns = one.runs - mhzOfRuns(runs, {true, cpu}).size();
         one.statistics = statisticsOfRuns(runs, {false, cpu});
+        one.cpuTimeStatistics = statisticsOfRuns(runs, {false, cpu, RunFigure::CpuTime});
         if (const auto unflagged = statisticsOfRuns(runs, {true, cpu}))
             one.medianUnflaggedMhz = unflagged->medianMhz;
         series.push_back(one);

@@ -15,6 +15,7 @@ struct CpuSeries {
     std::size_t flaggedRuns = 0;
     std::optional<RunStatistics> statistics;  // of all its runs
     std::optional<std::int64_t> medianUnflaggedMhz;
+    std::optional<RunStatistics> cpuTimeStatistics;  // of its runs' CPU-time figures
     bool fastest = false;
     // Against the fastest CPU's unflagged runs; none for the fastest
     // itself, or where either has no unflagged run.

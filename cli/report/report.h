@@ -31,6 +31,9 @@ struct Report {
     // Of every run, and of the runs not flagged; none without such runs.
     std::optional<RunStatistics> statistics;
     std::optional<RunStatistics> unflaggedStatistics;
+    // The same of the runs' CPU-time figures, unflagged by their own flags.
+    std::optional<RunStatistics> cpuTimeStatistics;
+    std::optional<RunStatistics> cpuTimeUnflaggedStatistics;
     std::vector<CpuSeries> perCpu;  // when taken on every CPU
     Conditions conditions;
     std::vector<Warning> warnings;
@@ -39,6 +42,7 @@ struct Report {
     CharacterSet characterSet = CharacterSet::Ascii;
 
     std::size_t flaggedRuns() const;
+    std::size_t cpuTimeFlaggedRuns() const;
     // The report's median, 0 without runs.
     double medianMhz() const { return statistics ? static_cast<double>(statistics->medianMhz) : 0; }
 };

@@ -10,7 +10,21 @@ std::size_t Report::flaggedRuns() const
         std::count_if(runs.begin(), runs.end(), [](const RunRecord &run) { return run.flagged(); }));
 }
 
+std::size_t Report::cpuTimeFlaggedRuns() const
+{
+    return static_cast<std::size_t>(std::count_if(
+        runs.begin(), runs.end(), [](const RunRecord &run) { return run.flaggedFor(RunFigure::CpuTime); }));
+}
+
 namespace {
+
+void setStatistics(Report &report)
+{
+    report.statistics = statisticsOfRuns(report.runs, {});
+    report.unflaggedStatistics = statisticsOfRuns(report.runs, {true, std::nullopt});
+    report.cpuTimeStatistics = statisticsOfRuns(report.runs, {false, std::nullopt, RunFigure::CpuTime});
+    report.cpuTimeUnflaggedStatistics = statisticsOfRuns(report.runs, {true, std::nullopt, RunFigure::CpuTime});
+}
 
 std::vector<Warning> warningsOf(const Report &report)
 {
@@ -34,6 +48,9 @@ std::vector<Warning> warningsOf(const Report &report)
             warnings.push_back(*spread);
     if (const auto slower = slowerCpusWarning(report.perCpu))
         warnings.push_back(*slower);
+    if (report.plan.eachCpu.empty())
+        if (const auto cause = spreadCauseWarning(report.runs, report.statistics, report.cpuTimeStatistics))
+            warnings.push_back(*cause);
     return warnings;
 }
 
@@ -60,8 +77,7 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     else
         flagRunsOfEachCpu(runs);
     report.runs = std::move(runs);
-    report.statistics = statisticsOfRuns(report.runs, {});
-    report.unflaggedStatistics = statisticsOfRuns(report.runs, {true, std::nullopt});
+    setStatistics(report);
     report.perCpu = perCpuSeries(report.runs, report.plan.eachCpu);
     report.warnings = warningsOf(report);
     return report;
@@ -80,7 +96,6 @@ Report reportOfCpu(const Report &report, int cpu)
     for (const RunRecord &run : report.warmupRuns)
         if (run.evidence.cpu == cpu)
             part.warmupRuns.push_back(run);
-    part.statistics = statisticsOfRuns(part.runs, {});
-    part.unflaggedStatistics = statisticsOfRuns(part.runs, {true, std::nullopt});
+    setStatistics(part);
     return part;
 }

@@ -45,6 +45,14 @@ FieldValue medianIntervalOf(const std::optional<RunStatistics> &statistics)
     return *statistics->medianInterval;
 }
 
+FieldValue codesOf(const std::vector<RunFlag> &flags)
+{
+    std::vector<std::string> codes;
+    for (RunFlag flag : flags)
+        codes.push_back(flagCode(flag));
+    return codes;
+}
+
 const char *const EquivalentMhz = SKOROSCHET_WORDS("ReportFields", " equivalent MHz");
 const char *const None = SKOROSCHET_WORDS("ReportFields", "none");
 // What the text gives for a median without an interval; missingText()
@@ -139,14 +147,8 @@ const std::vector<Field<RunRecord>> &runFields()
          [](const RunRecord &r) { return optionalDecimal(r.evidence.stealSeconds, 2); }},
         {"cpu_mhz", SKOROSCHET_WORDS("ReportFields", "CPU MHz"),
          [](const RunRecord &r) { return optionalDecimal(r.evidence.cpuMhz, 1); }},
-        {"flags", SKOROSCHET_WORDS("ReportFields", "flags"),
-         [](const RunRecord &r) {
-             std::vector<std::string> codes;
-             for (RunFlag flag : r.flags)
-                 codes.push_back(flagCode(flag));
-             return FieldValue(codes);
-         },
-         "", "unknown", true},
+        {"flags", SKOROSCHET_WORDS("ReportFields", "flags"), [](const RunRecord &r) { return codesOf(r.flags); }, "",
+         "unknown", true},
         {"flag_reasons", SKOROSCHET_WORDS("ReportFields", "why flagged"),
          [](const RunRecord &r) { return r.flagged() ? FieldValue(flagReasons(r)) : FieldValue(); }, "", "", true},
         {"busiest_processes", SKOROSCHET_WORDS("ReportFields", "busiest other processes"),
@@ -155,6 +157,19 @@ const std::vector<Field<RunRecord>> &runFields()
          [](const RunRecord &r) { return optionalDecimal(r.evidence.siblingBusyShare, 4); }},
         {"throttle_events", SKOROSCHET_WORDS("ReportFields", "throttled"),
          [](const RunRecord &r) { return optional(r.evidence.throttleEvents); }},
+        {"thread_cpu_seconds", SKOROSCHET_WORDS("ReportFields", "CPU seconds"),
+         [](const RunRecord &r) {
+             return FieldValue(Decimal{r.evidence.threadCpuSeconds, 6});
+         }},
+        {"cpu_time_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second, equivalent MHz"),
+         [](const RunRecord &r) { return FieldValue(r.cpuTimeMhz); }},
+        {"cpu_time_flags", SKOROSCHET_WORDS("ReportFields", "CPU-time figure's flags"),
+         [](const RunRecord &r) { return codesOf(r.cpuTimeFlags); }, "", "unknown", true},
+        {"cpu_time_flag_reasons", SKOROSCHET_WORDS("ReportFields", "why its CPU-time figure is flagged"),
+         [](const RunRecord &r) {
+             return r.flaggedFor(RunFigure::CpuTime) ? FieldValue(flagReasons(r, RunFigure::CpuTime)) : FieldValue();
+         },
+         "", "", true},
     };
     return fields;
 }
@@ -186,6 +201,29 @@ const std::vector<Field<Report>> &summaryFields()
          None},
         {"median_unflagged_interval", SKOROSCHET_WORDS("ReportFields", "95 % interval of the unflagged median"),
          [](const Report &r) { return medianIntervalOf(r.unflaggedStatistics); }, EquivalentMhz,
+         TooFewRunsForAnInterval},
+        {"cpu_time_median_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second: median"),
+         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.cpuTimeStatistics); }, EquivalentMhz, None},
+        {"cpu_time_median_interval", SKOROSCHET_WORDS("ReportFields", "per CPU second: 95 % interval of the median"),
+         [](const Report &r) { return medianIntervalOf(r.cpuTimeStatistics); }, EquivalentMhz, TooFewRunsForAnInterval},
+        {"cpu_time_min_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second: min"),
+         [](const Report &r) { return figureOf<&RunStatistics::minMhz>(r.cpuTimeStatistics); }, EquivalentMhz, None},
+        {"cpu_time_max_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second: max"),
+         [](const Report &r) { return figureOf<&RunStatistics::maxMhz>(r.cpuTimeStatistics); }, EquivalentMhz, None},
+        {"cpu_time_cv_percent", SKOROSCHET_WORDS("ReportFields", "per CPU second: cv"),
+         [](const Report &r) {
+             return r.cpuTimeStatistics ? optionalDecimal(r.cpuTimeStatistics->cvPercent, 3) : FieldValue();
+         },
+         " %", None},
+        {"cpu_time_flagged_runs", SKOROSCHET_WORDS("ReportFields", "per CPU second: flagged runs"),
+         [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.cpuTimeFlaggedRuns())); }},
+        {"cpu_time_median_unflagged_mhz",
+         SKOROSCHET_WORDS("ReportFields", "per CPU second: median of the unflagged runs"),
+         [](const Report &r) { return figureOf<&RunStatistics::medianMhz>(r.cpuTimeUnflaggedStatistics); },
+         EquivalentMhz, None},
+        {"cpu_time_median_unflagged_interval",
+         SKOROSCHET_WORDS("ReportFields", "per CPU second: 95 % interval of the unflagged median"),
+         [](const Report &r) { return medianIntervalOf(r.cpuTimeUnflaggedStatistics); }, EquivalentMhz,
          TooFewRunsForAnInterval},
     };
     return fields;
@@ -264,6 +302,13 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
         {"cv_percent", SKOROSCHET_WORDS("ReportFields", "cv %"),
          [](const Series &s) { return s.statistics ? optionalDecimal(s.statistics->cvPercent, 3) : FieldValue(); }, "",
          None},
+        {"cpu_time_median_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second median"),
+         [](const Series &s) { return figureOf<&RunStatistics::medianMhz>(s.cpuTimeStatistics); }, "", None},
+        {"cpu_time_cv_percent", SKOROSCHET_WORDS("ReportFields", "per CPU second cv %"),
+         [](const Series &s) {
+             return s.cpuTimeStatistics ? optionalDecimal(s.cpuTimeStatistics->cvPercent, 3) : FieldValue();
+         },
+         "", None},
         {"fastest", SKOROSCHET_WORDS("ReportFields", "fastest"), [](const Series &s) { return FieldValue(s.fastest); }},
         {"change_percent", SKOROSCHET_WORDS("ReportFields", "against the fastest %"),
          [](const Series &s) {

@@ -110,6 +110,43 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
     });
 }
 
+std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, const std::optional<RunStatistics> &wall,
+                                          const std::optional<RunStatistics> &cpuTime)
+{
+    const auto spread = [](const std::optional<RunStatistics> &statistics) {
+        return statistics && statistics->cvPercent && *statistics->cvPercent > PromisedSpreadPercent;
+    };
+    if (runs.size() < 2 || !wall || !wall->cvPercent || !cpuTime || !cpuTime->cvPercent)
+        return std::nullopt;
+    double lowestShare = 1;
+    for (const RunRecord &run : runs)
+        lowestShare = std::min(lowestShare, run.evidence.cpuShare);
+    const bool lost = std::any_of(runs.begin(), runs.end(), lostCpuTime);
+    const std::string wallCv = fixedText(*wall->cvPercent, 2), cpuTimeCv = fixedText(*cpuTime->cvPercent, 2),
+                      promised = fixedText(PromisedSpreadPercent, 0), share = percentText(lowestShare, 1);
+    if (spread(cpuTime))
+        return warningOf("slower_cpu", [&] {
+            return lost ? filled(words("Warnings",
+                                       "the CPU-time figures vary by %1 % (more than %2 %) as well: beside the CPU "
+                                       "time the runs lost (share down to %3), the CPU itself ran slower at times "
+                                       "while the count had it, which nothing on this machine can take out"),
+                                 {cpuTimeCv, promised, share})
+                        : filled(words("Warnings",
+                                       "the CPU-time figures vary by %1 % (more than %2 %) while the count kept its "
+                                       "CPU (share at least %3): the CPU itself ran slower at times (the host, its "
+                                       "frequency or its other thread), which nothing on this machine can take out; "
+                                       "measure again later or on another machine"),
+                                 {cpuTimeCv, promised, share});
+        });
+    if (spread(wall) && lost)
+        return warningOf("lost_cpu_time", [&] {
+            return filled(words("Warnings", "the runs vary by %1 % because they lost CPU time (share down to %2); "
+                                            "their CPU-time figures, which take that out, vary by %3 %: read those"),
+                          {wallCv, share, cpuTimeCv});
+        });
+    return std::nullopt;
+}
+
 std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
 {
     std::string slower, fastest;

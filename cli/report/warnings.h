@@ -8,6 +8,7 @@
 #include "cli/report/per_cpu.h"
 #include "cli/measurement/run_flags.h"
 #include "cli/measurement/run_record.h"
+#include "cli/measurement/run_statistics.h"
 #include "cli/words/words.h"
 
 // A warning in one line, saying what spoils the measurement and what to do
@@ -36,6 +37,13 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs);
 
 // Runs that spread more than promised; needs 2 runs or more to judge.
 std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvPercent, bool pinned);
+
+// What spread the runs of one series beyond the promise: time they lost
+// to other work, which their CPU-time figures take out, or a CPU that ran
+// slower while the counting thread had it, which nothing in the machine
+// takes out. None where neither figure spread.
+std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, const std::optional<RunStatistics> &wall,
+                                          const std::optional<RunStatistics> &cpuTime);
 
 // CPUs significantly slower than the fastest, in a measurement on every CPU.
 std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu);

@@ -144,6 +144,23 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <source>%1 of %n runs have a flagged CPU-time figure (--fail-if-flagged)</source>
+        <translation>
+            <numerusform>%1 of %n run has a flagged CPU-time figure (--fail-if-flagged)</numerusform>
+            <numerusform>%1 of %n runs have a flagged CPU-time figure (--fail-if-flagged)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n runs are flagged (--fail-if-flagged)</source>
+        <translation>
+            <numerusform>%1 of %n run is flagged (--fail-if-flagged)</numerusform>
+            <numerusform>%1 of %n runs are flagged (--fail-if-flagged)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message numerus="yes">
         <source>%n warm-up runs not counted</source>
@@ -194,24 +211,24 @@
 <context>
     <name>TextReport</name>
     <message numerus="yes">
-        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)</source>
-        <translation>
-            <numerusform>%1: %2 iteration, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)</numerusform>
-            <numerusform>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5</source>
-        <translation>
-            <numerusform>%1: %2 iteration, %3 equivalent MHz, CPU %4, CPU share %5</numerusform>
-            <numerusform>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>interrupted: after %1 of %n runs</source>
         <translation>
             <numerusform>interrupted: after %1 of %n run</numerusform>
             <numerusform>interrupted: after %1 of %n runs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 (flagged: %7)</source>
+        <translation>
+            <numerusform>%1: %2 iteration, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 (flagged: %7)</numerusform>
+            <numerusform>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 (flagged: %7)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6</source>
+        <translation>
+            <numerusform>%1: %2 iteration, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6</numerusform>
+            <numerusform>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6</numerusform>
         </translation>
     </message>
 </context>

@@ -472,6 +472,47 @@
             <numerusform>%n эквивалентных МГц</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has no CPU-time figure (a report of an earlier version): --figure wall compares it</source>
+        <translation>в %1 нет показателя по времени ЦП (отчёт прежней версии): сравнить его можно с --figure wall</translation>
+    </message>
+    <message>
+        <source>%1, CPU %2</source>
+        <extracomment>A report&apos;s name and one CPU of a measurement on each: &quot;base.json, CPU 3&quot;.</extracomment>
+        <translation>%1, ЦП %2</translation>
+    </message>
+    <message>
+        <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU</source>
+        <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were measured on each CPU, but on no CPU in common</source>
+        <translation>%1 и %2 измерены на каждом ЦП, но общих ЦП у них нет</translation>
+    </message>
+    <message>
+        <source>figure: %1</source>
+        <translation>показатель: %1</translation>
+    </message>
+    <message>
+        <source>per CPU second, the count of 10 seconds of the counting thread&apos;s CPU time (runs lost CPU time, which this figure takes out)</source>
+        <translation>на секунду ЦП, счёт за 10 секунд времени ЦП считающего потока (прогоны теряли время ЦП, а этот показатель его не учитывает)</translation>
+    </message>
+    <message>
+        <source>per CPU second, the count of 10 seconds of the counting thread&apos;s CPU time (--figure cpu-time)</source>
+        <translation>на секунду ЦП, счёт за 10 секунд времени ЦП считающего потока (--figure cpu-time)</translation>
+    </message>
+    <message>
+        <source>the 10-second runs&apos; figure (--figure wall)</source>
+        <translation>показатель 10-секундных прогонов (--figure wall)</translation>
+    </message>
+    <message>
+        <source>the 10-second runs&apos; figure (a report has no CPU-time figure)</source>
+        <translation>показатель 10-секундных прогонов (в одном из отчётов нет показателя по времени ЦП)</translation>
+    </message>
+    <message>
+        <source>the 10-second runs&apos; figure (no run lost CPU time)</source>
+        <translation>показатель 10-секундных прогонов (ни один прогон не терял время ЦП)</translation>
+    </message>
 </context>
 <context>
     <name>Destination</name>
@@ -571,6 +612,14 @@
             <numerusform>0 экв. МГц (%1 итераций слишком мало для значения)</numerusform>
             <numerusform>0 экв. МГц (%1 итераций слишком мало для значения)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 s of CPU time (below %2 s)</source>
+        <translation>%1 с времени ЦП (меньше %2 с)</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz at the start, %2 MHz at the end</source>
+        <translation>частота %1 МГц в начале, %2 МГц в конце</translation>
     </message>
 </context>
 <context>
@@ -730,6 +779,26 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>Look again every %1 s until the machine is ready, for SECONDS at most (0 to %2).</source>
         <translation>Смотреть снова каждые %1 с, пока машина не будет готова, но не дольше, чем СЕКУНДЫ (от 0 до %2).</translation>
+    </message>
+    <message>
+        <source>The figure compared: wall (the 10-second runs), cpu-time (per second of the counting thread&apos;s CPU time) or auto (default: cpu-time where runs lost CPU time, else wall).</source>
+        <translation>Сравниваемый показатель: wall (10-секундные прогоны), cpu-time (на секунду времени ЦП считающего потока) или auto (по умолчанию: cpu-time, если прогоны теряли время ЦП, иначе wall).</translation>
+    </message>
+    <message>
+        <source>FIGURE</source>
+        <translation>ПОКАЗАТЕЛЬ</translation>
+    </message>
+    <message>
+        <source>Exit 4 when a run of the --gate-figure is flagged, once the report is written.</source>
+        <translation>Завершиться с кодом 4, если прогон помечен по показателю --gate-figure (после записи отчёта).</translation>
+    </message>
+    <message>
+        <source>Exit 5 when the runs of the --gate-figure vary by more than PERCENT (their coefficient of variation; of each CPU with --each-cpu); needs 2 runs or more.</source>
+        <translation>Завершиться с кодом 5, если разброс прогонов по показателю --gate-figure больше ПРОЦЕНТОВ (коэффициент вариации; с --each-cpu — каждого ЦП); нужно не меньше 2 прогонов.</translation>
+    </message>
+    <message>
+        <source>The figure the gates judge: wall (the 10-second runs, default) or cpu-time (per second of the counting thread&apos;s CPU time).</source>
+        <translation>Показатель, по которому судят проверки: wall (10-секундные прогоны, по умолчанию) или cpu-time (на секунду времени ЦП считающего потока).</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1072,19 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
             <numerusform>%n прогонов разогрева</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 equivalent MHz per CPU second, CPU %3, flagged: %4</source>
+        <extracomment>%1 names the run: &quot;run 3&quot;.</extracomment>
+        <translation>%1: %2 экв. МГц на секунду ЦП, ЦП %3, помечен: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 equivalent MHz per CPU second, CPU %3</source>
+        <translation>%1: %2 экв. МГц на секунду ЦП, ЦП %3</translation>
+    </message>
+    <message>
+        <source>run per CPU second (its CPU-time figure)</source>
+        <translation>прогон на секунду ЦП (его показатель по времени ЦП)</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>
@@ -1085,6 +1167,30 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n runs have a flagged CPU-time figure (--fail-if-flagged)</source>
+        <translation>
+            <numerusform>у %1 из %n прогона помечен показатель по времени ЦП (--fail-if-flagged)</numerusform>
+            <numerusform>у %1 из %n прогонов помечен показатель по времени ЦП (--fail-if-flagged)</numerusform>
+            <numerusform>у %1 из %n прогонов помечен показатель по времени ЦП (--fail-if-flagged)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n runs are flagged (--fail-if-flagged)</source>
+        <translation>
+            <numerusform>помечено %1 из %n прогона (--fail-if-flagged)</numerusform>
+            <numerusform>помечено %1 из %n прогонов (--fail-if-flagged)</numerusform>
+            <numerusform>помечено %1 из %n прогонов (--fail-if-flagged)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CPU-time figures vary by %1 %, more than the %2 % --fail-if-cv-above allows</source>
+        <translation>разброс показателей по времени ЦП %1 % — больше %2 %, допустимых --fail-if-cv-above</translation>
+    </message>
+    <message>
+        <source>the runs vary by %1 %, more than the %2 % --fail-if-cv-above allows</source>
+        <translation>разброс прогонов %1 % — больше %2 %, допустимых --fail-if-cv-above</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1489,62 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>unknown</source>
         <translation>неизвестно</translation>
     </message>
+    <message>
+        <source>CPU seconds</source>
+        <translation>секунды ЦП</translation>
+    </message>
+    <message>
+        <source>per CPU second, equivalent MHz</source>
+        <translation>на секунду ЦП, экв. МГц</translation>
+    </message>
+    <message>
+        <source>CPU-time figure&apos;s flags</source>
+        <translation>пометки показателя по времени ЦП</translation>
+    </message>
+    <message>
+        <source>why its CPU-time figure is flagged</source>
+        <translation>причины пометки показателя по времени ЦП</translation>
+    </message>
+    <message>
+        <source>per CPU second: median</source>
+        <translation>на секунду ЦП: медиана</translation>
+    </message>
+    <message>
+        <source>per CPU second: 95 % interval of the median</source>
+        <translation>на секунду ЦП: 95-процентный интервал медианы</translation>
+    </message>
+    <message>
+        <source>per CPU second: min</source>
+        <translation>на секунду ЦП: минимум</translation>
+    </message>
+    <message>
+        <source>per CPU second: max</source>
+        <translation>на секунду ЦП: максимум</translation>
+    </message>
+    <message>
+        <source>per CPU second: cv</source>
+        <translation>на секунду ЦП: коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>per CPU second: flagged runs</source>
+        <translation>на секунду ЦП: помеченных прогонов</translation>
+    </message>
+    <message>
+        <source>per CPU second: median of the unflagged runs</source>
+        <translation>на секунду ЦП: медиана непомеченных прогонов</translation>
+    </message>
+    <message>
+        <source>per CPU second: 95 % interval of the unflagged median</source>
+        <translation>на секунду ЦП: 95-процентный интервал медианы непомеченных</translation>
+    </message>
+    <message>
+        <source>per CPU second median</source>
+        <translation>медиана на секунду ЦП</translation>
+    </message>
+    <message>
+        <source>per CPU second cv %</source>
+        <translation>вариация на секунду ЦП, %</translation>
+    </message>
 </context>
 <context>
     <name>ReportReader</name>
@@ -1482,6 +1644,14 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>%1 is nested deeper than %2 levels</source>
         <translation>%1 вложен глубже %2 уровней</translation>
     </message>
+    <message>
+        <source>%1 is not a number from 0</source>
+        <translation>%1 — не число от 0</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the %3 equivalent MHz of its %4 iterations in %5 s of CPU time</source>
+        <translation>%1 равно %2, а не %3 экв. МГц его %4 итераций за %5 с времени ЦП</translation>
+    </message>
 </context>
 <context>
     <name>Sparkline</name>
@@ -1509,22 +1679,6 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>по ЦП (эквивалентные МГц):</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)</source>
-        <translation>
-            <numerusform>%1: %2 итерация, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
-            <numerusform>%1: %2 итерации, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
-            <numerusform>%1: %2 итераций, %3 экв. МГц, ЦП %4, доля ЦП %5 (помечен: %6)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5</source>
-        <translation>
-            <numerusform>%1: %2 итерация, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
-            <numerusform>%1: %2 итерации, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
-            <numerusform>%1: %2 итераций, %3 экв. МГц, ЦП %4, доля ЦП %5</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>interrupted: after %1 of %n runs</source>
         <translation>
             <numerusform>прервано: после %1 из %n прогона</numerusform>
@@ -1539,6 +1693,26 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>warnings:</source>
         <translation>предупреждения:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 (flagged: %7)</source>
+        <translation>
+            <numerusform>%1: %2 итерация, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6 (помечен: %7)</numerusform>
+            <numerusform>%1: %2 итерации, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6 (помечен: %7)</numerusform>
+            <numerusform>%1: %2 итераций, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6 (помечен: %7)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6</source>
+        <translation>
+            <numerusform>%1: %2 итерация, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6</numerusform>
+            <numerusform>%1: %2 итерации, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6</numerusform>
+            <numerusform>%1: %2 итераций, %3 экв. МГц, %4 на секунду ЦП, ЦП %5, доля ЦП %6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CPU-time figure flagged: run %1: %2</source>
+        <translation>показатель по времени ЦП помечен: прогон %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1809,26 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>--wait &apos;%1&apos;: allowed is a whole number of seconds from 0 to %2</source>
         <translation>--wait «%1»: допустимо целое число секунд от 0 до %2</translation>
     </message>
+    <message>
+        <source>--figure &apos;%1&apos;: allowed is %2</source>
+        <translation>--figure «%1»: допустимо %2</translation>
+    </message>
+    <message>
+        <source>a percentage from 0</source>
+        <translation>число процентов от 0</translation>
+    </message>
+    <message>
+        <source>--fail-if-cv-above &apos;%1&apos;: allowed is a percentage from 0</source>
+        <translation>--fail-if-cv-above «%1»: допустимо число процентов от 0</translation>
+    </message>
+    <message>
+        <source>--fail-if-cv-above &apos;%1&apos;: allowed with 2 runs or more (-n)</source>
+        <translation>--fail-if-cv-above «%1»: допустимо при 2 прогонах и больше (-n)</translation>
+    </message>
+    <message>
+        <source>--gate-figure &apos;%1&apos;: allowed is wall|cpu-time</source>
+        <translation>--gate-figure «%1»: допустимо wall|cpu-time</translation>
+    </message>
 </context>
 <context>
     <name>Warnings</name>
@@ -1687,6 +1881,18 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>CPU %1 significantly slower than CPU %2: an efficiency core, a throttled core or a busy sibling thread; compare machines on the same kind of CPU</source>
         <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;.</extracomment>
         <translation>ЦП %1 значимо медленнее ЦП %2: энергоэффективное ядро, ядро со сниженной частотой или занятый соседний поток; сравнивайте машины на ЦП одного типа</translation>
+    </message>
+    <message>
+        <source>the CPU-time figures vary by %1 % (more than %2 %) as well: beside the CPU time the runs lost (share down to %3), the CPU itself ran slower at times while the count had it, which nothing on this machine can take out</source>
+        <translation>разброс показателей по времени ЦП тоже %1 % (больше %2 %): кроме потерянного прогонами времени ЦП (доля до %3), сам ЦП временами работал медленнее, пока счёт его занимал, и ничто на этой машине этого не устранит</translation>
+    </message>
+    <message>
+        <source>the CPU-time figures vary by %1 % (more than %2 %) while the count kept its CPU (share at least %3): the CPU itself ran slower at times (the host, its frequency or its other thread), which nothing on this machine can take out; measure again later or on another machine</source>
+        <translation>разброс показателей по времени ЦП %1 % (больше %2 %), хотя счёт не терял свой ЦП (доля не ниже %3): сам ЦП временами работал медленнее (хост, его частота или соседний поток), и ничто на этой машине этого не устранит; повторите измерение позже или на другой машине</translation>
+    </message>
+    <message>
+        <source>the runs vary by %1 % because they lost CPU time (share down to %2); their CPU-time figures, which take that out, vary by %3 %: read those</source>
+        <translation>разброс прогонов %1 %, потому что они теряли время ЦП (доля до %2); разброс их показателей по времени ЦП, не зависящих от этого, — %3 %: смотрите на них</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/command_line/bad_input.h"
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
@@ -36,6 +37,7 @@ std::string realReport()
         run.result = {iterations, scoreMhz(iterations)};
         run.seconds = 10;
         run.evidence.cpuShare = 1;
+        setThreadCpuSeconds(run, 10);
         runs.push_back(run);
     }
     return reportFormatNamed("json")->document(assembleReport(header, runs, false, 1'797'389'413));

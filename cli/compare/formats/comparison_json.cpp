@@ -14,10 +14,27 @@ namespace {
 // given another meaning.
 constexpr int ComparisonJsonLayout = 1;
 
+const char *figureReasonCode(FigureReason reason)
+{
+    switch (reason) {
+    case FigureReason::Asked:
+        return "asked";
+    case FigureReason::LostCpuTime:
+        return "lost_cpu_time";
+    case FigureReason::NoCpuTimeFigure:
+        return "no_cpu_time_figure";
+    case FigureReason::NoLostCpuTime:
+        break;
+    }
+    return "no_lost_cpu_time";
+}
+
 QJsonObject sideJson(const ComparedSide &side)
 {
+    const ReadReport &report = *side.report;
     return QJsonObject{
-        {QStringLiteral("file"), QString::fromStdString(side.report->name)},
+        {QStringLiteral("cpu"), report.cpu ? QJsonValue(*report.cpu) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("file"), QString::fromStdString(report.cpu ? report.fileName : report.name)},
         {QStringLiteral("host"), QString::fromStdString(side.report->host)},
         {QStringLiteral("runs"), static_cast<qint64>(side.mhz.size())},
         {QStringLiteral("left_out"), static_cast<qint64>(side.leftOut)},
@@ -64,6 +81,9 @@ QJsonDocument comparisonJson(const ComparisonResult &result)
     const QJsonObject document{
         {QStringLiteral("format"), ComparisonJsonLayout},
         {QStringLiteral("all_runs"), result.allRuns},
+        {QStringLiteral("figure"),
+         result.figure == RunFigure::CpuTime ? QStringLiteral("cpu_time") : QStringLiteral("wall")},
+        {QStringLiteral("figure_reason"), QLatin1String(figureReasonCode(result.reason))},
         {QStringLiteral("comparisons"), comparisons},
     };
     return QJsonDocument(document);

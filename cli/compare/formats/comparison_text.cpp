@@ -52,9 +52,9 @@ public:
     // The pairs a blank line apart.
     std::string document(const ComparisonResult &result) const override
     {
-        std::string text;
-        for (std::size_t i = 0; i < result.pairs.size(); ++i)
-            text += (i == 0 ? "" : "\n") + pairText(result.pairs[i]);
+        std::string text = filled(words("Compare", "figure: %1"), {figureText(result)}) + "\n";
+        for (const ComparedPair &pair : result.pairs)
+            text += "\n" + pairText(pair);
         return text;
     }
 };

@@ -70,3 +70,23 @@ std::string testText(const Comparison &c)
                ? filled(words("Compare", "Mann-Whitney U = %1, p = %2 (exact)"), {u, p})
                : filled(words("Compare", "Mann-Whitney U = %1, p = %2 (normal approximation)"), {u, p});
 }
+
+std::string figureText(const ComparisonResult &result)
+{
+    if (result.figure == RunFigure::CpuTime)
+        return result.reason == FigureReason::LostCpuTime
+                   ? words("Compare", "per CPU second, the count of 10 seconds of the counting thread's CPU time "
+                                      "(runs lost CPU time, which this figure takes out)")
+                   : words("Compare", "per CPU second, the count of 10 seconds of the counting thread's CPU time "
+                                      "(--figure cpu-time)");
+    switch (result.reason) {
+    case FigureReason::Asked:
+        return words("Compare", "the 10-second runs' figure (--figure wall)");
+    case FigureReason::NoCpuTimeFigure:
+        return words("Compare", "the 10-second runs' figure (a report has no CPU-time figure)");
+    case FigureReason::LostCpuTime:
+    case FigureReason::NoLostCpuTime:
+        break;
+    }
+    return words("Compare", "the 10-second runs' figure (no run lost CPU time)");
+}

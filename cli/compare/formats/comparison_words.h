@@ -17,5 +17,9 @@ std::string mhzText(std::int64_t mhz);
 std::string verdictText(const Comparison &comparison);
 // "95 % interval 102.91 % to 103.34 %"
 std::string intervalText(const Comparison &comparison);
+// "the CPU-time figure, per second of the counting thread's CPU time (the
+// runs lost CPU time, which it takes out)": which figure was compared and
+// why.
+std::string figureText(const ComparisonResult &result);
 // "Mann-Whitney U = 25, p = 0.00794 (exact)"
 std::string testText(const Comparison &comparison);

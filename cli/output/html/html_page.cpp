@@ -58,6 +58,7 @@ details > summary { cursor: pointer; margin: 0.5rem 0; }
 .legend .key-interval::before { border-radius: 0; width: 0.25rem; background: var(--interval); }
 .legend .key-fastest::before { background: var(--fastest); border-radius: 0; }
 .legend .key-slower::before { background: var(--slower); border-radius: 0; transform: rotate(45deg) scale(0.8); }
+.legend .key-cpu-time::before { background: var(--fastest); border-radius: 0; }
 svg text { fill: var(--muted); font-size: 12px; font-family: inherit; }
 svg .label { fill: var(--text); }
 svg .frame { fill: none; stroke: var(--rule); }
@@ -65,6 +66,7 @@ svg .grid { stroke: var(--grid); }
 svg .band { fill: var(--band); }
 svg .median { stroke: var(--run); stroke-width: 1.5; }
 svg .run, svg .point, svg .cpu-median, svg .ratio { fill: var(--run); }
+svg .cpu-time { fill: var(--fastest); }
 svg .flagged { fill: var(--flagged); }
 svg .warmup { fill: var(--warmup); opacity: 0.45; }
 svg .box { fill: var(--box); stroke: var(--text); }

@@ -79,6 +79,16 @@ std::string runTooltip(const RunRecord &run, const std::string &name)
                          : filled(words("HtmlReport", "%1: %2 equivalent MHz, CPU %3"), {name, mhz, cpu});
 }
 
+std::string cpuTimeTooltip(const RunRecord &run, const std::string &name)
+{
+    const std::string mhz = std::to_string(run.cpuTimeMhz), cpu = std::to_string(run.evidence.cpu);
+    //: %1 names the run: "run 3".
+    return run.flaggedFor(RunFigure::CpuTime)
+               ? filled(words("HtmlReport", "%1: %2 equivalent MHz per CPU second, CPU %3, flagged: %4"),
+                        {name, mhz, cpu, flagReasons(run, RunFigure::CpuTime)})
+               : filled(words("HtmlReport", "%1: %2 equivalent MHz per CPU second, CPU %3"), {name, mhz, cpu});
+}
+
 std::string runsTable(const Report &report)
 {
     MarkupTable table = fieldTable(words("HtmlReport", "Every counted run, with its evidence"), runFields(),
@@ -97,6 +107,8 @@ std::string legend(const Report &report)
 {
     std::string items =
         element("li", words("HtmlReport", "run")) + element("li", words("HtmlReport", "flagged run"), "key-flagged");
+    if (!report.runs.empty())
+        items += element("li", words("HtmlReport", "run per CPU second (its CPU-time figure)"), "key-cpu-time");
     if (!report.warmupRuns.empty())
         items += element("li", words("HtmlReport", "warm-up run, not counted"), "key-warmup");
     items += element("li", words("HtmlReport", "median"), "key-median") +
@@ -143,6 +155,10 @@ std::string runsFigure(const Report &report)
             low = std::min(low, static_cast<double>(run.result.Mhz));
             high = std::max(high, static_cast<double>(run.result.Mhz));
         }
+    for (const RunRecord &run : report.runs) {
+        low = std::min(low, static_cast<double>(run.cpuTimeMhz));
+        high = std::max(high, static_cast<double>(run.cpuTimeMhz));
+    }
     const double share = PromisedSpreadPercent / 100;
     for (const SeriesBand &band : bands) {
         low = std::min(low, static_cast<double>(band.medianMhz) * (1 - share));
@@ -181,6 +197,14 @@ std::string runsFigure(const Report &report)
         lastTaken = std::max(lastTaken, position);
         chart.add(circleMark(x.at(position), y.at(static_cast<double>(run.result.Mhz)), radius, "warmup",
                              runTooltip(run, filled(words("HtmlReport", "warm-up %1"), {std::to_string(run.number)}))));
+    }
+    // The CPU-time figures beneath the runs' own marks, which stay on top
+    // where the two are alike.
+    for (const RunRecord &run : report.runs) {
+        const std::string name = filled(words("HtmlReport", "run %1"), {std::to_string(run.number)});
+        chart.add(squareMark(x.at(at.counted(run.number)), y.at(static_cast<double>(run.cpuTimeMhz)), radius,
+                             run.flaggedFor(RunFigure::CpuTime) ? "cpu-time flagged" : "cpu-time",
+                             cpuTimeTooltip(run, name)));
     }
     for (const RunRecord &run : report.runs) {
         const int position = at.counted(run.number);

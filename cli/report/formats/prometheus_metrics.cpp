@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 namespace {
 
 std::vector<MetricSample> one(double value)
@@ -28,18 +27,20 @@ const StatisticLabel Statistics[] = {
     {"average", &RunStatistics::averageMhz}, {"median_unflagged", &RunStatistics::medianMhz, true},
 };
 
-std::vector<MetricSample> equivalentMhz(const Report &report)
+// The samples of one figure's statistics, of all its runs and of those its
+// own flags leave.
+std::vector<MetricSample> statisticSamples(const std::optional<RunStatistics> &all,
+                                           const std::optional<RunStatistics> &unflagged)
 {
     std::vector<MetricSample> samples;
     for (const StatisticLabel &statistic : Statistics) {
-        const std::optional<RunStatistics> &of =
-            statistic.ofUnflaggedRuns ? report.unflaggedStatistics : report.statistics;
+        const std::optional<RunStatistics> &of = statistic.ofUnflaggedRuns ? unflagged : all;
         if (of)
             samples.push_back({{{"statistic", statistic.value}}, static_cast<double>((*of).*statistic.figure)});
     }
     // The bounds of the medians' intervals, where there are enough runs.
-    const std::pair<const char *, const std::optional<RunStatistics> *> medians[] = {
-        {"median", &report.statistics}, {"median_unflagged", &report.unflaggedStatistics}};
+    const std::pair<const char *, const std::optional<RunStatistics> *> medians[] = {{"median", &all},
+                                                                                     {"median_unflagged", &unflagged}};
     for (const auto &[median, of] : medians) {
         if (!*of || !(*of)->medianInterval)
             continue;
@@ -48,6 +49,11 @@ std::vector<MetricSample> equivalentMhz(const Report &report)
         samples.push_back({{{"statistic", std::string(median) + "_high"}}, static_cast<double>(bounds.high)});
     }
     return samples;
+}
+
+std::optional<double> spreadRatio(const std::optional<RunStatistics> &statistics)
+{
+    return statistics && statistics->cvPercent ? std::optional(*statistics->cvPercent / 100) : std::nullopt;
 }
 
 // The labels that describe the machine and the program; one that could not
@@ -96,13 +102,18 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
          "Equivalent MHz of the 10-second runs (9300000 iterations = 750 MHz), by statistic over the runs; "
          "median_unflagged leaves the flagged runs out; median_low and median_high (and those of median_unflagged) "
          "bound the median's distribution-free 95 % interval, given from 6 runs.",
-         equivalentMhz},
+         [](const Report &r) { return statisticSamples(r.statistics, r.unflaggedStatistics); }},
+        {"skoroschet_cpu_time_equivalent_mhz",
+         "Equivalent MHz of the count each run would reach in 10 seconds of the counting thread's CPU time, which "
+         "time lost to other work or the hypervisor does not lower; the statistics as skoroschet_equivalent_mhz's, "
+         "median_unflagged leaving out the runs this figure's own flags mark.",
+         [](const Report &r) { return statisticSamples(r.cpuTimeStatistics, r.cpuTimeUnflaggedStatistics); }},
         {"skoroschet_spread_ratio",
          "Coefficient of variation of the runs' equivalent MHz: sample standard deviation over the mean.",
-         [](const Report &r) {
-             return oneIfKnown(r.statistics && r.statistics->cvPercent ? std::optional(*r.statistics->cvPercent / 100)
-                                                                       : std::nullopt);
-         }},
+         [](const Report &r) { return oneIfKnown(spreadRatio(r.statistics)); }},
+        {"skoroschet_cpu_time_spread_ratio",
+         "Coefficient of variation of the runs' CPU-time equivalent MHz: sample standard deviation over the mean.",
+         [](const Report &r) { return oneIfKnown(spreadRatio(r.cpuTimeStatistics)); }},
         {"skoroschet_last_run_iterations", "Iterations counted in the last run.",
          [](const Report &r) {
              return r.runs.empty() ? std::vector<MetricSample>{}
@@ -112,9 +123,12 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
          [](const Report &r) { return r.runs.empty() ? std::vector<MetricSample>{} : one(r.runs.back().seconds); }},
         {"skoroschet_runs", "Counted runs that ended.",
          [](const Report &r) { return one(static_cast<double>(r.runs.size())); }},
-        {"skoroschet_requested_runs", "Counted runs asked for.", [](const Report &r) { return one(r.plan.requestedRuns); }},
+        {"skoroschet_requested_runs", "Counted runs asked for.",
+         [](const Report &r) { return one(r.plan.requestedRuns); }},
         {"skoroschet_flagged_runs", "Runs flagged as disturbed or as outliers.",
          [](const Report &r) { return one(static_cast<double>(r.flaggedRuns())); }},
+        {"skoroschet_cpu_time_flagged_runs", "Runs whose CPU-time figure is flagged as disturbed or as an outlier.",
+         [](const Report &r) { return one(static_cast<double>(r.cpuTimeFlaggedRuns())); }},
         {"skoroschet_warnings", "Warnings of conditions or runs that spoil the measurement.",
          [](const Report &r) { return one(static_cast<double>(r.warnings.size())); }},
         {"skoroschet_interrupted", "1 when a signal ended the measurement before every requested run, else 0.",

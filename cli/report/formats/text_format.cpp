@@ -21,20 +21,25 @@ std::string perCpuTable(const std::vector<CpuSeries> &perCpu)
     return textTable(fieldTable(words("TextReport", "per CPU (equivalent MHz):"), cpuSeriesFields(), perCpu), "  ");
 }
 
-// "run 2/5: 1483506316 iterations, 119638 equivalent MHz, CPU 1, CPU share
-// 99.9 %", and the reasons known so far when it is flagged.
+// "run 2/5: 1483506316 iterations, 119638 equivalent MHz, 119650 per CPU
+// second, CPU 1, CPU share 99.9 %", and the reasons known so far when the
+// headline figure is flagged.
 std::string runText(const RunRecord &run, const RunPlan &plan)
 {
     // The count picks the plural form of the iterations.
     const int iterations = wordsCount(run.result.Iterations);
     const std::string line =
         run.flagged()
-            ? words("TextReport", "%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5 (flagged: %6)", nullptr,
-                    iterations)
-            : words("TextReport", "%1: %2 iterations, %3 equivalent MHz, CPU %4, CPU share %5", nullptr, iterations);
-    return filled(line, {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
-                         std::to_string(run.result.Mhz), std::to_string(run.evidence.cpu),
-                         percentText(run.evidence.cpuShare, 1), terminalText(flagReasons(run))});
+            ? words("TextReport",
+                    "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6 "
+                    "(flagged: %7)",
+                    nullptr, iterations)
+            : words("TextReport", "%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6",
+                    nullptr, iterations);
+    return filled(line,
+                  {plan.countedRunName(run.number), std::to_string(run.result.Iterations),
+                   std::to_string(run.result.Mhz), std::to_string(run.cpuTimeMhz), std::to_string(run.evidence.cpu),
+                   percentText(run.evidence.cpuShare, 1), terminalText(flagReasons(run))});
 }
 
 class TextFormat final : public ReportFormat {
@@ -70,6 +75,11 @@ public:
             if (run.flagged())
                 text += filled(words("TextReport", "flagged: run %1: %2"),
                                {std::to_string(run.number), terminalText(flagReasons(run))}) +
+                        "\n";
+        for (const RunRecord &run : report.runs)
+            if (run.flaggedFor(RunFigure::CpuTime))
+                text += filled(words("TextReport", "CPU-time figure flagged: run %1: %2"),
+                               {std::to_string(run.number), terminalText(flagReasons(run, RunFigure::CpuTime))}) +
                         "\n";
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);

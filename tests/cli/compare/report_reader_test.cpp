@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <cmath>
+#include <list>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/cpu_time_figure.h"
+#include "cli/command_line/bad_input.h"
+#include "core/score.h"
 #include "cli/compare/compared_pair.h"
 #include "cli/compare/formats/comparison_format.h"
 #include "cli/compare/report_reader.h"
@@ -35,6 +40,7 @@ QJsonObject reportOn(const Conditions &conditions, std::vector<std::int32_t> mhz
         run.result = {figure * 12'400, figure};
         run.seconds = 10;
         run.evidence.cpuShare = 1;
+        setThreadCpuSeconds(run, 10);
         runs.push_back(run);
     }
     const Report assembled = assembleReport(header, runs, false, EndedAt);
@@ -149,6 +155,17 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
          "not a report: runs[0].flags[] holds 'busy'"},
         {"a flag twice", text(withRun(good, "flags", QJsonArray{"outlier", "outlier"})),
          "not a report: runs[0].flags[] holds 'outlier' twice"},
+        {"a CPU-time figure its CPU time does not give", text(withRun(good, "cpu_time_mhz", 1001)),
+         "not a report: runs[0].cpu_time_mhz is 1001, not the 1000 equivalent MHz of its 12400000 iterations in 10 s "
+         "of CPU time"},
+        {"a CPU-time figure without its CPU time", text(withRun(good, "thread_cpu_seconds", missing)),
+         "not a report: runs[0].thread_cpu_seconds is missing"},
+        {"a CPU time below 0", text(withRun(good, "thread_cpu_seconds", -1)),
+         "not a report: runs[0].thread_cpu_seconds is not a number from 0"},
+        {"a CPU-time flag of no known code", text(withRun(good, "cpu_time_flags", QJsonArray{"busy"})),
+         "not a report: runs[0].cpu_time_flags[] holds 'busy'"},
+        {"a CPU share in words", text(withRun(good, "cpu_share", "all")),
+         "not a report: runs[0].cpu_share is not a number"},
         {"no conditions", text(with(good, "conditions", missing)), "not a report: conditions is missing"},
         {"a condition missing", text(withCondition(good, "governor", missing)),
          "not a report: conditions.governor is missing"},
@@ -190,6 +207,21 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
     EXPECT_EQ(read->runs[1].result.Mhz, 1001);
     EXPECT_EQ(read->conditions.at("arithmetic"), FieldValue(std::string("x87")));
     EXPECT_TRUE(readReport(text(with(good, "deep", nested(15))), "r.json", error)) << error;
+    EXPECT_TRUE(read->hasCpuTimeFigure);
+    EXPECT_EQ(read->runs[1].cpuTimeMhz, 1001);
+
+    // A report of an earlier version, without the CPU-time figure.
+    QJsonArray runs = good.value(QLatin1String("runs")).toArray();
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        QJsonObject older = run->toObject();
+        for (const char *key : {"thread_cpu_seconds", "cpu_time_mhz", "cpu_time_flags", "cpu_time_flag_reasons"})
+            older.remove(QLatin1String(key));
+        *run = older;
+    }
+    const auto older = readReport(text(with(good, "runs", runs)), "older.json", error);
+    ASSERT_TRUE(older) << error;
+    EXPECT_FALSE(older->hasCpuTimeFigure);
+    EXPECT_EQ(older->runs[1].result.Mhz, 1001);
 }
 
 TEST(ReportReader, ReadsEveryConditionAsTheReportWroteIt)
@@ -244,9 +276,13 @@ TEST(ReportReader, RefusesEachConditionOfAnotherKind)
 
 TEST(ReportReader, TakesARunOfNoIterationsAndTheLargestCount)
 {
-    // 2147483647 iterations score 173184 equivalent MHz.
-    const QJsonObject largest = withRun(withRun(report({1000}), "iterations", 2147483647), "mhz", 173184);
-    const QJsonObject none = withRun(withRun(report({1000}), "iterations", 0), "mhz", 0);
+    // 2147483647 iterations score 173184 equivalent MHz, in 10 s of CPU
+    // time too.
+    const auto figures = [](qint64 iterations, qint64 mhz) {
+        return withRun(withRun(withRun(report({1000}), "iterations", iterations), "mhz", mhz), "cpu_time_mhz", mhz);
+    };
+    const QJsonObject largest = figures(2147483647, 173184);
+    const QJsonObject none = figures(0, 0);
     for (const QJsonObject &edge : {largest, none}) {
         std::string error;
         EXPECT_TRUE(readReport(text(edge), "r.json", error)) << error;
@@ -268,6 +304,120 @@ TEST(ReportReader, EscapesEveryTextOfTheReport)
     EXPECT_EQ(read->conditions.at("hypervisor"), FieldValue(std::string("kvm\\x0D\\x1B[2K\\xC2\\x9B")));
 }
 
+namespace {
+
+// A report of runs that each counted `mhz` per CPU second on the CPU, with
+// the share of the run's 10 seconds given; measured on each CPU given.
+struct Taken {
+    std::int32_t mhz;
+    double share = 1;
+    int cpu = 1;
+};
+
+ReadReport readRuns(const std::vector<Taken> &taken, const std::string &name, std::vector<int> eachCpu = {})
+{
+    MeasurementHeader header;
+    header.version = "1.0.0";
+    header.host = "vm";
+    header.plan.requestedRuns = static_cast<int>(taken.size() / std::max<std::size_t>(1, eachCpu.size()));
+    header.plan.eachCpu = eachCpu;
+    header.conditions.arithmetic = "x87";
+    std::vector<RunRecord> runs;
+    for (const Taken &one : taken) {
+        RunRecord run;
+        run.number = static_cast<int>(runs.size()) + 1;
+        const std::int64_t iterations = std::llround(one.mhz * 12'400 * one.share);
+        run.result = {iterations, scoreMhz(iterations)};
+        run.seconds = 10;
+        run.evidence.cpuShare = one.share;
+        run.evidence.cpu = one.cpu;
+        setThreadCpuSeconds(run, 10 * one.share);
+        runs.push_back(run);
+    }
+    std::string error;
+    const auto read =
+        readReport(reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt)), name, error);
+    if (!read)
+        throw std::runtime_error(error);
+    return *read;
+}
+
+// One pair's result, of the runs not flagged, by the 10-second figure.
+ComparisonResult resultOf(const ComparedPair &pair)
+{
+    ComparisonResult result;
+    result.pairs = {pair};
+    return result;
+}
+
+}  // namespace
+
+TEST(ComparisonReport, RunsThatAllLostCpuTimeAreComparedByTheirCpuTimeFigure)
+{
+    // A busy virtual machine: no run kept 98 % of its CPU, and the other
+    // machine counts 3 % more per CPU second.
+    const std::vector<double> shares = {0.5, 0.62, 0.47, 0.71, 0.55, 0.66};
+    std::vector<Taken> base, other;
+    for (double share : shares) {
+        base.push_back({1000, share});
+        other.push_back({1030, share * 0.9});
+    }
+    const std::list<ReadReport> reports = {readRuns(base, "base.json"), readRuns(other, "other.json")};
+    EXPECT_THROW(comparisonOf(reports, false, FigureChoice::Wall), BadInput) << "every run flagged";
+    const ComparisonResult result = comparisonOf(reports, false);
+    EXPECT_EQ(result.figure, RunFigure::CpuTime);
+    EXPECT_EQ(result.reason, FigureReason::LostCpuTime);
+    ASSERT_EQ(result.pairs.size(), 1u);
+    EXPECT_EQ(result.pairs[0].comparison.verdict, Verdict::Faster);
+    EXPECT_EQ(result.pairs[0].base.medianMhz, 1000);
+    EXPECT_EQ(result.pairs[0].other.medianMhz, 1030);
+    const std::string shown = comparisonFormatNamed("text")->document(result);
+    EXPECT_EQ(shown.rfind("figure: per CPU second", 0), 0u) << shown;
+
+    // Runs that kept their CPU: the headline, unless the CPU-time figure
+    // is asked for.
+    const std::list<ReadReport> idle = {readRuns({{1000}, {1001}, {999}}, "a.json"),
+                                        readRuns({{1000}, {1002}, {998}}, "b.json")};
+    EXPECT_EQ(comparisonOf(idle, false).figure, RunFigure::Wall);
+    EXPECT_EQ(comparisonOf(idle, false).reason, FigureReason::NoLostCpuTime);
+    EXPECT_EQ(comparisonOf(idle, false, FigureChoice::CpuTime).figure, RunFigure::CpuTime);
+}
+
+TEST(ComparisonReport, ReportsOnEachCpuAreComparedCpuByCpuNeverPooled)
+{
+    // CPU 0 counts 750, CPU 1 645: pooled, the median of 698 is of no CPU.
+    std::vector<Taken> base, other;
+    for (int i = 0; i < 4; ++i)
+        base.push_back({750 + i % 2, 1, 0});
+    for (int i = 0; i < 4; ++i)
+        base.push_back({645 + i % 2, 1, 1});
+    for (int i = 0; i < 4; ++i)
+        other.push_back({750 + i % 2, 1, 0});
+    for (int i = 0; i < 4; ++i)
+        other.push_back({700 + i % 2, 1, 1});
+    const std::list<ReadReport> reports = {readRuns(base, "base.json", {0, 1}), readRuns(other, "other.json", {0, 1})};
+    const ComparisonResult result = comparisonOf(reports, false);
+    ASSERT_EQ(result.pairs.size(), 2u);
+    EXPECT_EQ(result.pairs[0].base.medianMhz, 750) << "750 and 751, to even: CPU 0's own";
+    EXPECT_EQ(result.pairs[0].base.report->name, "base.json, CPU 0");
+    EXPECT_EQ(result.pairs[1].base.medianMhz, 646);
+    EXPECT_EQ(result.pairs[1].other.report->name, "other.json, CPU 1");
+    EXPECT_EQ(result.pairs[1].comparison.verdict, Verdict::Faster);
+    EXPECT_NE(result.pairs[0].comparison.verdict, Verdict::Faster);
+
+    // Beside a report of one series, or on no CPU in common: refused.
+    for (const std::list<ReadReport> &refused :
+         {std::list<ReadReport>{reports.front(), readRuns({{750}, {751}}, "one.json")},
+          std::list<ReadReport>{reports.front(), readRuns({{750, 1, 2}, {751, 1, 2}}, "two.json", {2})}}) {
+        try {
+            comparisonOf(refused, false);
+            ADD_FAILURE() << "compared " << refused.back().name;
+        } catch (const BadInput &error) {
+            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+        }
+    }
+}
+
 TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
 {
     std::string error;
@@ -282,7 +432,7 @@ TEST(ComparisonReport, CaveatsForConditionsThatChangeTheFigure)
     };
     EXPECT_EQ(caveatsOf(pair), expected);
     EXPECT_EQ(pair.comparison.verdict, Verdict::Faster);
-    const std::string shown = comparisonFormatNamed("text")->document(ComparisonResult{{pair}, false});
+    const std::string shown = comparisonFormatNamed("text")->document(resultOf(pair));
     EXPECT_NE(shown.find("verdict: faster\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("base:  bench, 4 runs, median 1000 equivalent MHz (base.json)"), std::string::npos) << shown;
 }
@@ -371,7 +521,7 @@ TEST(ComparisonReport, JsonInEnglishWhateverTheReadersLanguage)
     const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
     const auto other = readReport(text(report({1010, 1011, 1009, 1012}, "software model")), "other.json", error);
     ASSERT_TRUE(base && other) << error;
-    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    const ComparisonResult result = resultOf(comparedPair(comparedSide(*base, false), comparedSide(*other, false)));
     const std::string english = comparisonFormatNamed("json")->document(result);
     ASSERT_NE(english.find("arithmetic differs: x87 in base.json"), std::string::npos) << english;
 
@@ -395,7 +545,7 @@ TEST(ComparisonReport, TheSidesLineUpByTheCharactersShown)
     const auto base = readReport(text(report({1000, 1001, 999, 1000})), "base.json", error);
     const auto other = readReport(text(report({1010, 1011, 1009, 1012})), "other.json", error);
     ASSERT_TRUE(base && other) << error;
-    const ComparisonResult result{{comparedPair(comparedSide(*base, false), comparedSide(*other, false))}, false};
+    const ComparisonResult result = resultOf(comparedPair(comparedSide(*base, false), comparedSide(*other, false)));
     // "база:" and "другой:" are 5 and 7 characters, but 9 and 13 bytes.
     const SomeRussian russian;
     const std::string shown = comparisonFormatNamed("text")->document(result);

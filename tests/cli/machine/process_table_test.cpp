@@ -90,7 +90,8 @@ TEST(ProcessTable, VanishedReusedAndUnreadableProcesses)
     std::vector<std::pair<std::string, double>> used;
     for (const ProcessUse &use : processUseBetween(readProcessTable(before.files()), table, 10, 0))
         used.emplace_back(use.command, use.cpuSeconds);
-    EXPECT_EQ(used, (std::vector<std::pair<std::string, double>>{{"new", 3.0}, {"steady", 3.0}, {"started", 2.0}, {"with\nline end", 1.5}}))
+    EXPECT_EQ(used, (std::vector<std::pair<std::string, double>>{
+                        {"new", 3.0}, {"steady", 3.0}, {"started", 2.0}, {"with\nline end", 1.5}}))
         << "a reused pid and a new process count all their time; the one that ended is not seen";
 
     for (const ProcessUse &use : processUseBetween(readProcessTable(before.files()), table, 10, 300))
@@ -118,4 +119,17 @@ TEST(ProcessTable, ThirtyTwoThousandProcesses)
     const std::vector<ProcessUse> used = processUseBetween(before, table, 100, 0);
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0].pid, 31'337);
+}
+
+TEST(ProcessTable, OnlyWhatRanOnTheCpusIsTheirs)
+{
+    // A spinner pinned to CPU 4 while the run counted on CPU 6 (whose core
+    // holds CPU 7), and one whose CPU the kernel did not tell.
+    const std::vector<ProcessUse> uses = {
+        {10, "stress-ng", 9.5, 4}, {11, "make", 2.0, 6}, {12, "cc1plus", 1.0, 7}, {13, "unknown", 3.0, -1}};
+    std::vector<std::string> named;
+    for (const ProcessUse &use : processUseOnCpus(uses, {6, 6, 7}))
+        named.push_back(use.command);
+    EXPECT_EQ(named, (std::vector<std::string>{"make", "cc1plus"})) << "never another CPU's, never a guess";
+    EXPECT_TRUE(processUseOnCpus(uses, {}).empty());
 }

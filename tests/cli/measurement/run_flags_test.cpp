@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/measurement/run_flags.h"
 
 namespace {
@@ -7,10 +8,11 @@ namespace {
 RunRecord run(std::int64_t mhz, double cpuShare = 1.0, std::optional<double> steal = 0.0)
 {
     RunRecord record;
-    record.result.Mhz = static_cast<std::int32_t>(mhz);
+    record.result = {mhz * 12'400, mhz};
     record.seconds = 10.0;
     record.evidence.cpuShare = cpuShare;
     record.evidence.stealSeconds = steal;
+    setThreadCpuSeconds(record, record.seconds * cpuShare);
     return record;
 }
 
@@ -80,9 +82,83 @@ TEST(RunFlags, OutliersByTheMedianAbsoluteDeviation)
     }
 }
 
+TEST(RunFlags, TheCpuTimeFigureHasFlagsOfItsOwn)
+{
+    const auto with = [](RunRecord record, auto change) {
+        change(record);
+        return record;
+    };
+    struct Case {
+        const char *what;
+        RunRecord record;
+        std::vector<RunFlag> wall, cpuTime;
+    };
+    using F = RunFlag;
+    const Case cases[] = {
+        {"lost half its CPU", run(1000, 0.5), {F::LowCpuShare}, {}},
+        {"stolen", run(1000, 1.0, 0.5), {F::StolenTime}, {}},
+        {"busy sibling",
+         with(run(1000), [](RunRecord &r) { r.evidence.siblingBusyShare = 0.5; }),
+         {F::BusySibling},
+         {F::BusySibling}},
+        {"throttled",
+         with(run(1000), [](RunRecord &r) { r.evidence.throttleEvents = 2; }),
+         {F::Throttled},
+         {F::Throttled}},
+        {"frequency down 10 %",
+         with(run(1000),
+              [](RunRecord &r) {
+                  r.evidence.cpuMhzAtStart = 2000;
+                  r.evidence.cpuMhz = 1800;
+              }),
+         {},
+         {F::FrequencyChange}},
+        {"frequency within 5 %",
+         with(run(1000),
+              [](RunRecord &r) {
+                  r.evidence.cpuMhzAtStart = 2000;
+                  r.evidence.cpuMhz = 1950;
+              }),
+         {},
+         {}},
+        {"frequency known at the end only", with(run(1000), [](RunRecord &r) { r.evidence.cpuMhz = 1800; }), {}, {}},
+        {"0.9 s of CPU time", run(1000, 0.09), {F::LowCpuShare, F::ShortCpuTime}, {F::ShortCpuTime}},
+        {"1 s of CPU time", run(1000, 0.1), {F::LowCpuShare}, {}},
+        {"no CPU time", run(1000, 0.0), {F::LowCpuShare, F::ShortCpuTime}, {F::ZeroMhz, F::ShortCpuTime}},
+        {"no iterations", run(0), {F::ZeroMhz}, {F::ZeroMhz}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRecord record = c.record;
+        flagDisturbance(record);
+        EXPECT_EQ(record.flags, c.wall);
+        EXPECT_EQ(record.cpuTimeFlags, c.cpuTime);
+    }
+}
+
+TEST(RunFlags, OutliersOfEachFigureByItsOwnRuns)
+{
+    // Run 4 lost half its CPU time and counted half as much: an outlier of
+    // the headline, not of the CPU-time figure. Run 5 kept its CPU and
+    // counted less: an outlier of both.
+    std::vector<RunRecord> runs = {run(1000), run(1005), run(995), run(500, 0.5), run(800)};
+    flagRuns(runs);
+    std::vector<bool> wall, cpuTime;
+    for (const RunRecord &record : runs) {
+        wall.push_back(record.flagged());
+        cpuTime.push_back(record.flaggedFor(RunFigure::CpuTime));
+    }
+    EXPECT_EQ(wall, (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_EQ(cpuTime, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(runs[3].cpuTimeMhz, 1000);
+    ASSERT_TRUE(runs[4].cpuTimeOffMedian);
+    EXPECT_NEAR(*runs[4].cpuTimeOffMedian, -0.2, 1e-9);
+}
+
 TEST(RunFlags, CodesReadBack)
 {
-    for (RunFlag flag : {RunFlag::LowCpuShare, RunFlag::StolenTime, RunFlag::Outlier})
+    for (RunFlag flag :
+         {RunFlag::LowCpuShare, RunFlag::StolenTime, RunFlag::Outlier, RunFlag::ShortCpuTime, RunFlag::FrequencyChange})
         EXPECT_EQ(flagNamed(flagCode(flag)), flag);
     EXPECT_STREQ(flagCode(RunFlag::LowCpuShare), "cpu_share");
     EXPECT_STREQ(flagCode(RunFlag::StolenTime), "steal");

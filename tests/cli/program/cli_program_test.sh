@@ -89,7 +89,7 @@ case_text() {
     # A line per run, then the summary, the conditions by name, and the
     # warnings.
     sped_up "$PROGRAM" -n 2 --cpu "$first_cpu" >"$work/out" 2>"$work/err" || fail "text mode exited $?"
-    check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, CPU '"$first_cpu"', CPU share [0-9.]+ %' "$work/out")" 2
+    check "run lines" "$(grep -cE '^run [12]/2: [0-9]+ iterations, [0-9]+ equivalent MHz, [0-9]+ per CPU second, CPU '"$first_cpu"', CPU share [0-9.]+ %' "$work/out")" 2
     for label in last average median min max; do
         grep -qE "^$label: [0-9]+ equivalent MHz$" "$work/out" || fail "no '$label' figure in the text report"
     done
@@ -504,7 +504,7 @@ case_formats() {
     [ -e "$work/folder/report.xlsx" ] && fail "an unknown extension still wrote the file"
     "$VALIDATOR" "$SCHEMA" "$work/out.json" || fail "the fake machine's JSON does not follow the schema"
     check "CSV: a header and three rows" "$(grep -c $'\r$' "$work/out.csv")" 4
-    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,flag_reasons,busiest_processes,sibling_busy_share,throttle_events,interrupted'$'\r''$' ||
+    head -1 "$work/out.csv" | grep -q '^run,iterations,mhz,iterations_per_second,.*,flags,flag_reasons,busiest_processes,sibling_busy_share,throttle_events,thread_cpu_seconds,cpu_time_mhz,cpu_time_flags,cpu_time_flag_reasons,interrupted'$'\r''$' ||
         fail "CSV header: $(head -1 "$work/out.csv")"
     grep -q '^| run | iterations | equivalent MHz |' "$work/out.markdown" || fail "no Markdown table of the runs"
     # Warnings are part of every report, also with -q and in a file.
@@ -897,7 +897,7 @@ def spoiled(name, change):
 spoiled("norun.json", lambda r: r.update(runs=[]))
 spoiled("format2.json", lambda r: r.update(format=2))
 spoiled("notreport.json", lambda r: r.pop("conditions"))
-spoiled("flagged.json", lambda r: [run.update(flags=["cpu_share"]) for run in r["runs"]])
+spoiled("flagged.json", lambda r: [run.update(flags=["cpu_share"], cpu_time_flags=["outlier"]) for run in r["runs"]])
 PYTHON
     printf '{"format": 1, "runs": [' >"$work/broken.json"
     # Larger than a report can be: endless, and 30 GB of nothing.
@@ -1031,6 +1031,93 @@ case_compare_input() {
         check "$asked to a closed standard output: exit code" "$?" 1
     done
     finish "compare ends on a signal, reads within its limit and escapes what it shows"
+}
+
+case_cpu_time() {
+    # The count per second of the counting thread's CPU time: the fake
+    # machine's runs last 10 s and get 10 s × FAKE_CPU_SHARES of CPU time.
+    FAKE_COUNTS=9300000,4650000,9300000,930000 FAKE_CPU_SHARES=1,0.5,0.8,0.09 fake -n 4 --json -q >"$work/four.json" ||
+        fail "four runs: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/four.json" >/dev/null || fail "four runs: the report breaks its schema"
+    /usr/bin/python3 - "$work/four.json" <<'PYTHON' || fail "four runs: the CPU-time figures"
+import json, sys
+report = json.load(open(sys.argv[1]))
+faults = []
+runs = report["runs"]
+def check(what, got, expected):
+    if got != expected: faults.append("%s: %s, not %s" % (what, got, expected))
+check("10-s figures", [r["mhz"] for r in runs], [750, 375, 750, 75])
+# 9300000 in 8 s of CPU time: 11625000 in 10 s, 937.5 MHz, 938 to even.
+check("CPU seconds", [r["thread_cpu_seconds"] for r in runs], [10, 5, 8, 0.9])
+check("CPU-time figures", [r["cpu_time_mhz"] for r in runs], [750, 750, 938, 833])
+# Lost CPU time flags the 10-s figure alone; under a second of it, both.
+check("10-s flags", [r["flags"] for r in runs], [[], ["cpu_share"], ["cpu_share"], ["cpu_share", "short_cpu_time"]])
+check("CPU-time flags", [r["cpu_time_flags"] for r in runs], [[], [], [], ["short_cpu_time"]])
+summary = report["summary"]
+# 750, 750, 833, 938: 791.5, 792 to even.
+check("CPU-time median", summary["cpu_time_median_mhz"], 792)
+check("CPU-time flagged runs", summary["cpu_time_flagged_runs"], 1)
+check("CPU-time median of the unflagged runs", summary["cpu_time_median_unflagged_mhz"], 750)
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    # The gates, once the report is written: 4 for a flagged run, 5 for a
+    # spread past the limit, each of the figure asked for.
+    gate() {
+        expected=$1; shift
+        FAKE_COUNTS=9300000,4650000,9300000 FAKE_CPU_SHARES=1,0.5,1 fake -n 3 "$@" >"$work/gated" 2>"$work/err"
+        check "gate $*: exit code" "$?" "$expected"
+        grep -q '^median: 750 equivalent MHz$' "$work/gated" || fail "gate $*: no report"
+    }
+    gate 0
+    gate 4 --fail-if-flagged
+    grep -q '1 of 3 runs are flagged (--fail-if-flagged)' "$work/err" || fail "--fail-if-flagged does not say why"
+    gate 0 --fail-if-flagged --gate-figure cpu-time
+    gate 5 --fail-if-cv-above 5
+    grep -q 'the runs vary by 34.641 %, more than the 5 % --fail-if-cv-above allows' "$work/err" ||
+        fail "--fail-if-cv-above does not say why: $(cat "$work/err")"
+    gate 0 --fail-if-cv-above 5 --gate-figure cpu-time
+    gate 4 --fail-if-flagged --fail-if-cv-above 5
+    FAKE_COUNTS=9300000,8000000 fake -n 2 -q --fail-if-cv-above 1 --gate-figure cpu-time >/dev/null
+    check "gate on a CPU that counted less while it ran" "$?" 5
+    for arguments in "--fail-if-cv-above 5" "-n 2 --fail-if-cv-above -1" "-n 2 --fail-if-cv-above lots" \
+        "-n 2 --gate-figure fast"; do
+        # shellcheck disable=SC2086
+        fake $arguments -q >/dev/null 2>"$work/err"
+        check "'$arguments': exit code" "$?" 2
+        check "'$arguments': one line" "$(wc -l <"$work/err")" 1
+    done
+
+    # Two reports of a busy virtual machine: every run lost CPU time, and
+    # the other machine counts 3 % more per CPU second.
+    FAKE_COUNTS=4650000,5580000,4371000,6603000,5115000 FAKE_CPU_SHARES=0.5,0.6,0.47,0.71,0.55 \
+        fake -n 5 --json -q >"$work/busy_base.json"
+    FAKE_COUNTS=4789500,5747400,4502130,6801090,5268450 FAKE_CPU_SHARES=0.5,0.6,0.47,0.71,0.55 \
+        fake -n 5 --json -q >"$work/busy_other.json"
+    "$PROGRAM" compare "$work/busy_base.json" "$work/busy_other.json" >"$work/out" 2>"$work/err"
+    check "compare of busy reports: exit code" "$?" 0
+    grep -q '^figure: per CPU second, ' "$work/out" || fail "compare does not say which figure: $(head -1 "$work/out")"
+    grep -q '^verdict: faster$' "$work/out" || fail "compare of busy reports: no verdict: $(cat "$work/out" "$work/err")"
+    "$PROGRAM" compare --figure wall "$work/busy_base.json" "$work/busy_other.json" >/dev/null 2>"$work/err"
+    check "compare --figure wall of busy reports: exit code" "$?" 2
+    grep -q 'every run is flagged' "$work/err" || fail "compare --figure wall: $(cat "$work/err")"
+
+    # On each CPU: CPU 0 counts 750, CPU 1 645; compared CPU by CPU, never
+    # as one sample of both.
+    each() { FAKE_CPUS=0,1 FAKE_COUNTS=$1 fake -n 4 --each-cpu --json -q; }
+    each 9300000,9300000,9300000,9300000,7998000 >"$work/each_base.json"
+    each 9300000,9300000,9300000,9300000,8680000 >"$work/each_other.json"
+    fake -n 4 --json -q >"$work/one_series.json"
+    "$PROGRAM" compare --json "$work/each_base.json" "$work/each_other.json" >"$work/out.json" ||
+        fail "compare of reports on each CPU: exit $?"
+    check "compare on each CPU: the pairs" "$(/usr/bin/python3 -c 'import json, sys
+for c in json.load(open(sys.argv[1]))["comparisons"]:
+    print(c["base"]["cpu"], c["base"]["median_mhz"], c["other"]["cpu"], c["other"]["median_mhz"], c["verdict"])' "$work/out.json" | tr '\n' ';')" \
+        "0 750 0 750 no_significant_difference;1 645 1 700 faster;"
+    "$PROGRAM" compare "$work/each_base.json" "$work/one_series.json" >"$work/out" 2>"$work/err"
+    check "compare on each CPU against one series: exit code" "$?" 2
+    check "compare on each CPU against one series: one line" "$(wc -l <"$work/err")" 1
+    finish "the CPU-time figure, its flags, the gates and compare by it"
 }
 
 case_each_cpu() {

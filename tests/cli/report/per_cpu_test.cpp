@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/measurement/run_flags.h"
 #include "cli/report/per_cpu.h"
 
@@ -13,6 +14,7 @@ std::vector<RunRecord> runsOn(int cpu, const std::vector<std::int64_t> &mhz)
         run.result.Mhz = figure;
         run.evidence.cpu = cpu;
         run.evidence.cpuShare = 1;
+        setThreadCpuSeconds(run, 10);
         runs.push_back(run);
     }
     return runs;

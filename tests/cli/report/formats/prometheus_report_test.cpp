@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/report/formats/prometheus_exposition.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
@@ -25,6 +26,7 @@ RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
     record.result = {mhz * 12'400, mhz};
     record.seconds = 10.004;
     record.evidence.cpuShare = cpuShare;
+    setThreadCpuSeconds(record, record.seconds * cpuShare);
     return record;
 }
 
@@ -74,6 +76,15 @@ TEST(PrometheusReport, FiguresInBaseUnits)
         {"skoroschet_equivalent_mhz{statistic=\"median_unflagged\"}", "1010"},
         // 0.990 %, the sample deviation of 1000, 1010, 1020 over their mean.
         {"skoroschet_spread_ratio", "0.0099"},
+        // Per CPU second: each count over 10.004 s at a share of 0.999.
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"median\"}", "1011"},
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"min\"}", "1001"},
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"max\"}", "1021"},
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"last\"}", "1021"},
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"average\"}", "1011"},
+        {"skoroschet_cpu_time_equivalent_mhz{statistic=\"median_unflagged\"}", "1011"},
+        {"skoroschet_cpu_time_spread_ratio", "0.00989"},
+        {"skoroschet_cpu_time_flagged_runs", "0"},
         {"skoroschet_last_run_iterations", "12648000"},
         {"skoroschet_last_run_duration_seconds", "10.004"},
         {"skoroschet_runs", "3"},

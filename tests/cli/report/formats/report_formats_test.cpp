@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/cpu_time_figure.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/report/report_fields.h"
@@ -33,6 +34,7 @@ RunRecord run(int number, std::int32_t mhz, double cpuShare = 0.999)
     record.evidence.cpuShare = cpuShare;
     record.evidence.cpu = 1;
     record.evidence.stealSeconds = 0.0;
+    setThreadCpuSeconds(record, record.seconds * cpuShare);
     return record;
 }
 
@@ -135,7 +137,8 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos)
+        << "all three loads";
     const QJsonArray load = json(loaded)
                                 .value(QLatin1String("conditions"))
                                 .toObject()
@@ -150,7 +153,13 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
     EXPECT_EQ(summary.value(QLatin1String("median_unflagged_mhz")).toInt(), 1000) << "1000 and 1001, to even";
     EXPECT_NE(rendered("text", flagged).find("flagged: run 2: CPU share 90.0 % (below 98 %)\n"), std::string::npos);
     const QJsonArray codes = json(flagged).value(QLatin1String("warning_codes")).toArray();
-    EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy")}));
+    // Run 2 counted 1002 in 9 s of CPU time: 1113 per CPU second, an
+    // outlier of that figure, which says the CPU ran faster while it had it.
+    EXPECT_EQ(codes, (QJsonArray{QStringLiteral("hypervisor"), QStringLiteral("busy"), QStringLiteral("slower_cpu")}));
+    EXPECT_EQ(summary.value(QLatin1String("cpu_time_flagged_runs")).toInt(), 1);
+    EXPECT_NE(rendered("text", flagged).find("CPU-time figure flagged: run 2: outlier (11.1 % above the median)\n"),
+              std::string::npos)
+        << rendered("text", flagged);
 }
 
 TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
@@ -264,8 +273,8 @@ TEST(ReportFormats, ATranslatedTableKeepsItsColumns)
     ASSERT_EQ(table.size(), 3u) << "a heading and a row a CPU: " << text;
     for (const std::string &row : table)
         EXPECT_EQ(shownWidth(row), shownWidth(table[0])) << "right-aligned by the characters shown:\n"
-                                                           << table[0] << "\n"
-                                                           << row;
+                                                         << table[0] << "\n"
+                                                         << row;
 }
 
 TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
