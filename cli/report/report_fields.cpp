@@ -146,7 +146,13 @@ const std::vector<Field<RunRecord>> &runFields()
                  codes.push_back(flagCode(flag));
              return FieldValue(codes);
          },
-         "", "unknown", true},
+         "", "unknown", true,
+         [](const RunRecord &r) {
+             std::string names;
+             for (RunFlag flag : r.flags)
+                 names += (names.empty() ? "" : ", ") + flagName(flag);
+             return names;
+         }},
         {"flag_reasons", SKOROSCHET_WORDS("ReportFields", "why flagged"),
          [](const RunRecord &r) { return r.flagged() ? FieldValue(flagReasons(r)) : FieldValue(); }, "", "", true},
         {"busiest_processes", SKOROSCHET_WORDS("ReportFields", "busiest other processes"),

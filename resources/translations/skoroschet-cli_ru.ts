@@ -568,6 +568,30 @@
             <numerusform>0 экв. МГц (%1 итераций слишком мало для значения)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>low CPU share</source>
+        <translation>мало времени ЦП</translation>
+    </message>
+    <message>
+        <source>stolen time</source>
+        <translation>украденное время</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>выброс</translation>
+    </message>
+    <message>
+        <source>busy sibling thread</source>
+        <translation>занят соседний поток</translation>
+    </message>
+    <message>
+        <source>throttled</source>
+        <translation>снижение частоты</translation>
+    </message>
+    <message>
+        <source>0 equivalent MHz</source>
+        <translation>0 экв. МГц</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -990,6 +1014,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
             <numerusform>%n прогонов разогрева</numerusform>
             <numerusform>%n прогонов разогрева</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>each CPU&apos;s median, its CPU named over it</source>
+        <translation>медиана каждого ЦП, над ней — номер ЦП</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1498,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>%1 is nested deeper than %2 levels</source>
         <translation>%1 вложен глубже %2 уровней</translation>
     </message>
+    <message>
+        <source>%1 does not hold one item a warning</source>
+        <translation>в %1 не по одному элементу на предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>Sparkline</name>
@@ -1671,6 +1703,38 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>CPU %1 significantly slower than CPU %2: an efficiency core, a throttled core or a busy sibling thread; compare machines on the same kind of CPU</source>
         <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;.</extracomment>
         <translation>ЦП %1 значимо медленнее ЦП %2: энергоэффективное ядро, ядро со сниженной частотой или занятый соседний поток; сравнивайте машины на ЦП одного типа</translation>
+    </message>
+    <message>
+        <source>frequency governor</source>
+        <translation>регулятор частоты</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>питание от батареи</translation>
+    </message>
+    <message>
+        <source>hypervisor</source>
+        <translation>гипервизор</translation>
+    </message>
+    <message>
+        <source>busy machine</source>
+        <translation>занятая машина</translation>
+    </message>
+    <message>
+        <source>busy sibling thread</source>
+        <translation>занятый соседний поток</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>перегрев</translation>
+    </message>
+    <message>
+        <source>spread</source>
+        <translation>разброс</translation>
+    </message>
+    <message>
+        <source>slower CPUs</source>
+        <translation>более медленные ЦП</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/output/html/html_text.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/report/report_fields.h"
@@ -135,7 +136,8 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
 
     Report loaded = one;
     loaded.conditions.loadAverageBefore = std::array<double, 3>{0.5, 1.25, 2.0};
-    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos) << "all three loads";
+    EXPECT_NE(rendered("text", loaded).find("load average before: 0.50 1.25 2.00\n"), std::string::npos)
+        << "all three loads";
     const QJsonArray load = json(loaded)
                                 .value(QLatin1String("conditions"))
                                 .toObject()
@@ -264,8 +266,8 @@ TEST(ReportFormats, ATranslatedTableKeepsItsColumns)
     ASSERT_EQ(table.size(), 3u) << "a heading and a row a CPU: " << text;
     for (const std::string &row : table)
         EXPECT_EQ(shownWidth(row), shownWidth(table[0])) << "right-aligned by the characters shown:\n"
-                                                           << table[0] << "\n"
-                                                           << row;
+                                                         << table[0] << "\n"
+                                                         << row;
 }
 
 TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
@@ -278,4 +280,28 @@ TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
     const std::string html = rendered("html", report);
     installWordsLookup(nullptr);
     EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos) << html.substr(0, 100);
+}
+
+TEST(ReportFormats, PeopleReadWordsWhereScriptsReadCodes)
+{
+    // The warnings' and the flags' codes are for scripts: the reports for
+    // people name them in the reader's words.
+    const MarkedWords translated;
+    const Report report = eachCpuReport();
+    const std::string markdown = rendered("markdown", report), html = rendered("html", report);
+    ASSERT_FALSE(report.warnings.empty());
+    for (const Warning &warning : report.warnings) {
+        EXPECT_EQ(markdown.find("| " + warning.code + " |"), std::string::npos) << warning.code << ":\n" << markdown;
+        EXPECT_EQ(html.find(">" + warning.code + ": "), std::string::npos) << warning.code;
+        const std::optional<std::string> name = warningName(warning.code);
+        ASSERT_TRUE(name) << warning.code;
+        EXPECT_NE(markdown.find("| " + *name + " | " + warning.shown + " |"), std::string::npos) << *name;
+        EXPECT_NE(html.find(element("li", *name + ": " + warning.shown)), std::string::npos) << *name;
+    }
+    const std::string lowShare = std::string(MarkedWords::Mark) + "low CPU share";
+    EXPECT_EQ(markdown.find("| cpu_share |"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find("| " + lowShare + " |"), std::string::npos) << markdown;
+    EXPECT_EQ(html.find("<td>cpu_share</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>" + lowShare + "</td>"), std::string::npos);
+    EXPECT_NE(rendered("csv", report).find(",cpu_share,"), std::string::npos) << "scripts keep the codes";
 }
