@@ -120,7 +120,15 @@ const std::vector<Field<RunRecord>> &runFields()
         {"iterations_per_second", SKOROSCHET_WORDS("ReportFields", "per second"),
          [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
         {"started", SKOROSCHET_WORDS("ReportFields", "started"),
-         [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true},
+         [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true,
+         // The date and the time apart, as RFC 3339 allows, so that a
+         // narrow column holds them on two lines.
+         [](const RunRecord &r) {
+             std::string shown = r.started;
+             if (const std::size_t time = shown.find('T'); time != std::string::npos)
+                 shown[time] = ' ';
+             return shown;
+         }},
         {"seconds", SKOROSCHET_WORDS("ReportFields", "seconds"),
          [](const RunRecord &r) {
              return FieldValue(Decimal{r.seconds, 3});
@@ -288,7 +296,22 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
          [](const Series &s) {
              return s.againstFastest ? FieldValue(std::string(verdictCode(s.againstFastest->verdict))) : FieldValue();
          },
-         "", "-"},
+         "", "-", false,
+         [](const Series &s) -> std::string {
+             if (!s.againstFastest)
+                 return "-";
+             switch (s.againstFastest->verdict) {
+             case Verdict::Faster:
+                 return words("ReportFields", "faster");
+             case Verdict::Slower:
+                 return words("ReportFields", "slower");
+             case Verdict::NoSignificantDifference:
+                 return words("ReportFields", "no significant difference");
+             case Verdict::TooFewRuns:
+                 return words("ReportFields", "too few runs");
+             }
+             return verdictCode(s.againstFastest->verdict);
+         }},
         {"significantly_slower", SKOROSCHET_WORDS("ReportFields", "slower"),
          [](const Series &s) { return FieldValue(s.significantlySlower()); }},
     };

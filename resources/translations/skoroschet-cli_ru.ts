@@ -1237,7 +1237,7 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     </message>
     <message>
         <source>equivalent MHz</source>
-        <translation>эквивалентные МГц</translation>
+        <translation>экв. МГц</translation>
     </message>
     <message>
         <source>per second</source>
@@ -1398,6 +1398,18 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>unknown</source>
         <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>быстрее</translation>
+    </message>
+    <message>
+        <source>no significant difference</source>
+        <translation>значимой разницы нет</translation>
+    </message>
+    <message>
+        <source>too few runs</source>
+        <translation>слишком мало прогонов</translation>
     </message>
 </context>
 <context>

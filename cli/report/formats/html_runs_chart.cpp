@@ -89,7 +89,7 @@ std::string runsTable(const Report &report)
                                    report.runs, FieldCells::Bare);
     for (const RunRecord &run : report.runs)
         table.marked.push_back(run.flagged());
-    const std::string html = "<div class=\"scroll\">" + htmlTable(table, "runs") + "</div>";
+    const std::string html = "<div class=\"scroll wide-table\">" + htmlTable(table, "runs") + "</div>";
     if (report.runs.size() <= RunsShownOpen)
         return html;
     const int runs = static_cast<int>(report.runs.size());
