@@ -28,7 +28,7 @@ test_packages="
     g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file
     fonts-croscore fonts-urw-base35 fonts-dejavu-core
     python3-jsonschema
-    chromium python3-html5lib
+    chromium python3-html5lib poppler-utils
     hyperfine sysbench
     prometheus prometheus-node-exporter curl
     systemd man-db

@@ -76,8 +76,8 @@ std::vector<std::string> caveatsOf(const ComparedPair &pair)
         if (report->interrupted)
             caveats.push_back(
                 filled(words("Compare", "%1 was interrupted after %n runs", nullptr, runs), {report->name}));
-        for (const std::string &warning : report->warnings)
-            caveats.push_back(filled(words("Compare", "%1 warned: %2"), {report->name, warning}));
+        for (const ReadWarning &warning : report->warnings)
+            caveats.push_back(filled(words("Compare", "%1 warned: %2"), {report->name, warning.shown()}));
     }
     return caveats;
 }

@@ -332,6 +332,71 @@ void readConditions(const Json &root, ReadReport &report)
                                                       std::string("conditions.") + field.key, field.kind);
 }
 
+// One of a warning's values, where it is of a kind a sentence takes; a
+// kind of a later version is left out, and the sentence with it.
+std::optional<WarningValue> warningValue(const Json &value)
+{
+    const auto whole = [](const Json &number) -> std::optional<std::int64_t> {
+        if (number.is_number_unsigned() && number.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+            return std::nullopt;
+        if (number.is_number_integer())
+            return number.get<std::int64_t>();
+        return std::nullopt;
+    };
+    if (value.is_string())
+        return printableText(value.get<std::string>());
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (const std::optional<std::int64_t> number = whole(value))
+        return *number;
+    if (value.is_number_float())
+        return value.get<double>();
+    if (!value.is_array())
+        return std::nullopt;
+    if (std::all_of(value.begin(), value.end(), [](const Json &item) { return item.is_string(); })) {
+        std::vector<std::string> texts;
+        for (const Json &item : value)
+            texts.push_back(printableText(item.get<std::string>()));
+        return texts;
+    }
+    std::vector<std::int64_t> numbers;
+    for (const Json &item : value) {
+        const std::optional<std::int64_t> number = whole(item);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// The warnings' texts and, where the report gives them (one of an earlier
+// version has none), their codes and values, one for each.
+void readWarnings(const Json &root, ReadReport &report)
+{
+    const Json &texts = arrayAt(root, "", "warnings");
+    for (const Json &warning : texts)
+        report.warnings.push_back({text(warning, "warnings[]"), "", {}});
+    const auto beside = [&](const char *key) -> const Json * {
+        if (root.find(key) == root.end())
+            return nullptr;
+        const Json &list = arrayAt(root, "", key);
+        if (list.size() != texts.size())
+            throw Refused{filled(words("ReportReader", "%1 does not hold one item a warning"), {key})};
+        return &list;
+    };
+    if (const Json *codes = beside("warning_codes"))
+        for (std::size_t i = 0; i < codes->size(); ++i)
+            report.warnings[i].code = text((*codes)[i], "warning_codes[]");
+    if (const Json *values = beside("warning_values"))
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            if (!(*values)[i].is_object())
+                throw notAnObject("warning_values[" + std::to_string(i) + "]");
+            for (const auto &[name, value] : (*values)[i].items())
+                if (std::optional<WarningValue> known = warningValue(value))
+                    report.warnings[i].values.emplace_back(printableText(name), std::move(*known));
+        }
+}
+
 // The parser's own words without its code: "at line 1, column 7: syntax
 // error …", cut to a line's length.
 std::string parseFault(const Json::exception &fault)
@@ -375,12 +440,16 @@ ReadReport readDocument(const Json &root, const std::string &name)
     }
     readConditions(root, report);
     objectAt(root, "", "summary");
-    for (const Json &warning : arrayAt(root, "", "warnings"))
-        report.warnings.push_back(text(warning, "warnings[]"));
+    readWarnings(root, report);
     return report;
 }
 
 }  // namespace
+
+std::string ReadWarning::shown() const
+{
+    return warningSentence(code, values).value_or(text);
+}
 
 std::optional<ReadReport> readReport(const std::string &text, const std::string &name, std::string &error)
 {

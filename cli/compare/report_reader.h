@@ -8,6 +8,19 @@
 
 #include "cli/measurement/run_record.h"
 #include "cli/report/report_fields.h"
+#include "cli/report/warnings.h"
+
+// A warning as a report holds it: its text in English and, where the
+// report gives them, its code and the values its sentence is made of.
+struct ReadWarning {
+    std::string text;
+    std::string code;  // none in a report of an earlier version
+    WarningValues values;
+
+    // In the reader's language where this program knows the code and its
+    // values fit it; otherwise as the report says it.
+    std::string shown() const;
+};
 
 // A JSON report as compare reads it. Every key it takes is checked for its
 // type and range, and every run's figure against the score of its
@@ -34,7 +47,7 @@ struct ReadReport {
     // The conditions by their keys, each as its kind in conditionTable()
     // has it: missing for null.
     std::map<std::string, FieldValue> conditions;
-    std::vector<std::string> warnings;
+    std::vector<ReadWarning> warnings;
     bool interrupted = false;
     // The device and inode of the file it was read from, where known.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> file;

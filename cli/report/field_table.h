@@ -26,7 +26,8 @@ MarkupTable fieldTable(std::string caption, const std::vector<Field<Source>> &fi
     for (const Source &source : sources) {
         std::vector<std::string> &row = table.rows.emplace_back();
         for (const Field<Source> &field : fields)
-            row.push_back(cells == FieldCells::Shown ? fieldText(field, source) : fieldText(field.value(source), ""));
+            row.push_back(cells == FieldCells::Shown || field.shown ? fieldText(field, source)
+                                                                    : fieldText(field.value(source), ""));
     }
     return table;
 }

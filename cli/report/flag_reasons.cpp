@@ -38,6 +38,29 @@ std::string shareText(const std::string &alone, const std::string &withProcesses
 
 }  // namespace
 
+std::string flagName(RunFlag flag)
+{
+    switch (flag) {
+    case RunFlag::LowCpuShare:
+        return words("FlagReasons", "low CPU share");
+    case RunFlag::StolenTime:
+        return words("FlagReasons", "stolen time");
+    case RunFlag::Outlier:
+        return words("FlagReasons", "outlier");
+    case RunFlag::BusySibling:
+        return words("FlagReasons", "busy sibling thread");
+    case RunFlag::Throttled:
+        return words("FlagReasons", "throttled");
+    case RunFlag::ZeroMhz:
+        return words("FlagReasons", "0 equivalent MHz");
+    case RunFlag::ShortCpuTime:
+        return words("FlagReasons", "short CPU time");
+    case RunFlag::FrequencyChange:
+        return words("FlagReasons", "frequency change");
+    }
+    return flagCode(flag);
+}
+
 std::string flagReason(const RunRecord &run, RunFlag flag, RunFigure figure)
 {
     switch (flag) {

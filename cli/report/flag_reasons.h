@@ -5,6 +5,10 @@
 
 #include "cli/measurement/run_record.h"
 
+// What the flag says of a run, in a word or two for a table's cell: "low
+// CPU share", "outlier".
+std::string flagName(RunFlag flag);
+
 // Why a run was flagged, in a few words: "CPU share 91.2 % (below 98 %;
 // make 1.8 s, cc1plus 1.2 s)", naming the busiest other processes where
 // other work took from the run.

@@ -53,6 +53,15 @@ FieldValue codesOf(const std::vector<RunFlag> &flags)
     return codes;
 }
 
+// The flags as words for people, where the codes are for programs.
+std::string namesOf(const std::vector<RunFlag> &flags)
+{
+    std::string names;
+    for (RunFlag flag : flags)
+        names += (names.empty() ? "" : ", ") + flagName(flag);
+    return names;
+}
+
 const char *const EquivalentMhz = SKOROSCHET_WORDS("ReportFields", " equivalent MHz");
 const char *const None = SKOROSCHET_WORDS("ReportFields", "none");
 // What the text gives for a median without an interval; missingText()
@@ -128,7 +137,15 @@ const std::vector<Field<RunRecord>> &runFields()
         {"iterations_per_second", SKOROSCHET_WORDS("ReportFields", "per second"),
          [](const RunRecord &r) { return FieldValue(r.iterationsPerSecond); }},
         {"started", SKOROSCHET_WORDS("ReportFields", "started"),
-         [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true},
+         [](const RunRecord &r) { return FieldValue(r.started); }, "", "unknown", true,
+         // The date and the time apart, as RFC 3339 allows, so that a
+         // narrow column holds them on two lines.
+         [](const RunRecord &r) {
+             std::string shown = r.started;
+             if (const std::size_t time = shown.find('T'); time != std::string::npos)
+                 shown[time] = ' ';
+             return shown;
+         }},
         {"seconds", SKOROSCHET_WORDS("ReportFields", "seconds"),
          [](const RunRecord &r) {
              return FieldValue(Decimal{r.seconds, 3});
@@ -148,7 +165,7 @@ const std::vector<Field<RunRecord>> &runFields()
         {"cpu_mhz", SKOROSCHET_WORDS("ReportFields", "CPU MHz"),
          [](const RunRecord &r) { return optionalDecimal(r.evidence.cpuMhz, 1); }},
         {"flags", SKOROSCHET_WORDS("ReportFields", "flags"), [](const RunRecord &r) { return codesOf(r.flags); }, "",
-         "unknown", true},
+         "unknown", true, [](const RunRecord &r) { return namesOf(r.flags); }},
         {"flag_reasons", SKOROSCHET_WORDS("ReportFields", "why flagged"),
          [](const RunRecord &r) { return r.flagged() ? FieldValue(flagReasons(r)) : FieldValue(); }, "", "", true},
         {"busiest_processes", SKOROSCHET_WORDS("ReportFields", "busiest other processes"),
@@ -164,7 +181,8 @@ const std::vector<Field<RunRecord>> &runFields()
         {"cpu_time_mhz", SKOROSCHET_WORDS("ReportFields", "per CPU second, equivalent MHz"),
          [](const RunRecord &r) { return FieldValue(r.cpuTimeMhz); }},
         {"cpu_time_flags", SKOROSCHET_WORDS("ReportFields", "CPU-time figure's flags"),
-         [](const RunRecord &r) { return codesOf(r.cpuTimeFlags); }, "", "unknown", true},
+         [](const RunRecord &r) { return codesOf(r.cpuTimeFlags); }, "", "unknown", true,
+         [](const RunRecord &r) { return namesOf(r.cpuTimeFlags); }},
         {"cpu_time_flag_reasons", SKOROSCHET_WORDS("ReportFields", "why its CPU-time figure is flagged"),
          [](const RunRecord &r) {
              return r.flaggedFor(RunFigure::CpuTime) ? FieldValue(flagReasons(r, RunFigure::CpuTime)) : FieldValue();
@@ -327,7 +345,22 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
          [](const Series &s) {
              return s.againstFastest ? FieldValue(std::string(verdictCode(s.againstFastest->verdict))) : FieldValue();
          },
-         "", "-"},
+         "", "-", false,
+         [](const Series &s) -> std::string {
+             if (!s.againstFastest)
+                 return "-";
+             switch (s.againstFastest->verdict) {
+             case Verdict::Faster:
+                 return words("ReportFields", "faster");
+             case Verdict::Slower:
+                 return words("ReportFields", "slower");
+             case Verdict::NoSignificantDifference:
+                 return words("ReportFields", "no significant difference");
+             case Verdict::TooFewRuns:
+                 return words("ReportFields", "too few runs");
+             }
+             return verdictCode(s.againstFastest->verdict);
+         }},
         {"significantly_slower", SKOROSCHET_WORDS("ReportFields", "slower"),
          [](const Series &s) { return FieldValue(s.significantlySlower()); }},
     };

@@ -47,6 +47,9 @@ template <class Source> struct Field {
     const char *unit = "";  // after the value in text
     const char *whenMissing = SKOROSCHET_WORDS("ReportFields", "unknown");
     bool words = false;  // aligned to the left in a table, as text is
+    // How people read it where that is not the value itself (the flags'
+    // names for their codes); none: the value.
+    std::string (*shown)(const Source &) = nullptr;
 };
 
 // What a condition may be in a JSON report beside null: what the compare
@@ -117,6 +120,8 @@ template <class Source> std::string labelOf(const Field<Source> &field)
 // a missing value.
 template <class Source> std::string fieldText(const Field<Source> &field, const Source &source)
 {
+    if (field.shown)
+        return field.shown(source);
     const FieldValue value = field.value(source);
     if (std::holds_alternative<std::monostate>(value))
         return missingText(field.whenMissing);

@@ -17,9 +17,9 @@ bool lostCpuTime(const RunRecord &run)
     return flaggedFor(run, RunFlag::LowCpuShare) || flaggedFor(run, RunFlag::StolenTime);
 }
 
-// " (make, cc1plus)": the commands that took the most CPU time in the runs
-// that lost some, or nothing where none is known.
-std::string busiestCommands(const std::vector<RunRecord> &runs)
+// The commands that took the most CPU time in the runs that lost some,
+// busiest first, three at most.
+std::vector<std::string> busiestCommands(const std::vector<RunRecord> &runs)
 {
     std::map<std::string, double> seconds;
     for (const RunRecord &run : runs)
@@ -29,36 +29,221 @@ std::string busiestCommands(const std::vector<RunRecord> &runs)
                     seconds[*process.command] += process.cpuSeconds;
     std::vector<std::pair<std::string, double>> busiest(seconds.begin(), seconds.end());
     std::stable_sort(busiest.begin(), busiest.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
-    std::string text;
+    std::vector<std::string> commands;
     for (std::size_t i = 0; i < busiest.size() && i < 3; ++i)
-        text += (text.empty() ? "" : ", ") + busiest[i].first;
-    return text.empty() ? text : " (" + text + ")";
+        commands.push_back(busiest[i].first);
+    return commands;
+}
+
+template <class T> const T *valueOf(const WarningValues &values, const char *name)
+{
+    for (const auto &[key, value] : values)
+        if (key == name)
+            return std::get_if<T>(&value);
+    return nullptr;
+}
+
+// A decimal, or a whole number as JSON may give one ("1" for 1.0).
+std::optional<double> decimalOf(const WarningValues &values, const char *name)
+{
+    if (const double *decimal = valueOf<double>(values, name))
+        return *decimal;
+    if (const std::int64_t *whole = valueOf<std::int64_t>(values, name))
+        return static_cast<double>(*whole);
+    return std::nullopt;
+}
+
+std::string listed(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+// A count of runs out of all of them, as the sentences give them: both
+// there, and the one no more than the other.
+bool runsOf(const WarningValues &values, const char *name, std::string &some, int &all)
+{
+    const std::int64_t *part = valueOf<std::int64_t>(values, name), *runs = valueOf<std::int64_t>(values, "runs");
+    if (!part || !runs || *part < 0 || *part > *runs)
+        return false;
+    some = std::to_string(*part);
+    all = wordsCount(*runs);
+    return true;
+}
+
+using Sentence = std::optional<std::string> (*)(const WarningValues &);
+
+struct WarningKind {
+    const char *code;
+    const char *name;  // in context "Warnings"
+    Sentence sentence;
+};
+
+const WarningKind Kinds[] = {
+    {"governor", SKOROSCHET_WORDS("Warnings", "frequency governor"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::string *governor = valueOf<std::string>(values, "governor");
+         if (!governor)
+             return std::nullopt;
+         return filled(words("Warnings", "the CPU frequency governor is \"%1\": switch to \"performance\" "
+                                         "(cpupower frequency-set -g performance) for the measurement"),
+                       {*governor});
+     }},
+    {"on_battery", SKOROSCHET_WORDS("Warnings", "on battery"),
+     [](const WarningValues &) -> std::optional<std::string> {
+         return words("Warnings", "running on battery: plug in the mains supply, then measure again");
+     }},
+    {"hypervisor", SKOROSCHET_WORDS("Warnings", "hypervisor"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::string *hypervisor = valueOf<std::string>(values, "hypervisor");
+         if (!hypervisor)
+             return std::nullopt;
+         return filled(words("Warnings", "running under a hypervisor (%1): other guests share the processor; compare "
+                                         "machines on bare metal"),
+                       {*hypervisor});
+     }},
+    {"busy", SKOROSCHET_WORDS("Warnings", "busy machine"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         std::string lost;
+         int all = 0;
+         const auto *commands = valueOf<std::vector<std::string>>(values, "busiest_commands");
+         if (!runsOf(values, "runs_lost", lost, all) || !commands)
+             return std::nullopt;
+         //: %2 is the busiest other commands in brackets, " (make, cc1plus)", or nothing.
+         return filled(words("Warnings",
+                             "the machine is busy (%1 of %n runs lost CPU time to other work or the hypervisor): "
+                             "stop other work%2 or wait until the machine is idle, then measure again",
+                             nullptr, all),
+                       {lost, commands->empty() ? "" : " (" + listed(*commands) + ")"});
+     }},
+    {"busy_sibling", SKOROSCHET_WORDS("Warnings", "busy sibling thread"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         std::string sibling;
+         int all = 0;
+         if (!runsOf(values, "runs_affected", sibling, all))
+             return std::nullopt;
+         return filled(words("Warnings",
+                             "the other hardware thread of the counting core was busy (%1 of %n runs): pin with "
+                             "--cpu to a CPU whose sibling is idle (skoroschet-cli check --cpu K tells)",
+                             nullptr, all),
+                       {sibling});
+     }},
+    {"throttled", SKOROSCHET_WORDS("Warnings", "throttled for heat"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         std::string hot;
+         int all = 0;
+         if (!runsOf(values, "runs_affected", hot, all))
+             return std::nullopt;
+         return filled(words("Warnings",
+                             "the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its "
+                             "vents, then measure again",
+                             nullptr, all),
+                       {hot});
+     }},
+    {"spread", SKOROSCHET_WORDS("Warnings", "spread"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::optional<double> cv = decimalOf(values, "cv_percent"), limit = decimalOf(values, "limit_percent");
+         const bool *pinned = valueOf<bool>(values, "pinned");
+         if (!cv || !limit || !pinned)
+             return std::nullopt;
+         return filled(*pinned ? words("Warnings", "the runs vary by %1 % (more than %2 %): stop other work on the "
+                                                   "machine and measure again")
+                               : words("Warnings", "the runs vary by %1 % (more than %2 %): pin to one idle CPU with "
+                                                   "--cpu and measure again"),
+                       {fixedText(*cv, 2), fixedText(*limit, 0)});
+     }},
+    {"slower_cpus", SKOROSCHET_WORDS("Warnings", "slower CPUs"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const auto *slower = valueOf<std::vector<std::int64_t>>(values, "slower_cpus");
+         const std::int64_t *fastest = valueOf<std::int64_t>(values, "fastest_cpu");
+         if (!slower || slower->empty() || !fastest)
+             return std::nullopt;
+         std::vector<std::string> numbers;
+         for (std::int64_t cpu : *slower)
+             numbers.push_back(std::to_string(cpu));
+         //: %1 is one CPU's number or a list of them, "1, 3".
+         return filled(words("Warnings", "CPU %1 significantly slower than CPU %2: an efficiency core, a throttled "
+                                         "core or a busy sibling thread; compare machines on the same kind of CPU"),
+                       {listed(numbers), std::to_string(*fastest)});
+     }},
+    {"slower_cpu", SKOROSCHET_WORDS("Warnings", "slower CPU"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::optional<double> cv = decimalOf(values, "cpu_time_cv_percent"),
+                                     limit = decimalOf(values, "limit_percent"),
+                                     share = decimalOf(values, "lowest_cpu_share");
+         const bool *lost = valueOf<bool>(values, "lost_cpu_time");
+         if (!cv || !limit || !share || !lost)
+             return std::nullopt;
+         const std::string cvText = fixedText(*cv, 2), limitText = fixedText(*limit, 0),
+                           shareText = percentText(*share, 1);
+         return *lost ? filled(words("Warnings",
+                                     "the CPU-time figures vary by %1 % (more than %2 %) as well: beside the CPU "
+                                     "time the runs lost (share down to %3), the CPU itself ran slower at times "
+                                     "while the count had it, which nothing on this machine can take out"),
+                               {cvText, limitText, shareText})
+                      : filled(words("Warnings",
+                                     "the CPU-time figures vary by %1 % (more than %2 %) while the count kept its "
+                                     "CPU (share at least %3): the CPU itself ran slower at times (the host, its "
+                                     "frequency or its other thread), which nothing on this machine can take out; "
+                                     "measure again later or on another machine"),
+                               {cvText, limitText, shareText});
+     }},
+    {"lost_cpu_time", SKOROSCHET_WORDS("Warnings", "lost CPU time"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::optional<double> cv = decimalOf(values, "cv_percent"),
+                                     share = decimalOf(values, "lowest_cpu_share"),
+                                     cpuTimeCv = decimalOf(values, "cpu_time_cv_percent");
+         if (!cv || !share || !cpuTimeCv)
+             return std::nullopt;
+         return filled(words("Warnings", "the runs vary by %1 % because they lost CPU time (share down to %2); "
+                                         "their CPU-time figures, which take that out, vary by %3 %: read those"),
+                       {fixedText(*cv, 2), percentText(*share, 1), fixedText(*cpuTimeCv, 2)});
+     }},
+};
+
+const WarningKind *kindOf(const std::string &code)
+{
+    for (const WarningKind &kind : Kinds)
+        if (code == kind.code)
+            return &kind;
+    return nullptr;
+}
+
+// The warning of the code and values, worded twice: in the reader's
+// language and in English.
+Warning warningFrom(std::string code, WarningValues values)
+{
+    const std::string shown = warningSentence(code, values).value_or("");
+    const WordsInEnglish forScripts;
+    std::string text = warningSentence(code, values).value_or("");
+    return {std::move(code), std::move(text), shown, std::move(values)};
 }
 
 }  // namespace
 
+std::optional<std::string> warningSentence(const std::string &code, const WarningValues &values)
+{
+    const WarningKind *kind = kindOf(code);
+    return kind ? kind->sentence(values) : std::nullopt;
+}
+
+std::optional<std::string> warningName(const std::string &code)
+{
+    const WarningKind *kind = kindOf(code);
+    return kind ? std::optional(words("Warnings", kind->name)) : std::nullopt;
+}
+
 std::vector<Warning> conditionWarnings(const Conditions &conditions)
 {
     std::vector<Warning> warnings;
-    if (conditions.governor == "powersave" || conditions.governor == "conservative") {
-        warnings.push_back(warningOf("governor", [&] {
-            return filled(words("Warnings", "the CPU frequency governor is \"%1\": switch to \"performance\" "
-                                            "(cpupower frequency-set -g performance) for the measurement"),
-                          {*conditions.governor});
-        }));
-    }
+    if (conditions.governor == "powersave" || conditions.governor == "conservative")
+        warnings.push_back(warningFrom("governor", {{"governor", *conditions.governor}}));
     if (conditions.onBattery == true)
-        warnings.push_back(warningOf("on_battery", [] {
-            return words("Warnings", "running on battery: plug in the mains supply, then measure again");
-        }));
-    if (conditions.hypervisor && *conditions.hypervisor != "none") {
-        warnings.push_back(warningOf("hypervisor", [&] {
-            return filled(words("Warnings",
-                                "running under a hypervisor (%1): other guests share the processor; compare "
-                                "machines on bare metal"),
-                          {*conditions.hypervisor});
-        }));
-    }
+        warnings.push_back(warningFrom("on_battery", {}));
+    if (conditions.hypervisor && *conditions.hypervisor != "none")
+        warnings.push_back(warningFrom("hypervisor", {{"hypervisor", *conditions.hypervisor}}));
     return warnings;
 }
 
@@ -66,34 +251,16 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
 {
     std::vector<Warning> warnings;
     const auto count = [&](auto disturbed) {
-        return static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), disturbed));
+        return static_cast<std::int64_t>(std::count_if(runs.begin(), runs.end(), disturbed));
     };
-    const int all = wordsCount(static_cast<std::int64_t>(runs.size()));
-    if (const std::size_t lost = count(lostCpuTime))
-        warnings.push_back(warningOf("busy", [&] {
-            //: %2 is the busiest other commands in brackets, " (make, cc1plus)", or nothing.
-            return filled(words("Warnings",
-                                "the machine is busy (%1 of %n runs lost CPU time to other work or the hypervisor): "
-                                "stop other work%2 or wait until the machine is idle, then measure again",
-                                nullptr, all),
-                          {std::to_string(lost), busiestCommands(runs)});
-        }));
-    if (const std::size_t sibling = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::BusySibling); }))
-        warnings.push_back(warningOf("busy_sibling", [&] {
-            return filled(words("Warnings",
-                                "the other hardware thread of the counting core was busy (%1 of %n runs): pin with "
-                                "--cpu to a CPU whose sibling is idle (skoroschet-cli check --cpu K tells)",
-                                nullptr, all),
-                          {std::to_string(sibling)});
-        }));
-    if (const std::size_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
-        warnings.push_back(warningOf("throttled", [&] {
-            return filled(words("Warnings",
-                                "the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its "
-                                "vents, then measure again",
-                                nullptr, all),
-                          {std::to_string(hot)});
-        }));
+    const auto all = static_cast<std::int64_t>(runs.size());
+    if (const std::int64_t lost = count(lostCpuTime))
+        warnings.push_back(
+            warningFrom("busy", {{"runs_lost", lost}, {"runs", all}, {"busiest_commands", busiestCommands(runs)}}));
+    if (const std::int64_t sibling = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::BusySibling); }))
+        warnings.push_back(warningFrom("busy_sibling", {{"runs_affected", sibling}, {"runs", all}}));
+    if (const std::int64_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
+        warnings.push_back(warningFrom("throttled", {{"runs_affected", hot}, {"runs", all}}));
     return warnings;
 }
 
@@ -101,13 +268,8 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
 {
     if (runs < 2 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
         return std::nullopt;
-    return warningOf("spread", [&] {
-        return filled(pinned ? words("Warnings", "the runs vary by %1 % (more than %2 %): stop other work on the "
-                                                 "machine and measure again")
-                             : words("Warnings", "the runs vary by %1 % (more than %2 %): pin to one idle CPU with "
-                                                 "--cpu and measure again"),
-                      {fixedText(*cvPercent, 2), fixedText(PromisedSpreadPercent, 0)});
-    });
+    return warningFrom("spread",
+                       {{"cv_percent", *cvPercent}, {"limit_percent", PromisedSpreadPercent}, {"pinned", pinned}});
 }
 
 std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, const std::optional<RunStatistics> &wall,
@@ -122,46 +284,29 @@ std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, co
     for (const RunRecord &run : runs)
         lowestShare = std::min(lowestShare, run.evidence.cpuShare);
     const bool lost = std::any_of(runs.begin(), runs.end(), lostCpuTime);
-    const std::string wallCv = fixedText(*wall->cvPercent, 2), cpuTimeCv = fixedText(*cpuTime->cvPercent, 2),
-                      promised = fixedText(PromisedSpreadPercent, 0), share = percentText(lowestShare, 1);
     if (spread(cpuTime))
-        return warningOf("slower_cpu", [&] {
-            return lost ? filled(words("Warnings",
-                                       "the CPU-time figures vary by %1 % (more than %2 %) as well: beside the CPU "
-                                       "time the runs lost (share down to %3), the CPU itself ran slower at times "
-                                       "while the count had it, which nothing on this machine can take out"),
-                                 {cpuTimeCv, promised, share})
-                        : filled(words("Warnings",
-                                       "the CPU-time figures vary by %1 % (more than %2 %) while the count kept its "
-                                       "CPU (share at least %3): the CPU itself ran slower at times (the host, its "
-                                       "frequency or its other thread), which nothing on this machine can take out; "
-                                       "measure again later or on another machine"),
-                                 {cpuTimeCv, promised, share});
-        });
+        return warningFrom("slower_cpu", {{"cpu_time_cv_percent", *cpuTime->cvPercent},
+                                          {"limit_percent", PromisedSpreadPercent},
+                                          {"lowest_cpu_share", lowestShare},
+                                          {"lost_cpu_time", lost}});
     if (spread(wall) && lost)
-        return warningOf("lost_cpu_time", [&] {
-            return filled(words("Warnings", "the runs vary by %1 % because they lost CPU time (share down to %2); "
-                                            "their CPU-time figures, which take that out, vary by %3 %: read those"),
-                          {wallCv, share, cpuTimeCv});
-        });
+        return warningFrom("lost_cpu_time", {{"cv_percent", *wall->cvPercent},
+                                             {"lowest_cpu_share", lowestShare},
+                                             {"cpu_time_cv_percent", *cpuTime->cvPercent}});
     return std::nullopt;
 }
 
 std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
 {
-    std::string slower, fastest;
+    std::vector<std::int64_t> slower;
+    std::int64_t fastest = -1;
     for (const CpuSeries &series : perCpu) {
         if (series.fastest)
-            fastest = std::to_string(series.cpu);
+            fastest = series.cpu;
         if (series.significantlySlower())
-            slower += (slower.empty() ? "" : ", ") + std::to_string(series.cpu);
+            slower.push_back(series.cpu);
     }
     if (slower.empty())
         return std::nullopt;
-    return warningOf("slower_cpus", [&] {
-        //: %1 is one CPU's number or a list of them, "1, 3".
-        return filled(words("Warnings", "CPU %1 significantly slower than CPU %2: an efficiency core, a throttled "
-                                        "core or a busy sibling thread; compare machines on the same kind of CPU"),
-                      {slower, fastest});
-    });
+    return warningFrom("slower_cpus", {{"slower_cpus", slower}, {"fastest_cpu", fastest}});
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "cli/machine/conditions.h"
@@ -11,13 +14,33 @@
 #include "cli/measurement/run_statistics.h"
 #include "cli/words/words.h"
 
+// A value a warning's sentence is made of, as the JSON report keeps it:
+// text, a whole number, a decimal, yes or no, a list of texts or of whole
+// numbers.
+using WarningValue =
+    std::variant<std::string, std::int64_t, double, bool, std::vector<std::string>, std::vector<std::int64_t>>;
+// By name, in the order the sentence takes them.
+using WarningValues = std::vector<std::pair<std::string, WarningValue>>;
+
 // A warning in one line, saying what spoils the measurement and what to do
-// about it, with a code that scripts can rely on.
+// about it, with a code that scripts can rely on and the values its
+// sentence is made of, so that a reader of the report can say it in its
+// own language.
 struct Warning {
     std::string code;
     std::string text;   // in English, as scripts read it
     std::string shown;  // in the reader's language, as people read it
+    WarningValues values = {};
 };
+
+// The sentence of a measurement's warning, of its code and values, in the
+// reader's language; none for a code this program does not know or values
+// that do not fit it (a report of another version).
+std::optional<std::string> warningSentence(const std::string &code, const WarningValues &values);
+
+// What a warning of the code is about, in a few words for the heading of
+// its line ("busy machine"); none for a code this program does not know.
+std::optional<std::string> warningName(const std::string &code);
 
 // The warning of the text that compose() puts together of words(): once in
 // the reader's language and once in English, so that the two say the same.

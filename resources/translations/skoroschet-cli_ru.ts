@@ -621,6 +621,38 @@
         <source>frequency %1 MHz at the start, %2 MHz at the end</source>
         <translation>частота %1 МГц в начале, %2 МГц в конце</translation>
     </message>
+    <message>
+        <source>low CPU share</source>
+        <translation>малая доля ЦП</translation>
+    </message>
+    <message>
+        <source>stolen time</source>
+        <translation>украденное время</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>выброс</translation>
+    </message>
+    <message>
+        <source>busy sibling thread</source>
+        <translation>занят соседний поток</translation>
+    </message>
+    <message>
+        <source>throttled</source>
+        <translation>снижение частоты</translation>
+    </message>
+    <message>
+        <source>0 equivalent MHz</source>
+        <translation>0 экв. МГц</translation>
+    </message>
+    <message>
+        <source>short CPU time</source>
+        <translation>мало времени ЦП</translation>
+    </message>
+    <message>
+        <source>frequency change</source>
+        <translation>смена частоты</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1085,6 +1117,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>run per CPU second (its CPU-time figure)</source>
         <translation>прогон на секунду ЦП (его показатель по времени ЦП)</translation>
     </message>
+    <message>
+        <source>each CPU&apos;s median, its CPU named over it</source>
+        <translation>медиана каждого ЦП, над ней — номер ЦП</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>
@@ -1327,7 +1363,7 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     </message>
     <message>
         <source>equivalent MHz</source>
-        <translation>эквивалентные МГц</translation>
+        <translation>экв. МГц</translation>
     </message>
     <message>
         <source>per second</source>
@@ -1545,6 +1581,18 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <source>per CPU second cv %</source>
         <translation>вариация на секунду ЦП, %</translation>
     </message>
+    <message>
+        <source>faster</source>
+        <translation>быстрее</translation>
+    </message>
+    <message>
+        <source>no significant difference</source>
+        <translation>значимой разницы нет</translation>
+    </message>
+    <message>
+        <source>too few runs</source>
+        <translation>слишком мало прогонов</translation>
+    </message>
 </context>
 <context>
     <name>ReportReader</name>
@@ -1651,6 +1699,10 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>%1 is %2, not the %3 equivalent MHz of its %4 iterations in %5 s of CPU time</source>
         <translation>%1 равно %2, а не %3 экв. МГц его %4 итераций за %5 с времени ЦП</translation>
+    </message>
+    <message>
+        <source>%1 does not hold one item a warning</source>
+        <translation>в %1 не по одному элементу на предупреждение</translation>
     </message>
 </context>
 <context>
@@ -1893,6 +1945,46 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
     <message>
         <source>the runs vary by %1 % because they lost CPU time (share down to %2); their CPU-time figures, which take that out, vary by %3 %: read those</source>
         <translation>разброс прогонов %1 %, потому что они теряли время ЦП (доля до %2); разброс их показателей по времени ЦП, не зависящих от этого, — %3 %: смотрите на них</translation>
+    </message>
+    <message>
+        <source>frequency governor</source>
+        <translation>регулятор частоты</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>питание от батареи</translation>
+    </message>
+    <message>
+        <source>hypervisor</source>
+        <translation>гипервизор</translation>
+    </message>
+    <message>
+        <source>busy machine</source>
+        <translation>занятая машина</translation>
+    </message>
+    <message>
+        <source>busy sibling thread</source>
+        <translation>занятый соседний поток</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>перегрев</translation>
+    </message>
+    <message>
+        <source>spread</source>
+        <translation>разброс</translation>
+    </message>
+    <message>
+        <source>slower CPUs</source>
+        <translation>более медленные ЦП</translation>
+    </message>
+    <message>
+        <source>slower CPU</source>
+        <translation>замедлившийся ЦП</translation>
+    </message>
+    <message>
+        <source>lost CPU time</source>
+        <translation>потерянное время ЦП</translation>
     </message>
 </context>
 </TS>

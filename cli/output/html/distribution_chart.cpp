@@ -68,6 +68,8 @@ std::string row(const LabelledSample &sample, const Scale &x, double top, double
     return svg;
 }
 
+// Whole figures, as every other figure of equivalent MHz: the median as
+// the report gives it, the quartiles rounded as it rounds.
 std::string numbersTable(const std::vector<LabelledSample> &samples)
 {
     MarkupTable table;
@@ -89,7 +91,7 @@ std::string numbersTable(const std::vector<LabelledSample> &samples)
                          {fixedText(sample.medianInterval->first, 0), fixedText(sample.medianInterval->second, 0)})
                 : words("HtmlReport", "too few runs");
         table.rows.push_back({sample.label, std::to_string(sample.figures.size()), fixedText(q.min, 0),
-                              fixedText(q.lower, 1), fixedText(q.median, 1), fixedText(q.upper, 1), fixedText(q.max, 0),
+                              fixedText(q.lower, 0), fixedText(q.median, 0), fixedText(q.upper, 0), fixedText(q.max, 0),
                               interval});
     }
     return "<div class=\"numbers wide scroll\">" + htmlTable(table) + "</div>";

@@ -23,8 +23,10 @@ const char Style[] = R"css(
   }
 }
 html { background: var(--page); color: var(--text); }
-body { font: 15px/1.45 system-ui, "DejaVu Sans", "Liberation Sans", sans-serif; max-width: 64rem; margin: 0 auto;
+body { font: 15px/1.45 system-ui, "DejaVu Sans", "Liberation Sans", sans-serif; max-width: 100rem; margin: 0 auto;
        padding: 1rem 1.25rem 3rem; background: var(--page); color: var(--text); }
+/* Lines of text no longer than read well, beside tables as wide as the window. */
+p, ul, figcaption, h1 { max-width: 64rem; }
 h1 { font-size: 1.5rem; margin: 0.5rem 0 0.25rem; overflow-wrap: anywhere; }
 h2 { font-size: 1.15rem; margin: 2rem 0 0.5rem; border-bottom: 1px solid var(--rule); }
 p, li { overflow-wrap: anywhere; }
@@ -37,10 +39,11 @@ figure > .numbers.wide { flex-basis: 100%; }
 figcaption { flex-basis: 100%; color: var(--muted); font-size: 0.9rem; }
 table { border-collapse: collapse; margin: 0.5rem 0; font-variant-numeric: tabular-nums; }
 caption { text-align: left; font-weight: 600; padding: 0.25rem 0; }
-table.runs { font-size: 0.85rem; }
-table.runs td { white-space: nowrap; }
-table.runs td:last-child { white-space: normal; min-width: 16rem; }
+.wide-table table { font-size: 0.8rem; }
+.wide-table th, .wide-table td { padding: 0.2rem 0.3rem; }
 th, td { padding: 0.2rem 0.6rem; border-bottom: 1px solid var(--rule); text-align: left; vertical-align: top; }
+/* Headings and cells break between words only. */
+th, td { overflow-wrap: normal; word-break: normal; hyphens: manual; }
 thead th { background: var(--panel); }
 th[scope=row] { font-weight: normal; color: var(--text); background: var(--panel); }
 .num { text-align: right; }
@@ -78,21 +81,24 @@ svg .slower { fill: var(--slower); }
 svg text.fastest { fill: var(--fastest); }
 svg text.slower { fill: var(--slower); }
 svg .zero { stroke: var(--zero); stroke-width: 1.5; }
-svg .interruption { stroke: var(--flagged); stroke-dasharray: 4 3; stroke-width: 1.5; }
+svg line.interruption { stroke: var(--flagged); stroke-dasharray: 4 3; stroke-width: 1.5; }
 svg text.interruption { fill: var(--flagged); }
 svg .not-taken { fill: var(--panel); }
 @page { size: A4; margin: 14mm; }
+@page wide { size: A4 landscape; margin: 12mm; }
 @media print {
   body { max-width: none; padding: 0; font-size: 10pt; }
+  p, ul, figcaption, h1 { max-width: none; }
   figure { break-inside: avoid; }
   figure > svg { flex-basis: 100%; }
-  h2 { break-after: avoid; }
+  h2, caption { break-after: avoid; }
   tr { break-inside: avoid; }
-  /* Nothing scrolls on paper: the widest table wraps and shrinks to fit. */
+  /* Nothing scrolls on paper: the tables of a column a figure go across a
+     page of their own, in small print. */
   .scroll { overflow: visible; }
-  .scroll table { font-size: 6pt; table-layout: fixed; width: 100%; }
-  .scroll th, .scroll td, table.runs td:last-child { white-space: normal; min-width: 0; overflow-wrap: anywhere; }
-  th, td { padding: 0.1rem 0.25rem; }
+  .wide-table { page: wide; }
+  .scroll table { font-size: 7pt; }
+  th, td, .wide-table th, .wide-table td { padding: 0.1rem 0.25rem; }
 }
 )css";
 

@@ -30,7 +30,7 @@ std::string cpuTable(const std::vector<CpuSeries> &perCpu)
     MarkupTable table = fieldTable(words("HtmlReport", "Each CPU (equivalent MHz)"), cpuSeriesFields(), perCpu);
     for (const CpuSeries &series : perCpu)
         table.marked.push_back(series.significantlySlower());
-    return "<div class=\"scroll\">" + htmlTable(table) + "</div>";
+    return "<div class=\"scroll wide-table\">" + htmlTable(table) + "</div>";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string warningsSection(const Report &report)
 {
     std::vector<std::string> items;
     for (const Warning &warning : report.warnings)
-        items.push_back(warning.code + ": " + warning.shown);
+        items.push_back(warningName(warning.code).value_or(warning.code) + ": " + warning.shown);
     return heading(SKOROSCHET_WORDS("HtmlReport", "Warnings")) + itemList(items, words("HtmlReport", "No warnings."));
 }
 

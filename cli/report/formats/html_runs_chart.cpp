@@ -53,6 +53,7 @@ TickMarks runTicks(int total)
 struct SeriesBand {
     int firstPosition, lastPosition;
     std::int64_t medianMhz;
+    int cpu = -1;  // of a measurement on every CPU
 };
 
 std::vector<SeriesBand> seriesBands(const Report &report, const Positions &at)
@@ -60,12 +61,15 @@ std::vector<SeriesBand> seriesBands(const Report &report, const Positions &at)
     std::vector<SeriesBand> bands;
     for (int s = 0; s < report.plan.series(); ++s) {
         const RunStatistics *statistics = nullptr;
-        if (report.plan.eachCpu.empty())
+        int cpu = -1;
+        if (report.plan.eachCpu.empty()) {
             statistics = report.statistics ? &*report.statistics : nullptr;
-        else if (static_cast<std::size_t>(s) < report.perCpu.size() && report.perCpu[s].statistics)
+        } else if (static_cast<std::size_t>(s) < report.perCpu.size() && report.perCpu[s].statistics) {
             statistics = &*report.perCpu[s].statistics;
+            cpu = report.perCpu[s].cpu;
+        }
         if (statistics)
-            bands.push_back({s * at.perSeries() + 1, (s + 1) * at.perSeries(), statistics->medianMhz});
+            bands.push_back({s * at.perSeries() + 1, (s + 1) * at.perSeries(), statistics->medianMhz, cpu});
     }
     return bands;
 }
@@ -95,7 +99,7 @@ std::string runsTable(const Report &report)
                                    report.runs, FieldCells::Bare);
     for (const RunRecord &run : report.runs)
         table.marked.push_back(run.flagged());
-    const std::string html = "<div class=\"scroll\">" + htmlTable(table, "runs") + "</div>";
+    const std::string html = "<div class=\"scroll wide-table\">" + htmlTable(table, "runs") + "</div>";
     if (report.runs.size() <= RunsShownOpen)
         return html;
     const int runs = static_cast<int>(report.runs.size());
@@ -111,7 +115,10 @@ std::string legend(const Report &report)
         items += element("li", words("HtmlReport", "run per CPU second (its CPU-time figure)"), "key-cpu-time");
     if (!report.warmupRuns.empty())
         items += element("li", words("HtmlReport", "warm-up run, not counted"), "key-warmup");
-    items += element("li", words("HtmlReport", "median"), "key-median") +
+    items += element("li",
+                     report.plan.eachCpu.empty() ? words("HtmlReport", "median")
+                                                 : words("HtmlReport", "each CPU's median, its CPU named over it"),
+                     "key-median") +
              element("li",
                      filled(words("HtmlReport", "±%1 % of the median, the spread promised"),
                             {fixedText(PromisedSpreadPercent, 0)}),
@@ -186,9 +193,16 @@ std::string runsFigure(const Report &report)
     chart.bottomAxis(x, runTicks(at.total()),
                      report.plan.warmupRuns > 0 ? words("HtmlReport", "runs in the order taken, warm-up runs too")
                                                 : words("HtmlReport", "runs in the order taken"));
-    for (const SeriesBand &band : bands)
-        chart.add(svgLine(x.at(band.firstPosition - 0.5), y.at(static_cast<double>(band.medianMhz)),
-                          x.at(band.lastPosition + 0.5), y.at(static_cast<double>(band.medianMhz)), "median"));
+    for (const SeriesBand &band : bands) {
+        const double median = static_cast<double>(band.medianMhz);
+        chart.add(svgLine(x.at(band.firstPosition - 0.5), y.at(median), x.at(band.lastPosition + 0.5), y.at(median),
+                          "median"));
+        // Each CPU's median named over its band, where the runs of several
+        // CPUs share the chart.
+        if (band.cpu >= 0)
+            chart.text(x.at(band.firstPosition - 0.5) + 4, y.at(median * (1 + share)) - 4,
+                       filled(words("HtmlReport", "CPU %1"), {std::to_string(band.cpu)}), "start", "label series");
+    }
 
     int lastTaken = 0;
     for (std::size_t taken = 0; taken < report.warmupRuns.size(); ++taken) {

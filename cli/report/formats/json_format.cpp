@@ -63,6 +63,29 @@ template <class Source> QJsonObject objectOf(const std::vector<Field<Source>> &f
     return object;
 }
 
+struct WarningJson {
+    QJsonValue operator()(const std::string &text) const { return QString::fromStdString(text); }
+    QJsonValue operator()(std::int64_t number) const { return static_cast<qint64>(number); }
+    QJsonValue operator()(double number) const { return number; }
+    QJsonValue operator()(bool yes) const { return yes; }
+    template <class T> QJsonValue operator()(const std::vector<T> &list) const
+    {
+        QJsonArray items;
+        for (const T &item : list)
+            items.append((*this)(item));
+        return items;
+    }
+};
+
+// A warning's values as an object of their names.
+QJsonObject valuesOf(const WarningValues &values)
+{
+    QJsonObject object;
+    for (const auto &[name, value] : values)
+        object.insert(QString::fromStdString(name), std::visit(WarningJson{}, value));
+    return object;
+}
+
 QJsonArray stringsOf(const std::vector<std::string> &texts)
 {
     QJsonArray array;
@@ -84,9 +107,11 @@ QJsonDocument jsonReport(const Report &report)
     for (int cpu : report.plan.eachCpu)
         eachCpu.append(cpu);
     std::vector<std::string> warnings, codes;
+    QJsonArray values;
     for (const Warning &warning : report.warnings) {
         warnings.push_back(warning.text);
         codes.push_back(warning.code);
+        values.append(valuesOf(warning.values));
     }
     const QJsonObject document{
         {QStringLiteral("format"), JsonReportLayout},
@@ -107,6 +132,7 @@ QJsonDocument jsonReport(const Report &report)
         {QStringLiteral("conditions"), objectOf(conditionFields(), report.conditions)},
         {QStringLiteral("warnings"), stringsOf(warnings)},
         {QStringLiteral("warning_codes"), stringsOf(codes)},
+        {QStringLiteral("warning_values"), values},
     };
     return QJsonDocument(document);
 }

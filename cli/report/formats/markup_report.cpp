@@ -43,7 +43,7 @@ MarkupDocument markupReport(const Report &report)
                          words("MarkdownReport", "what spoils the figure, and what to do")};
     warnings.namedRows = true;
     for (const Warning &warning : report.warnings)
-        warnings.rows.push_back({warning.code, warning.shown});
+        warnings.rows.push_back({warningName(warning.code).value_or(warning.code), warning.shown});
     document.push_back(warnings);
     return document;
 }

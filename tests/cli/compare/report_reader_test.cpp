@@ -18,6 +18,7 @@
 #include "cli/report/report_assembly.h"
 #include "cli/words/shown_width.h"
 #include "cli/words/words.h"
+#include "../words/marked_words.h"
 
 namespace {
 
@@ -183,6 +184,12 @@ TEST(ReportReader, RefusesWhatNoMeasurementGives)
          "not a report: conditions.arithmetic is not x87 or software model"},
         {"no summary", text(with(good, "summary", missing)), "not a report: summary is missing"},
         {"a warning not text", text(with(good, "warnings", QJsonArray{1})), "not a report: warnings[] is not a string"},
+        {"a code for a warning not there", text(with(good, "warning_codes", QJsonArray{"busy"})),
+         "not a report: warning_codes does not hold one item a warning"},
+        {"a warning's values not an object",
+         text(with(with(with(good, "warnings", QJsonArray{"w"}), "warning_codes", QJsonArray{"busy"}), "warning_values",
+                   QJsonArray{3})),
+         "not a report: warning_values[0] is not an object"},
         {"a key twice", twice(goodText, "\"host\": \"bench\""), "not a report: host is given twice"},
         {"a run's key twice", twice(goodText, "\"mhz\": 1000"), "not a report: runs[0].mhz is given twice"},
         {"a condition twice", twice(goodText, "\"governor\": null"),
@@ -295,12 +302,17 @@ TEST(ReportReader, EscapesEveryTextOfTheReport)
     // terminal's title.
     QJsonObject forged = report({1000, 1001, 999}, "x87", 1, "bench\nverdict: faster");
     forged = with(forged, "warnings", QJsonArray{QStringLiteral("\x1b]0;owned\x07 busy")});
+    forged = with(forged, "warning_codes", QJsonArray{"hypervisor"});
+    forged = with(forged, "warning_values", QJsonArray{QJsonObject{{"hypervisor", QStringLiteral("\x1b]0;kvm\x07")}}});
     forged = withCondition(forged, "hypervisor", QString::fromUtf8("kvm\r\x1b[2K\xc2\x9b"));
     std::string error;
     const auto read = readReport(text(forged), "r.json", error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->host, "bench\\x0Averdict: faster");
-    EXPECT_EQ(read->warnings, std::vector<std::string>{"\\x1B]0;owned\\x07 busy"});
+    ASSERT_EQ(read->warnings.size(), 1u);
+    EXPECT_EQ(read->warnings[0].text, "\\x1B]0;owned\\x07 busy");
+    EXPECT_EQ(read->warnings[0].shown().rfind("running under a hypervisor (\\x1B]0;kvm\\x07): ", 0), 0u)
+        << read->warnings[0].shown();
     EXPECT_EQ(read->conditions.at("hypervisor"), FieldValue(std::string("kvm\\x0D\\x1B[2K\\xC2\\x9B")));
 }
 
@@ -415,6 +427,41 @@ TEST(ComparisonReport, ReportsOnEachCpuAreComparedCpuByCpuNeverPooled)
         } catch (const BadInput &error) {
             EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
         }
+    }
+}
+
+TEST(ComparisonReport, QuotesAReportsWarningsInTheReadersLanguage)
+{
+    // Both reports warn that they ran under a hypervisor and spread more
+    // than promised; the second's warnings are of an earlier version, in
+    // English alone, or of a code or values this program does not know.
+    Conditions guest;
+    guest.hypervisor = "KVM";
+    guest.arithmetic = "x87";
+    const QJsonObject written = reportOn(guest, {1000, 1100, 900, 1000});
+    ASSERT_EQ(written.value("warning_codes").toArray(), (QJsonArray{"hypervisor", "spread"}));
+    const QJsonArray english = written.value("warnings").toArray();
+    const QJsonObject older =
+        with(with(written, "warning_codes", QJsonValue::Undefined), "warning_values", QJsonValue::Undefined);
+    const QJsonObject unknown = with(with(written, "warning_codes", QJsonArray{"hypervisor", "cosmic_rays"}),
+                                     "warning_values", QJsonArray{QJsonObject{{"hypervisor", 7}}, QJsonObject{}});
+    std::string error;
+    const auto base = readReport(text(written), "base.json", error);
+    ASSERT_TRUE(base) << error;
+    for (const QJsonObject &other : {older, unknown}) {
+        const auto read = readReport(text(other), "other.json", error);
+        ASSERT_TRUE(read) << error;
+        const ComparedPair pair = comparedPair(comparedSide(*base, false), comparedSide(*read, false));
+        const MarkedWords translated;
+        const std::string mark = MarkedWords::Mark;
+        std::vector<std::string> expected;
+        for (const QJsonValue &warning : english)
+            expected.push_back(mark + "other.json warned: " + warning.toString().toStdString());
+        std::vector<std::string> base, other;
+        for (const std::string &caveat : caveatsOf(pair))
+            (caveat.rfind(mark + "base.json warned: " + mark, 0) == 0 ? base : other).push_back(caveat);
+        EXPECT_EQ(base.size(), 2u) << "in the reader's words, made of the code and values";
+        EXPECT_EQ(other, expected) << "as the report words them";
     }
 }
 

@@ -30,6 +30,7 @@ import html5lib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from chromium import Chromium  # noqa: E402
+from printed_words import broken_headings, overlapping, printed_words  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKS = (HERE / "page_checks.js").read_text()
@@ -43,6 +44,8 @@ HOSTILE_PROCESS = "sp\x1b]0;PWN\x07n <b>|*x*\u202e"
 SHOWN_PROCESS = "sp\ufffd]0;PWN\ufffdn <b>|*x*\ufffd"
 # A4 less the print style's margins of 14 mm, at 96 CSS pixels an inch.
 A4_PRINT_WIDTH = round((210 - 2 * 14) / 25.4 * 96)
+# A window as wide as a laptop's screen, which every table fits.
+SCREEN_WIDTH = 1280
 
 failures = []
 
@@ -151,12 +154,46 @@ def examine(browser, name, page, pictures, charted=True):
     parse_strictly(name, pathlib.Path(page).read_text(encoding="utf-8"), charted)
     seen = look(browser, name, page, pictures, "light")
     look(browser, name, page, pictures, "dark")
+    browser.open(page, width=SCREEN_WIDTH, height=900)
+    wide = browser.evaluate(CHECKS)
+    check("%s, %d px wide: tables that need a scroll bar" % (name, SCREEN_WIDTH), wide["clipped"], 0)
+    check("%s, %d px wide: wider than the window" % (name, SCREEN_WIDTH), wide["pageOverflows"], False)
     browser.open(page, width=A4_PRINT_WIDTH, height=1000, media="print")
     printed = browser.evaluate(CHECKS)
-    check("%s, printed on A4: wider than the page" % name, printed["pageOverflows"], False)
-    check("%s, printed on A4: tables cut off" % name, printed["clipped"], 0)
     check("%s, printed on A4: marks outside their chart" % name, printed["outside"], [])
+    check_printed(browser, name, page, pictures)
     return seen
+
+
+# The texts of a page that must print whole: its headings, and every word
+# it shows, by which a piece of a heading's word shows as no word at all.
+# The page's title is left out: a long host name in it has to break.
+PAGE_WORDS = r"""
+(() => ({
+  headings: [...document.querySelectorAll("h2, h3, caption, th")].map((e) => e.textContent),
+  words: document.body.innerText.split(/\s+/).filter((w) => w),
+}))()
+"""
+
+
+def check_printed(browser, name, page, pictures):
+    """The page printed to PDF as Chromium prints it, each word where
+    pdftotext finds it: none on another or off its page, and no heading
+    broken inside a word."""
+    import base64
+    browser.open(page, width=A4_PRINT_WIDTH, height=1000)
+    texts = browser.evaluate(PAGE_WORDS)
+    pdf = os.path.join(pictures, name + ".pdf")
+    data = browser.call("Page.printToPDF", session=True, preferCSSPageSize=True, printBackground=True)["data"]
+    with open(pdf, "wb") as printed:
+        printed.write(base64.b64decode(data))
+    pages = printed_words(pdf)
+    if not pages or not any(words for _, _, words in pages):
+        fail("%s, printed: no words in %s" % (name, pdf))
+        return
+    check("%s, printed: words on other words or off the page" % name, overlapping(pages)[:10], [])
+    check("%s, printed: headings broken inside a word" % name,
+          broken_headings(pages, texts["headings"], texts["words"]), [])
 
 
 def busy_process(work, name):
@@ -201,6 +238,8 @@ PAGE_PARTS = r"""
     runMarks: shapes("svg.runs-chart .run, svg.runs-chart .warmup"),
     // The rows' labels, on the left of the plot; the axis's is below it.
     cpuLabels: shapes("svg.cpu-chart text.label[text-anchor=end]").map((l) => l.text),
+    seriesLabels: shapes("svg.runs-chart text.series"),
+    medians: shapes("svg.runs-chart line.median"),
     ratioMarks: shapes("svg.ratio-chart .ratio"),
     verdicts: [...document.querySelectorAll("p.verdict")].map(text),
   };
@@ -263,6 +302,12 @@ def case_seven(work, browser, pictures):
     intervals = column(table(found, "The same figures (equivalent MHz)"), "95 % interval")
     check("seven: the distribution's interval", [cell + " equivalent MHz" for cell in intervals],
           [summary["95 % interval of the median"]])
+    # Whole figures, as every other figure of equivalent MHz.
+    figures = table(found, "The same figures (equivalent MHz)")
+    quartiles = [column(figures, heading)[0] for heading in ("lower quartile", "median", "upper quartile")]
+    check("seven: the quartiles and median as whole figures", [re.fullmatch(r"[0-9]+", q) is not None
+                                                               for q in quartiles], [True] * 3)
+    check("seven: the distribution's median", quartiles[1] + " equivalent MHz", summary["median"])
 
 
 def case_one(work, browser, pictures):
@@ -326,6 +371,17 @@ def case_each_cpu(work, browser, pictures):
     cpus = column(table(found, "Each CPU (equivalent MHz)"), "CPU")
     check("each_cpu: the CPUs of the table", cpus, ["2", "3"])
     check("each_cpu: the CPU chart's labels", found["cpuLabels"], ["CPU " + cpu for cpu in cpus])
+    # Each median line of the runs chart named by its CPU, over its own runs.
+    labels = sorted(found["seriesLabels"], key=lambda label: label["x"])
+    check("each_cpu: the medians named", [label["text"] for label in labels], ["CPU " + cpu for cpu in cpus])
+    medians = sorted(found["medians"], key=lambda median: median["x"])
+    runs_of = {cpu: [mark["x"] for mark in found["runMarks"] if re.search(r", CPU %s\b" % cpu, mark["text"])]
+               for cpu in cpus}
+    check("each_cpu: a median a CPU in the runs chart", len(medians), len(cpus))
+    for label, cpu in zip(labels, cpus):
+        if not min(runs_of[cpu]) - 20 < label["x"] < max(runs_of[cpu]):
+            fail("each_cpu: %s is named at x %.0f, not over its runs (%.0f to %.0f)" %
+                 (cpu, label["x"], min(runs_of[cpu]), max(runs_of[cpu])))
 
 
 def case_interrupted(work, browser, pictures):
@@ -419,6 +475,49 @@ def case_check(work, browser, pictures):
         fail("check: no verdict in words")
     if SHOWN_PROCESS + " (pid 5000001" not in seen["text"]:
         fail("check: the hostile process name is not shown as text")
+
+
+def language(work, name):
+    """The environment of a reader of the language: Russian under a locale
+    of the C library's own, which the machine need not have generated."""
+    if name == "english":
+        return {"LC_ALL": "C"}
+    locales = work.path("locales")
+    if not os.path.isdir(os.path.join(locales, "ru_RU.UTF-8")):
+        os.makedirs(locales, exist_ok=True)
+        subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return {"LC_ALL": "", "LANG": "ru_RU.UTF-8", "LOCPATH": locales,
+            "SKOROSCHET_CLI_TRANSLATIONS": os.environ["TRANSLATIONS"]}
+
+
+def printed_in(work, browser, pictures, name):
+    """The widest tables a measurement gives, on paper and on a wide
+    screen: six runs, two of them flagged while a build ran; fifty runs,
+    the most shown open; six runs on each of two CPUs."""
+    environment = language(work, name)
+    environment["FAKE_ROOT_END"] = busy_process(work, "cc1plus")
+    counts = ",".join(str(9300000 + (i * 7919) % 20001 - 10000) for i in range(12))
+    pages = {
+        "six": measured(work, name + "_six", "-n", "6", FAKE_COUNTS=counts, FAKE_CPU_SHARES="1,0.9,1,1,0.95,1",
+                        **environment),
+        "fifty": measured(work, name + "_fifty", "-n", "50", **environment),
+        "each_cpu": measured(work, name + "_each_cpu", "-n", "6", "--each-cpu", FAKE_COUNTS=counts,
+                             FAKE_CPU_SHARES="1,0.9,1,1,1,1,1,1,0.9,1,1,1", **environment),
+    }
+    for kind, page in pages.items():
+        text = pathlib.Path(page).read_text(encoding="utf-8")
+        if name == "russian" and '<html lang="ru">' not in text:
+            fail("%s_%s: the page is not in Russian" % (name, kind))
+        examine(browser, "%s_%s" % (name, kind), page, pictures)
+
+
+def case_print_english(work, browser, pictures):
+    printed_in(work, browser, pictures, "english")
+
+
+def case_print_russian(work, browser, pictures):
+    printed_in(work, browser, pictures, "russian")
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "cli/measurement/cpu_time_figure.h"
+#include "cli/output/html/html_text.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/report/report_assembly.h"
 #include "cli/report/report_fields.h"
@@ -287,4 +288,28 @@ TEST(ReportFormats, TheHtmlPageSaysTheLanguageOfItsWords)
     const std::string html = rendered("html", report);
     installWordsLookup(nullptr);
     EXPECT_NE(html.find("<html lang=\"ru\">"), std::string::npos) << html.substr(0, 100);
+}
+
+TEST(ReportFormats, PeopleReadWordsWhereScriptsReadCodes)
+{
+    // The warnings' and the flags' codes are for scripts: the reports for
+    // people name them in the reader's words.
+    const MarkedWords translated;
+    const Report report = eachCpuReport();
+    const std::string markdown = rendered("markdown", report), html = rendered("html", report);
+    ASSERT_FALSE(report.warnings.empty());
+    for (const Warning &warning : report.warnings) {
+        EXPECT_EQ(markdown.find("| " + warning.code + " |"), std::string::npos) << warning.code << ":\n" << markdown;
+        EXPECT_EQ(html.find(">" + warning.code + ": "), std::string::npos) << warning.code;
+        const std::optional<std::string> name = warningName(warning.code);
+        ASSERT_TRUE(name) << warning.code;
+        EXPECT_NE(markdown.find("| " + *name + " | " + warning.shown + " |"), std::string::npos) << *name;
+        EXPECT_NE(html.find(element("li", *name + ": " + warning.shown)), std::string::npos) << *name;
+    }
+    const std::string lowShare = std::string(MarkedWords::Mark) + "low CPU share";
+    EXPECT_EQ(markdown.find("| cpu_share |"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find("| " + lowShare + " |"), std::string::npos) << markdown;
+    EXPECT_EQ(html.find("<td>cpu_share</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>" + lowShare + "</td>"), std::string::npos);
+    EXPECT_NE(rendered("csv", report).find(",cpu_share,"), std::string::npos) << "scripts keep the codes";
 }
