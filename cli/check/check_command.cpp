@@ -44,7 +44,7 @@ CheckCommand::CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::v
 QString CheckCommand::summary() const
 {
     return QString::fromStdString(
-        words("Help", "Looks at the machine for a second and says whether it is ready for a measurement on\n"
+        words("Help", "Looks at the machine for a second and says whether it is ready for a measurement on "
                       "CPU K and, if not, what to do. Exits 0 when ready, 3 when not."));
 }
 
@@ -87,13 +87,12 @@ int CheckCommand::run(Console &console)
     CheckAnswer answer;
     answer.look = lookAtMachine(files, *evidence, cpu, [] { std::this_thread::sleep_for(LookLength); });
     answer.findings = findingsOf(answer.look);
-    const std::string document = format->document(answer);
     if (file) {
-        if (!file->writeWhole(document, error)) {
+        if (!file->writeWhole(documentForFile(*format, answer), error)) {
             console.warn(messageLine(error));
             return ExitFailure;
         }
-    } else if (const int written = printToStandardOutput(console, document); written != ExitSuccess) {
+    } else if (const int written = printToStandardOutput(console, *format, answer); written != ExitSuccess) {
         return written;
     }
     return readyFor(answer.findings) ? ExitSuccess : ExitNotReady;

@@ -630,12 +630,6 @@
         <translation>ДРУГОЙ.json [ЕЩЁ.json...]</translation>
     </message>
     <message>
-        <source>Writes the completion script of skoroschet-cli for SHELL, e.g.
-skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/skoroschet-cli</source>
-        <translation>Выводит сценарий автодополнения skoroschet-cli для ОБОЛОЧКИ, например:
-skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/skoroschet-cli</translation>
-    </message>
-    <message>
         <source>Instead, the CPUs --cpu takes, one a line.</source>
         <translation>Вместо сценария вывести ЦП, которые принимает --cpu, по одному в строке.</translation>
     </message>
@@ -718,6 +712,12 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
 10 seconds and turns the count into an equivalent MHz figure.</source>
         <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать
 местное время суток, и переводит это число в эквивалентные МГц.</translation>
+    </message>
+    <message>
+        <source>Writes the completion script of skoroschet-cli for SHELL.
+In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</source>
+        <translation>Выводит сценарий автодополнения skoroschet-cli для ОБОЛОЧКИ.
+В bash, для текущей оболочки: source &lt;(skoroschet-cli completion bash)</translation>
     </message>
 </context>
 <context>
