@@ -1,6 +1,8 @@
 #include "cli/command_line/command_dispatch.h"
 
+#include <limits>
 #include <memory>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include "cli/command_line/command_list.h"
 #include "cli/command_line/exit_codes.h"
 #include "cli/command_line/subcommand.h"
+#include "cli/output/wrapped_text.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
 #include "cli/words/shown_width.h"
@@ -138,13 +141,22 @@ CommandLine parsed(const Subcommand &subcommand, const QString &description, con
     return command;
 }
 
+// The help, wrapped to the terminal's width, and off a terminal to
+// DefaultTextWidth, as the parser's own descriptions were.
+int printHelp(Console &console, const std::string &help)
+{
+    const std::size_t terminal = textWidthOf(STDOUT_FILENO);
+    return printToStandardOutput(
+        console, wrappedText(help, terminal == std::numeric_limits<std::size_t>::max() ? DefaultTextWidth : terminal));
+}
+
 // Parses, answers the help and the version, and runs the subcommand.
 int dispatched(Subcommand &subcommand, const CommandList &commands, const QStringList &arguments, Console &console)
 {
     const CommandLine command = parsed(subcommand, helpSummary(subcommand, commands), arguments);
     // Core has no options of Qt's own to add to the help.
     if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
-        return printTextToStandardOutput(console, helpOf(subcommand, command));
+        return printHelp(console, helpOf(subcommand, command));
     if (subcommand.name().isEmpty() && command.isSet(QStringLiteral("version")))
         return printToStandardOutput(console, std::string(ProgramName) + " " +
                                                   QCoreApplication::applicationVersion().toStdString() + "\n");

@@ -24,15 +24,14 @@ public:
     // The whole document.
     virtual std::string document(const Source &source) const = 0;
     // Whether it is text for people, wrapped at blanks to the width of the
-    // terminal that shows it, or to DefaultTextWidth in a file.
+    // terminal that shows it.
     virtual bool isText() const { return false; }
 };
 
-// The document as a file holds it.
+// The document as a file holds it: a line each, as off a terminal.
 template <class Source> std::string documentForFile(const DocumentFormat<Source> &format, const Source &source)
 {
-    const std::string document = format.document(source);
-    return format.isText() ? wrappedText(document, DefaultTextWidth) : document;
+    return format.document(source);
 }
 
 // The format of the name, or of its former name, among the formats, or none.

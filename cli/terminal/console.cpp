@@ -1,6 +1,7 @@
 #include "cli/terminal/console.h"
 
 #include <cstdio>
+#include <limits>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -9,7 +10,11 @@
 std::size_t textWidthOf(int descriptor)
 {
     winsize size{};
-    if (!isatty(descriptor) || ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+    // Off a terminal a line stays whole: scripts read the messages a line
+    // each.
+    if (!isatty(descriptor))
+        return std::numeric_limits<std::size_t>::max();
+    if (ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
         return DefaultTextWidth;
     return size.ws_col;
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 // The width the texts for people written to the descriptor are wrapped to:
-// its terminal's, or DefaultTextWidth where it is none.
+// its terminal's (DefaultTextWidth where the terminal gives none); no limit
+// off a terminal.
 std::size_t textWidthOf(int descriptor);
 
 // Standard output and standard error, shared by the measuring thread, the
