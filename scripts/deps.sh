@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that are missing for the given purpose:
-# "run" (build and start the program) or "test" (build and run every test).
+# "run" (build and start the program), "package" (build the Debian
+# packages) or "test" (build and run every test).
 set -eu
 
 # One package a line, so that a change to the lists reads as one line.
@@ -14,18 +15,22 @@ build_packages="
     nlohmann-json3-dev
     fonts-liberation2
 "
+# What cpack needs for the Debian packages' dependencies on libraries.
+package_packages="
+    dpkg-dev file
+"
 test_packages="
     libgtest-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
     xfwm4 xfconf dbus-daemon
     weston qt6-wayland
     faketime
-    desktop-file-utils appstream lintian dpkg-dev
+    desktop-file-utils appstream lintian
     valgrind
     strace
     clang
     libclang-rt-14-dev
-    g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user file
+    g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
     fonts-croscore fonts-urw-base35 fonts-dejavu-core
     python3-jsonschema
     chromium python3-html5lib poppler-utils
@@ -38,8 +43,9 @@ test_packages="
 
 case "${1:-run}" in
     run) wanted="$build_packages" ;;
-    test) wanted="$build_packages $test_packages" ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    package) wanted="$build_packages $package_packages" ;;
+    test) wanted="$build_packages $package_packages $test_packages" ;;
+    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -49,7 +49,7 @@ CheckCommand::CheckCommand(SystemFiles files, EvidenceMaker makeEvidence, std::v
 QString CheckCommand::summary() const
 {
     return QString::fromStdString(
-        words("Help", "Looks at the machine for a second and says whether it is ready for a measurement on\n"
+        words("Help", "Looks at the machine for a second and says whether it is ready for a measurement on "
                       "CPU K and, if not, what to do. Exits 0 when ready, 3 when not."));
 }
 
@@ -119,13 +119,12 @@ int CheckCommand::run(Console &console)
                 messageLine(filled(words("Check", "Not ready yet: looking again every %1 s, for %2 s at most."),
                                    {std::to_string(int(LookInterval)), std::to_string(waitSeconds)})));
     });
-    const std::string document = format->document(answer);
     if (file) {
-        if (!file->writeWhole(document, error)) {
+        if (!file->writeWhole(documentForFile(*format, answer), error)) {
             console.warn(messageLine(error));
             return ExitFailure;
         }
-    } else if (const int written = printToStandardOutput(console, document); written != ExitSuccess) {
+    } else if (const int written = printToStandardOutput(console, *format, answer); written != ExitSuccess) {
         return written;
     }
     return readyFor(answer.findings) ? ExitSuccess : ExitNotReady;

@@ -1,6 +1,8 @@
 #include "cli/command_line/command_dispatch.h"
 
+#include <limits>
 #include <memory>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,8 +13,10 @@
 #include "cli/command_line/command_list.h"
 #include "cli/command_line/exit_codes.h"
 #include "cli/command_line/subcommand.h"
+#include "cli/output/wrapped_text.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
+#include "cli/words/shown_width.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -71,12 +75,46 @@ std::shared_ptr<QCommandLineParser> parserFor(const Subcommand &subcommand, cons
     return parser;
 }
 
+// Where the description of an option's line of the help starts: after the
+// gap of two blanks or more that follows its names; 0 for another line.
+std::size_t descriptionColumn(const std::string &line)
+{
+    if (line.rfind("  ", 0) != 0 || line.find_first_not_of(' ') == std::string::npos)
+        return 0;
+    const std::size_t gap = line.find("  ", line.find_first_not_of(' '));
+    const std::size_t resumes = gap == std::string::npos ? gap : line.find_first_not_of(' ', gap);
+    return resumes == std::string::npos ? 0 : shownWidth(line.substr(0, resumes));
+}
+
+// The parser breaks each option's description at 79 columns: its lines
+// joined again, so that the console wraps them to the terminal's width.
+std::string withDescriptionsJoined(const std::string &help)
+{
+    std::string joined;
+    std::size_t column = 0;
+    std::size_t start = 0;
+    while (start < help.size()) {
+        std::size_t end = help.find('\n', start);
+        if (end == std::string::npos)
+            end = help.size();
+        const std::string line = help.substr(start, end - start);
+        if (column > 0 && line.size() > column && line.find_first_not_of(' ') == column) {
+            joined += " " + line.substr(column);
+        } else {
+            joined += (joined.empty() ? "" : "\n") + line;
+            column = descriptionColumn(line);
+        }
+        start = end + 1;
+    }
+    return joined;
+}
+
 // The help, its usage line with the subcommand's word: "Usage:
 // skoroschet-cli compare [options] BASE.json …", in the parser's words
 // ("[options]" may be translated), before the first bracket of the line.
 std::string helpOf(const Subcommand &subcommand, const CommandLine &command)
 {
-    std::string help = command.helpText().toStdString() + "\n";
+    std::string help = withDescriptionsJoined(command.helpText().toStdString()) + "\n";
     if (const auto at = help.find(" [");
         !subcommand.name().isEmpty() && at != std::string::npos && at < help.find('\n'))
         help.insert(at, " " + subcommand.name().toStdString());
@@ -103,13 +141,22 @@ CommandLine parsed(const Subcommand &subcommand, const QString &description, con
     return command;
 }
 
+// The help, wrapped to the terminal's width, and off a terminal to
+// DefaultTextWidth, as the parser's own descriptions were.
+int printHelp(Console &console, const std::string &help)
+{
+    const std::size_t terminal = textWidthOf(STDOUT_FILENO);
+    return printToStandardOutput(
+        console, wrappedText(help, terminal == std::numeric_limits<std::size_t>::max() ? DefaultTextWidth : terminal));
+}
+
 // Parses, answers the help and the version, and runs the subcommand.
 int dispatched(Subcommand &subcommand, const CommandList &commands, const QStringList &arguments, Console &console)
 {
     const CommandLine command = parsed(subcommand, helpSummary(subcommand, commands), arguments);
     // Core has no options of Qt's own to add to the help.
     if (command.isSet(QStringLiteral("help")) || command.isSet(QStringLiteral("help-all")))
-        return printToStandardOutput(console, helpOf(subcommand, command));
+        return printHelp(console, helpOf(subcommand, command));
     if (subcommand.name().isEmpty() && command.isSet(QStringLiteral("version")))
         return printToStandardOutput(console, std::string(ProgramName) + " " +
                                                   QCoreApplication::applicationVersion().toStdString() + "\n");
@@ -155,6 +202,15 @@ int dispatchCommand(const QStringList &arguments, const CommandList &commands, C
 int printToStandardOutput(Console &console, const std::string &document)
 {
     console.printDocument(document);
+    if (!console.outputFailed())
+        return ExitSuccess;
+    console.warn(messageLine(words("Messages", "cannot write to standard output")));
+    return ExitFailure;
+}
+
+int printTextToStandardOutput(Console &console, const std::string &text)
+{
+    console.printText(text);
     if (!console.outputFailed())
         return ExitSuccess;
     console.warn(messageLine(words("Messages", "cannot write to standard output")));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cli/command_line/command_line.h"
+#include "cli/output/document_format.h"
 
 class CommandList;
 class Console;
@@ -32,3 +33,13 @@ int dispatchCommand(const QStringList &arguments, const CommandList &commands, C
 // Writes a document to standard output: 0, or 1 with a message when it
 // cannot be written.
 int printToStandardOutput(Console &console, const std::string &document);
+// The same for a text for people, wrapped to the terminal's width.
+int printTextToStandardOutput(Console &console, const std::string &text);
+
+// The document of the format on standard output, wrapped where it is text.
+template <class Source>
+int printToStandardOutput(Console &console, const DocumentFormat<Source> &format, const Source &source)
+{
+    return format.isText() ? printTextToStandardOutput(console, format.document(source))
+                           : printToStandardOutput(console, format.document(source));
+}

@@ -77,7 +77,7 @@ std::list<ReadReport> readReports(const std::vector<QString> &files, bool standa
 QString CompareCommand::summary() const
 {
     return optionText(words("Help",
-                            "Compares the runs of OTHER reports with those of BASE, each a report of --format json\n"
+                            "Compares the runs of OTHER reports with those of BASE, each a report of --format json "
                             "(a file, or - for standard input)."));
 }
 
@@ -166,11 +166,11 @@ int CompareCommand::run(Console &console)
     if (output) {
         std::string error;
         const std::unique_ptr<Destination> file = Destination::file(*output, error);
-        if (!file || !file->writeWhole(format->document(result), error)) {
+        if (!file || !file->writeWhole(documentForFile(*format, result), error)) {
             console.warn(messageLine(error));
             return ExitFailure;
         }
-    } else if (const int written = printToStandardOutput(console, format->document(result)); written != 0) {
+    } else if (const int written = printToStandardOutput(console, *format, result); written != 0) {
         return written;
     }
     if (failIfSlowerPercent) {

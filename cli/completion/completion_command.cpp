@@ -15,9 +15,8 @@ const QString Cpus = QStringLiteral("cpus");
 
 QString CompletionCommand::summary() const
 {
-    return optionText(
-        words("Help", "Writes the completion script of skoroschet-cli for SHELL, e.g.\n"
-                      "skoroschet-cli completion bash > ~/.local/share/bash-completion/completions/skoroschet-cli"));
+    return optionText(words("Help", "Writes the completion script of skoroschet-cli for SHELL.\n"
+                                    "In bash, for the shell under way: source <(skoroschet-cli completion bash)"));
 }
 
 QString CompletionCommand::mainHelpLine() const

@@ -47,7 +47,8 @@ std::string commandWords(const std::vector<const Subcommand *> &commands, const 
     return names;
 }
 
-// A help text to its first line, for a description.
+// A help text to its first line, for a description: the summaries' first
+// lines are whole sentences.
 std::string firstLine(const QString &help)
 {
     return text(help.section(QLatin1Char('\n'), 0, 0));

@@ -74,7 +74,7 @@ MeasureCommand::MeasureCommand(const MeasureEnvironment &environment)
 QString MeasureCommand::summary() const
 {
     return optionText(words("Help",
-                            "Estimates how fast the processor is: counts the readings of the local time of day in\n"
+                            "Estimates how fast the processor is: counts the readings of the local time of day in "
                             "10 seconds and turns the count into an equivalent MHz figure."));
 }
 

@@ -42,7 +42,7 @@ void MeasurementSession::runEnded(RunRecord run)
     if (reported)
         return;
     if (showsRunsAsTheyEnd())
-        console.printDocument(options.format->runLine(run, header.plan));
+        console.printText(options.format->runLine(run, header.plan));
     runs.push_back(std::move(run));
 }
 
@@ -98,12 +98,16 @@ int MeasurementSession::writeReport(bool interrupted)
         exitCode = ExitFailure;
     }
     if (destination->isStandardOutput()) {
-        console.printDocument(showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report)
-                                                   : options.format->document(report));
+        const std::string document =
+            showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report) : options.format->document(report);
+        if (options.format->isText())
+            console.printText(document);
+        else
+            console.printDocument(document);
         if (console.outputFailed())
             error = words("Messages", "cannot write the report to standard output");
     } else {
-        destination->writeWhole(options.format->document(report), error);
+        destination->writeWhole(documentForFile(*options.format, report), error);
     }
     if (!error.empty()) {
         console.warn(messageLine(error));

@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 
+#include "cli/output/wrapped_text.h"
+
 // One way to write a document of the program's results: a measurement's
 // report or compare's result.
 template <class Source> class DocumentFormat {
@@ -21,7 +23,16 @@ public:
     virtual const char *extension() const = 0;
     // The whole document.
     virtual std::string document(const Source &source) const = 0;
+    // Whether it is text for people, wrapped at blanks to the width of the
+    // terminal that shows it.
+    virtual bool isText() const { return false; }
 };
+
+// The document as a file holds it: a line each, as off a terminal.
+template <class Source> std::string documentForFile(const DocumentFormat<Source> &format, const Source &source)
+{
+    return format.document(source);
+}
 
 // The format of the name, or of its former name, among the formats, or none.
 template <class AFormat>

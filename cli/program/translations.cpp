@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -30,13 +31,28 @@ std::string englishForm(const char *context, const char *text, const char *disam
     return form.replace(QStringLiteral("%n"), QString::number(count)).toStdString();
 }
 
-bool installTranslator(QCoreApplication &application, const QString &name, const QString &folder)
+bool installTranslator(QCoreApplication &application, const QString &name, const QStringList &folders)
 {
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
-        return QCoreApplication::installTranslator(translator);
-    delete translator;
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(&application);
+        if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(translator);
+        delete translator;
+    }
     return false;
+}
+
+// Where the translations are, found from the program's own file rather
+// than a prefix compiled in: the build tree's folder is not the installed
+// one, and /usr/local's not the package's.
+QStringList ourTranslationFolders()
+{
+    const QByteArray named = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
+    if (!named.isEmpty())
+        return {QString::fromLocal8Bit(named)};
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(program.filePath(QStringLiteral(SKOROSCHET_INSTALLED_TRANSLATIONS))),
+            QDir::cleanPath(program.filePath(QStringLiteral(SKOROSCHET_BUILT_TRANSLATIONS)))};
 }
 
 // Whether the environment asks for the C locale's messages. Qt reads
@@ -85,12 +101,9 @@ void installTranslations(QCoreApplication &application)
     // locale's characters: English, which every character set holds.
     if (messagesOfTheCLocale() || !russianFits())
         return;
-    const QByteArray folder = qgetenv("SKOROSCHET_CLI_TRANSLATIONS");
-    const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"),
-                                        folder.isEmpty() ? QStringLiteral(SKOROSCHET_TRANSLATIONS_FOLDER)
-                                                         : QString::fromLocal8Bit(folder));
+    const bool ours = installTranslator(application, QStringLiteral("skoroschet-cli"), ourTranslationFolders());
     // The parser's own words (the help's "Usage:", an unknown option), in
     // the same language as ours, or not at all: never half a help in each.
     if (ours)
-        installTranslator(application, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        installTranslator(application, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }

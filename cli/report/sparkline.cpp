@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/output/wrapped_text.h"
 #include "cli/stats/order_statistics.h"
 #include "cli/words/words.h"
 #include "cli/words/shown_width.h"
@@ -56,18 +57,29 @@ Sparkline sparklineOf(const std::vector<RunRecord> &runs, CharacterSet character
 
 std::vector<std::string> sparklineLines(const std::vector<RunRecord> &runs, CharacterSet characters)
 {
-    const Sparkline line = sparklineOf(runs, characters);
-    if (line.bars.empty())
-        return {};
-    const int perCharacter = static_cast<int>(line.runsPerCharacter);
-    const std::string heading =
-        (perCharacter > 1 ? words("Sparkline", "runs in order (%n runs a mark)", nullptr, perCharacter)
-                          : words("Sparkline", "runs in order")) +
-        ": ";
+    // As few characters as it takes for the lines to fit in a text's width:
+    // wrapped, the marks would leave the bars they mark.
+    const std::string legend = "  " + words("Sparkline", "flagged");
+    std::size_t width = SparklineWidth;
+    Sparkline line;
+    std::string heading;
+    while (true) {
+        line = sparklineOf(runs, characters, width);
+        if (line.bars.empty())
+            return {};
+        const int perCharacter = static_cast<int>(line.runsPerCharacter);
+        heading = (perCharacter > 1 ? words("Sparkline", "runs in order (%n runs a mark)", nullptr, perCharacter)
+                                    : words("Sparkline", "runs in order")) +
+                  ": ";
+        const std::size_t wanted = shownWidth(heading) + shownWidth(line.bars) + shownWidth(legend);
+        if (wanted <= DefaultTextWidth || width <= MinimumSparklineWidth)
+            break;
+        width = std::max(MinimumSparklineWidth, width - (wanted - DefaultTextWidth));
+    }
     std::vector<std::string> lines = {heading + line.bars};
     // The marks under the bars they mark, however many bytes a character
     // of the heading takes.
     if (!line.marks.empty())
-        lines.push_back(std::string(shownWidth(heading), ' ') + line.marks + "  " + words("Sparkline", "flagged"));
+        lines.push_back(std::string(shownWidth(heading), ' ') + line.marks + legend);
     return lines;
 }

@@ -21,10 +21,10 @@ struct Sparkline {
 };
 
 constexpr std::size_t SparklineWidth = 60;
+constexpr std::size_t MinimumSparklineWidth = 20;
 
-Sparkline sparklineOf(const std::vector<RunRecord> &runs, CharacterSet characters,
-                      std::size_t width = SparklineWidth);
+Sparkline sparklineOf(const std::vector<RunRecord> &runs, CharacterSet characters, std::size_t width = SparklineWidth);
 
 // The lines the text and Markdown reports give: "runs in order: ▁█▃" and
-// the marks under it; none without runs.
+// the marks under it, each within DefaultTextWidth; none without runs.
 std::vector<std::string> sparklineLines(const std::vector<RunRecord> &runs, CharacterSet characters);

@@ -1,15 +1,36 @@
 #include "cli/terminal/console.h"
 
 #include <cstdio>
+#include <limits>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "cli/output/wrapped_text.h"
+
+std::size_t textWidthOf(int descriptor)
+{
+    winsize size{};
+    // Off a terminal a line stays whole: scripts read the messages a line
+    // each.
+    if (!isatty(descriptor))
+        return std::numeric_limits<std::size_t>::max();
+    if (ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return DefaultTextWidth;
+    return size.ws_col;
+}
 
 void Console::printLine(const std::string &line)
 {
     std::lock_guard lock(mutex);
     wipeProgress();
-    std::fputs(line.c_str(), stdout);
+    std::fputs(wrappedText(line, textWidthOf(STDOUT_FILENO)).c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+void Console::printText(const std::string &text)
+{
+    printDocument(wrappedText(text, textWidthOf(STDOUT_FILENO)));
 }
 
 void Console::printDocument(const std::string &text)
@@ -24,7 +45,7 @@ void Console::warn(const std::string &line)
 {
     std::lock_guard lock(mutex);
     wipeProgress();
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", wrappedText(line, textWidthOf(STDERR_FILENO)).c_str());
 }
 
 void Console::showProgress(const std::string &line)

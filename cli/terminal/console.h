@@ -1,12 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <string>
 
+// The width the texts for people written to the descriptor are wrapped to:
+// its terminal's (DefaultTextWidth where the terminal gives none); no limit
+// off a terminal.
+std::size_t textWidthOf(int descriptor);
+
 // Standard output and standard error, shared by the measuring thread, the
 // progress thread and the signal thread: a line is written whole, and the
-// progress line is wiped before anything else is written over it.
+// progress line is wiped before anything else is written over it. What
+// people read (the lines, the texts and the warnings) is wrapped at blanks
+// to the width of the terminal it goes to (wrappedText).
 class Console {
 public:
     // How long a signal waits for a write under way to end. A write that
@@ -17,8 +25,13 @@ public:
     // A line on standard output, flushed at once so that the runs ended so
     // far are out when the program is interrupted.
     void printLine(const std::string &line);
-    // A whole report on standard output, in one piece.
+    // A whole document for people on standard output, in one piece,
+    // wrapped: the help, a report of --format text.
+    void printText(const std::string &text);
+    // A whole document for programs on standard output, in one piece, as
+    // it is: JSON, CSV, a completion script.
     void printDocument(const std::string &text);
+    // A message on standard error, wrapped.
     void warn(const std::string &line);
 
     // Redraws the one progress line on standard error.

@@ -657,12 +657,6 @@
 <context>
     <name>Help</name>
     <message>
-        <source>Compares the runs of OTHER reports with those of BASE, each a report of --format json
-(a file, or - for standard input).</source>
-        <translation>Сравнивает прогоны каждого отчёта ДРУГОЙ с прогонами отчёта БАЗА; все они — отчёты --format json
-(файл или - для стандартного ввода).</translation>
-    </message>
-    <message>
         <source>Take every run, the flagged ones too.</source>
         <translation>Учитывать все прогоны, в том числе помеченные.</translation>
     </message>
@@ -715,12 +709,6 @@
         <translation>ДРУГОЙ.json [ЕЩЁ.json...]</translation>
     </message>
     <message>
-        <source>Writes the completion script of skoroschet-cli for SHELL, e.g.
-skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/skoroschet-cli</source>
-        <translation>Выводит сценарий автодополнения skoroschet-cli для ОБОЛОЧКИ, например:
-skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/skoroschet-cli</translation>
-    </message>
-    <message>
         <source>Instead, the CPUs --cpu takes, one a line.</source>
         <translation>Вместо сценария вывести ЦП, которые принимает --cpu, по одному в строке.</translation>
     </message>
@@ -769,12 +757,6 @@ skoroschet-cli completion bash &gt; ~/.local/share/bash-completion/completions/s
         <translation>Ничего не выводить в стандартный поток ошибок: ни хода измерения, ни предупреждений.</translation>
     </message>
     <message>
-        <source>Looks at the machine for a second and says whether it is ready for a measurement on
-CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
-        <translation>Секунду наблюдает за машиной и сообщает, готова ли она к измерению на ЦП K,
-а если нет, что сделать. Код выхода 0, если готова, и 3, если нет.</translation>
-    </message>
-    <message>
         <source>The CPU the measurement is to count on (default the last this process may use).</source>
         <translation>ЦП, на котором будет идти счёт при измерении (по умолчанию последний из доступных процессу).</translation>
     </message>
@@ -799,10 +781,22 @@ CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
         <translation>skoroschet-cli completion ОБОЛОЧКА выводит сценарий автодополнения для оболочки (completion --help).</translation>
     </message>
     <message>
-        <source>Estimates how fast the processor is: counts the readings of the local time of day in
-10 seconds and turns the count into an equivalent MHz figure.</source>
-        <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать
-местное время суток, и переводит это число в эквивалентные МГц.</translation>
+        <source>Writes the completion script of skoroschet-cli for SHELL.
+In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</source>
+        <translation>Выводит сценарий автодополнения skoroschet-cli для ОБОЛОЧКИ.
+В bash, для текущей оболочки: source &lt;(skoroschet-cli completion bash)</translation>
+    </message>
+    <message>
+        <source>Looks at the machine for a second and says whether it is ready for a measurement on CPU K and, if not, what to do. Exits 0 when ready, 3 when not.</source>
+        <translation>Секунду наблюдает за машиной и сообщает, готова ли она к измерению на ЦП K, а если нет, что сделать. Код выхода 0, если готова, и 3, если нет.</translation>
+    </message>
+    <message>
+        <source>Compares the runs of OTHER reports with those of BASE, each a report of --format json (a file, or - for standard input).</source>
+        <translation>Сравнивает прогоны каждого отчёта ДРУГОЙ с прогонами отчёта БАЗА; все они — отчёты --format json (файл или - для стандартного ввода).</translation>
+    </message>
+    <message>
+        <source>Estimates how fast the processor is: counts the readings of the local time of day in 10 seconds and turns the count into an equivalent MHz figure.</source>
+        <translation>Оценивает быстродействие процессора: считает, сколько раз за 10 секунд удаётся прочитать местное время суток, и переводит это число в эквивалентные МГц.</translation>
     </message>
     <message>
         <source>SECONDS</source>

@@ -3,8 +3,9 @@
 # and AppStream data, builds the two Debian packages (the desktop program,
 # and the command-line program) and checks them with lintian, then (as root)
 # installs each on its own with apt: the desktop program is started under
-# Xvfb, the command-line program measures with no display set, and its
-# systemd service and timer are checked; each is removed again and nothing
+# Xvfb, the command-line program measures with no display set and speaks
+# Russian under a Russian locale, and its systemd service and timer are
+# checked; each is removed again and nothing
 # may be left behind.
 #   package_test.sh <build folder> <Debian architecture>
 # FAKETIME_LIBRARY names libfaketime.
@@ -138,6 +139,26 @@ else
     else
         fail "the installed skoroschet-cli failed without a display"
     fi
+    # The installed program speaks Russian under a Russian locale: its
+    # help, a usage error and a report, from the translations the package
+    # put beside it. The locale is made here: the machine need not have one.
+    mkdir -p "$stage/locales"
+    localedef -i ru_RU -f UTF-8 "$stage/locales/ru_RU.UTF-8" 2>"$stage/localedef" ||
+        [ -f "$stage/locales/ru_RU.UTF-8/LC_CTYPE" ] || fail "localedef: $(cat "$stage/localedef")"
+    in_russian() {
+        env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u SKOROSCHET_CLI_TRANSLATIONS LOCPATH="$stage/locales" \
+            LANG=ru_RU.UTF-8 "$@"
+    }
+    in_russian /usr/bin/skoroschet-cli --help >"$stage/help" || fail "the installed program's help in Russian: exit $?"
+    grep -q '^Оценивает быстродействие процессора' "$stage/help" ||
+        fail "the installed program's help is not in Russian: $(head -3 "$stage/help")"
+    in_russian /usr/bin/skoroschet-cli --runs 0 2>"$stage/usage" && fail "the installed program took --runs 0"
+    check "the installed program's usage error in Russian" "$(cat "$stage/usage")" \
+        "skoroschet-cli: --runs «0»: допустимо целое число от 1 до 1000"
+    in_russian env -u DISPLAY FAKETIME="+0 x10" LD_PRELOAD="${FAKETIME_LIBRARY:?}" \
+        /usr/bin/skoroschet-cli --runs 1 -q >"$stage/report.txt" || fail "the installed program's report in Russian: exit $?"
+    grep -q '^медиана: [0-9]* экв\. МГц$' "$stage/report.txt" ||
+        fail "the installed program's report is not in Russian: $(cat "$stage/report.txt")"
     [ -f /usr/share/man/man1/skoroschet-cli.1.gz ] || fail "no manual page for skoroschet-cli"
     # Where man looks for a reader of Russian.
     check "the Russian manual page man finds" "$(man -L ru -w skoroschet-cli)" /usr/share/man/ru/man1/skoroschet-cli.1.gz

@@ -58,8 +58,12 @@ wait_for_exit() {
 # lists them: a test loops over these, never over a list of its own, so
 # that a new format is tested or fails a test that cannot check it.
 # Prints nothing, and fails, where the program lists none.
+# The program's messages as one line each: it wraps them at 80 columns off
+# a terminal, each continuation indented two blanks.
+unwrapped() { sed -e ':a' -e '$!N' -e 's/\n  */ /' -e 'ta' -e 'P' -e 'D'; }
+
 format_names() {  # format_names <program> [<subcommand>]
-    format_list=$(LC_ALL=C "$@" --format '' 2>&1 >/dev/null | sed -n "s/.*--format '': allowed is one of \([^ ]*\)$/\1/p")
+    format_list=$(LC_ALL=C "$@" --format '' 2>&1 >/dev/null | unwrapped | sed -n "s/.*--format '': allowed is one of \([^ ]*\)$/\1/p")
     [ -n "$format_list" ] && echo "$format_list" | tr '|' ' '
 }
 
@@ -67,7 +71,7 @@ format_names() {  # format_names <program> [<subcommand>]
 # of format_names, as the usage error for a file of no known extension
 # lists them.
 format_extensions() {  # format_extensions <program> [<subcommand>]
-    format_list=$(LC_ALL=C "$@" -o report.unknown 2>&1 >/dev/null | sed -n 's/.*allowed is a name ending in \(.*\) (or give --format)$/\1/p')
+    format_list=$(LC_ALL=C "$@" -o report.unknown 2>&1 >/dev/null | unwrapped | sed -n 's/.*allowed is a name ending in \(.*\) (or give --format)$/\1/p')
     [ -n "$format_list" ] && echo "$format_list" | sed 's/,//g; s/ or / /'
 }
 

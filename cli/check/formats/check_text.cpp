@@ -38,6 +38,7 @@ std::string readingsText(const MachineLook &look)
 class CheckText final : public CheckFormat {
 public:
     const char *name() const override { return "text"; }
+    bool isText() const override { return true; }
     const char *extension() const override { return ".txt"; }
     std::string document(const CheckAnswer &answer) const override
     {

@@ -47,6 +47,7 @@ std::string pairText(const ComparedPair &pair)
 class ComparisonText final : public ComparisonFormat {
 public:
     const char *name() const override { return "text"; }
+    bool isText() const override { return true; }
     const char *extension() const override { return ".txt"; }
 
     // The pairs a blank line apart.

@@ -45,6 +45,7 @@ std::string runText(const RunRecord &run, const RunPlan &plan)
 class TextFormat final : public ReportFormat {
 public:
     const char *name() const override { return "text"; }
+    bool isText() const override { return true; }
     const char *extension() const override { return ".txt"; }
 
     std::string document(const Report &report) const override

@@ -2,13 +2,16 @@
 # The shells' completions that the program makes of its option tables:
 # bash's own completion, through bash-completion, for a table of command
 # lines; zsh and fish at least read their scripts without error, in
-# English and with the descriptions in Russian.
+# English and with the descriptions in Russian, and the scripts installed
+# for them give the descriptions in the user's language.
 #   completion_test.sh <skoroschet-cli> <the folder of its translations>
+#                      <the folder of the zsh and fish scripts installed>
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../../scripts/checks.sh"
 program=$(readlink -f "$1")
 translations=$(readlink -f "$2")
+installed=$(readlink -f "$3")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -114,4 +117,37 @@ for shell in zsh fish; do
 done
 zsh -n "$work/zsh-ru" || fail "zsh cannot read its script in Russian"
 fish --no-execute "$work/fish-ru" || fail "fish cannot read its script in Russian"
-finish "bash completes every case, zsh and fish read their scripts in English and Russian"
+
+# The scripts installed for zsh and fish offer what the program's own
+# script in the user's language offers, descriptions included: the
+# program on the PATH, as the package puts it there.
+ln -s "$program" "$work/bin/skoroschet-cli"
+zsh_offers() {  # zsh_offers <script>: the option list given to _arguments
+    PATH="$work/bin:$PATH" zsh -fc '_arguments() { print -rl -- "$@"; }; words=(skoroschet-cli ""); CURRENT=2; . "$1"' \
+        zsh "$1"
+}
+fish_offers() {  # fish_offers <script>: the options and their descriptions
+    PATH="$work/bin:$PATH" fish --no-config -c "source '$1'; complete -C 'skoroschet-cli --'"
+}
+for shell in zsh fish; do
+    script=$installed/_skoroschet-cli
+    [ $shell = fish ] && script=$installed/skoroschet-cli.fish
+    for language in en ru; do
+        own=$work/$shell
+        locale=C
+        [ $language = ru ] && own=$work/$shell-ru && locale=ru_RU.UTF-8
+        offered=$(in_locale $locale "" "" "${shell}_offers" "$script")
+        [ -n "$offered" ] || fail "the installed $shell script offers nothing in $language"
+        check "the installed $shell script in $language" "$offered" "$(in_locale $locale "" "" "${shell}_offers" "$own")"
+    done
+done
+
+# fish describes each command by the first sentence of its help, whole.
+while IFS=$'\t' read -r command description; do
+    case $description in
+        *e.g.) fail "fish's description of $command is cut: $description" ;;
+        *.) ;;
+        *) fail "fish's description of $command is not a whole sentence: $description" ;;
+    esac
+done < <(fish --no-config -c "source '$work/fish'; complete -C 'skoroschet-cli '" | grep -v '^-')
+finish "bash completes every case, zsh and fish read their scripts in English and Russian and in the user's language once installed"

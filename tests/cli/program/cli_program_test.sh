@@ -1262,6 +1262,16 @@ case_languages() {
         "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG=ru_RU.KOI8-R \
             SKOROSCHET_CLI_TRANSLATIONS="$TRANSLATIONS" "$PROGRAM" --help | head -3)" \
         "$(in_english "$PROGRAM" --help | head -3)"
+    # Unless told otherwise, the translations are found beside the program
+    # file: in the build tree, and under whatever prefix it is installed.
+    mkdir -p "$work/prefix/bin" "$work/prefix/share/skoroschet-cli/translations"
+    cp "$PROGRAM" "$work/prefix/bin/"
+    cp "$TRANSLATIONS/skoroschet-cli_ru.qm" "$work/prefix/share/skoroschet-cli/translations/"
+    for program in "$PROGRAM" "$work/prefix/bin/skoroschet-cli"; do
+        check "a usage error of $program in Russian from its own translations" \
+            "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u SKOROSCHET_CLI_TRANSLATIONS LOCPATH="$locales" \
+                LANG=ru_RU.UTF-8 "$program" --runs 0 2>&1)" "skoroschet-cli: --runs «0»: допустимо целое число от 1 до 1000"
+    done
     # Russian counts in three forms: 1 прогон, 3 прогона, 5 прогонов.
     FAKE_COUNTS=9300000,9310000,9290000 fake -n 3 --json -q >"$work/three.json"
     fake -n 1 --json -q >"$work/one.json"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cli/output/wrapped_text.h"
 #include "cli/report/sparkline.h"
 #include "../words/marked_words.h"
 #include "cli/words/shown_width.h"
@@ -62,8 +63,11 @@ TEST(Sparkline, FitsAThousandRunsInALineAndSaysHowManyAMark)
     mhz[999] = 800;
     const std::vector<std::string> lines = sparklineLines(runsOf(mhz, {1000}), CharacterSet::Ascii);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("runs in order (17 runs a mark): ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[0].size(), std::string("runs in order (17 runs a mark): ").size() + 59);
+    // Within a text's width with the marks' legend, which wrapping would
+    // part from the bars.
+    EXPECT_EQ(lines[0].rfind("runs in order (26 runs a mark): ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].size(), std::string("runs in order (26 runs a mark): ").size() + 39);
+    EXPECT_EQ(lines[1].size(), DefaultTextWidth) << lines[1];
     EXPECT_EQ(lines[1].back(), 'd') << "ends in 'flagged'";
     EXPECT_TRUE(sparklineLines({}, CharacterSet::Utf8).empty());
 }
