@@ -52,6 +52,26 @@ template <class Source> struct Field {
     std::string (*shown)(const Source &) = nullptr;
 };
 
+// Whether a field is of the CPU-time figure: the tables of HTML show those
+// apart, so that neither is wider than a screen or a page.
+template <class Source> bool ofCpuTimeFigure(const Field<Source> &field)
+{
+    const std::string key = field.key;
+    return key == "thread_cpu_seconds" || key.rfind("cpu_time_", 0) == 0;
+}
+
+// The fields of the key given first, then those that are (or are not) of
+// the CPU-time figure.
+template <class Source>
+std::vector<Field<Source>> fieldsApart(const std::vector<Field<Source>> &fields, const char *first, bool cpuTime)
+{
+    std::vector<Field<Source>> apart;
+    for (const Field<Source> &field : fields)
+        if (ofCpuTimeFigure(field) == cpuTime || (cpuTime && std::string(field.key) == first))
+            apart.push_back(field);
+    return apart;
+}
+
 // What a condition may be in a JSON report beside null: what the compare
 // reader takes, and what the schema must say of it.
 enum class ConditionKind {

@@ -1115,6 +1115,14 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>each CPU&apos;s median, its CPU named over it</source>
         <translation>медиана каждого ЦП, над ней — номер ЦП</translation>
     </message>
+    <message>
+        <source>Every counted run per second of CPU time</source>
+        <translation>Каждый учтённый прогон на секунду времени ЦП</translation>
+    </message>
+    <message>
+        <source>Each CPU per second of CPU time</source>
+        <translation>Каждый ЦП на секунду времени ЦП</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>

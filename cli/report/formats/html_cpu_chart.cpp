@@ -27,10 +27,14 @@ std::string standing(const CpuSeries &series)
 
 std::string cpuTable(const std::vector<CpuSeries> &perCpu)
 {
-    MarkupTable table = fieldTable(words("HtmlReport", "Each CPU (equivalent MHz)"), cpuSeriesFields(), perCpu);
+    MarkupTable table = fieldTable(words("HtmlReport", "Each CPU (equivalent MHz)"),
+                                   fieldsApart(cpuSeriesFields(), "cpu", false), perCpu);
+    const MarkupTable perCpuSecond = fieldTable(words("HtmlReport", "Each CPU per second of CPU time"),
+                                                fieldsApart(cpuSeriesFields(), "cpu", true), perCpu);
     for (const CpuSeries &series : perCpu)
         table.marked.push_back(series.significantlySlower());
-    return "<div class=\"scroll wide-table\">" + htmlTable(table) + "</div>";
+    return "<div class=\"scroll wide-table\">" + htmlTable(table) + "</div><div class=\"scroll\">" +
+           htmlTable(perCpuSecond) + "</div>";
 }
 
 }  // namespace

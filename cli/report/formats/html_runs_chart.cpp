@@ -95,11 +95,17 @@ std::string cpuTimeTooltip(const RunRecord &run, const std::string &name)
 
 std::string runsTable(const Report &report)
 {
-    MarkupTable table = fieldTable(words("HtmlReport", "Every counted run, with its evidence"), runFields(),
-                                   report.runs, FieldCells::Bare);
-    for (const RunRecord &run : report.runs)
+    const auto evidence = fieldsApart(runFields(), "run", false), cpuTime = fieldsApart(runFields(), "run", true);
+    MarkupTable table = fieldTable(words("HtmlReport", "Every counted run, with its evidence"), evidence, report.runs,
+                                   FieldCells::Bare);
+    MarkupTable perCpuSecond = fieldTable(words("HtmlReport", "Every counted run per second of CPU time"), cpuTime,
+                                          report.runs, FieldCells::Bare);
+    for (const RunRecord &run : report.runs) {
         table.marked.push_back(run.flagged());
-    const std::string html = "<div class=\"scroll wide-table\">" + htmlTable(table, "runs") + "</div>";
+        perCpuSecond.marked.push_back(run.flaggedFor(RunFigure::CpuTime));
+    }
+    const std::string html = "<div class=\"scroll wide-table\">" + htmlTable(table, "runs") + "</div>" +
+                             "<div class=\"scroll\">" + htmlTable(perCpuSecond, "runs-cpu-time") + "</div>";
     if (report.runs.size() <= RunsShownOpen)
         return html;
     const int runs = static_cast<int>(report.runs.size());

@@ -433,18 +433,19 @@ TEST(ComparisonReport, ReportsOnEachCpuAreComparedCpuByCpuNeverPooled)
 TEST(ComparisonReport, QuotesAReportsWarningsInTheReadersLanguage)
 {
     // Both reports warn that they ran under a hypervisor and spread more
-    // than promised; the second's warnings are of an earlier version, in
+    // than promised, in both figures; the second's warnings are of an earlier version, in
     // English alone, or of a code or values this program does not know.
     Conditions guest;
     guest.hypervisor = "KVM";
     guest.arithmetic = "x87";
     const QJsonObject written = reportOn(guest, {1000, 1100, 900, 1000});
-    ASSERT_EQ(written.value("warning_codes").toArray(), (QJsonArray{"hypervisor", "spread"}));
+    ASSERT_EQ(written.value("warning_codes").toArray(), (QJsonArray{"hypervisor", "spread", "slower_cpu"}));
     const QJsonArray english = written.value("warnings").toArray();
     const QJsonObject older =
         with(with(written, "warning_codes", QJsonValue::Undefined), "warning_values", QJsonValue::Undefined);
-    const QJsonObject unknown = with(with(written, "warning_codes", QJsonArray{"hypervisor", "cosmic_rays"}),
-                                     "warning_values", QJsonArray{QJsonObject{{"hypervisor", 7}}, QJsonObject{}});
+    const QJsonObject unknown =
+        with(with(written, "warning_codes", QJsonArray{"hypervisor", "cosmic_rays", "spread"}), "warning_values",
+             QJsonArray{QJsonObject{{"hypervisor", 7}}, QJsonObject{}, QJsonObject{}});
     std::string error;
     const auto base = readReport(text(written), "base.json", error);
     ASSERT_TRUE(base) << error;
@@ -460,7 +461,7 @@ TEST(ComparisonReport, QuotesAReportsWarningsInTheReadersLanguage)
         std::vector<std::string> base, other;
         for (const std::string &caveat : caveatsOf(pair))
             (caveat.rfind(mark + "base.json warned: " + mark, 0) == 0 ? base : other).push_back(caveat);
-        EXPECT_EQ(base.size(), 2u) << "in the reader's words, made of the code and values";
+        EXPECT_EQ(base.size(), 3u) << "in the reader's words, made of the code and values";
         EXPECT_EQ(other, expected) << "as the report words them";
     }
 }
