@@ -85,6 +85,9 @@ void TForm1::Button1MouseDown(TObject *, TMouseButton, TShiftState, int, int)
 // input is handled until it returns.
 void TForm1::Button1MouseUp(TObject *, TMouseButton, TShiftState, int, int)
 {
+    // A release that comes with its press, as a tap delivers them, comes
+    // before the event loop has drawn the waiting view the press set up.
+    paintOnScreenNow();
     Button1->hide();
     const TRunResult run = performRun(*clock, [this] { Label1->hide(); });
 

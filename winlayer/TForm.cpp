@@ -18,6 +18,7 @@
 #include "winlayer/LayoutLoader.h"
 #include "winlayer/TitleBar.h"
 #include "winlayer/WindowManagerHints.h"
+#include "winlayer/X11Connection.h"
 
 namespace {
 QPointer<TForm> theMainForm;
@@ -104,6 +105,17 @@ void TForm::addOwnTitleBar()
 void TForm::missingControl(const char *name)
 {
     throw EError(QStringLiteral("The layout has no control %1").arg(QLatin1String(name)));
+}
+
+// A control shown since the event loop last ran is marked for painting only
+// by an event still queued, and a form's repaint() takes its controls as
+// they were painted last: every control is marked out of date first.
+void TForm::paintOnScreenNow()
+{
+    for (QWidget *control : findChildren<QWidget *>())
+        control->update();
+    repaint();
+    X11::waitForServer();
 }
 
 // Forms are created hidden; the first show decides the position.

@@ -62,6 +62,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Paints the whole form and returns once the window system has the
+    // picture: for a handler that keeps the event loop from running, so
+    // that what it changed before stays on the screen while it works.
+    void paintOnScreenNow();
+
 protected:
     template <class... Arguments>
     void publish(const QString &name, std::function<void(Arguments...)> handler)

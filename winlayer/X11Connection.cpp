@@ -69,3 +69,12 @@ bool X11::windowManagerSupports(const char *name)
     }
     return false;
 }
+
+// Any request with a reply will do: the server answers requests in order.
+void X11::waitForServer()
+{
+    xcb_connection_t *x = connection();
+    if (!x)
+        return;
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}

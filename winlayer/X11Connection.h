@@ -13,4 +13,7 @@ xcb_atom_t atom(const char *name);
 // The window manager running now, as it names itself on the root window,
 // advertises the hint or request named.
 bool windowManagerSupports(const char *name);
+// Returns once the X server has handled every request sent before, painting
+// included; at once where the program does not run on X.
+void waitForServer();
 } // namespace X11
