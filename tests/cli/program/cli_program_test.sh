@@ -461,7 +461,7 @@ def read(name):
         # The HTML report names its command line, which differs by -o.
         text = re.sub(r"Command: <code>.*?</code>", "", text)
         text = re.sub(r"(_timestamp_seconds(\{[^}]*\})?) [0-9.e+]+", r"\1 T", text)
-        return re.sub(r"\d{4}-\d\d-\d\dT[0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
+        return re.sub(r"\d{4}-\d\d-\d\d[T ][0-9:]+(Z|[+-]\d\d:\d\d)", "T", text)
     for key in ("command_line", "started_utc", "ended_utc"):
         report.pop(key)
     for run in report["runs"]:
