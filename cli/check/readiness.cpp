@@ -21,7 +21,7 @@ std::string cpuListText(const std::vector<int> &cpus)
 // reader's language and in English, as a warning's.
 template <class Compose> Finding findingOf(const char *code, const Compose &compose, bool blocks)
 {
-    Warning worded = warningOf(code, compose);
+    Warning worded = wordedWarning(code, compose);
     return {std::move(worded.code), std::move(worded.text), std::move(worded.shown), blocks};
 }
 
@@ -33,6 +33,16 @@ void addProcesses(const MachineLook &look, std::vector<Finding> &findings)
             [] {
                 return words("Check", "/proc hides other users' processes (hidepid): only yours are listed; run "
                                       "check as root to see every process");
+            },
+            false));
+    if (const auto &unknown = look.busiestOfUnknownCpu; unknown && unknown->cpuShare >= BusyProcessShare)
+        findings.push_back(findingOf(
+            "unknown_process_cpu",
+            [&] {
+                return filled(words("Check", "the kernel did not tell on which CPU %1 (pid %2) ran, which used %3 of "
+                                             "a CPU: it may be in CPU %4's way or not; see with top where it runs"),
+                              {unknown->command, std::to_string(unknown->pid), percentText(unknown->cpuShare, 1),
+                               std::to_string(look.cpu)});
             },
             false));
     for (const BusyProcess &process : look.busiest)

@@ -7,6 +7,22 @@
 
 namespace {
 
+// clang-format off
+const std::pair<ReportWarning, const char *> WarningCodes[] = {
+    {ReportWarning::Governor, "governor"},
+    {ReportWarning::OnBattery, "on_battery"},
+    {ReportWarning::Hypervisor, "hypervisor"},
+    {ReportWarning::Busy, "busy"},
+    {ReportWarning::BusySibling, "busy_sibling"},
+    {ReportWarning::Throttled, "throttled"},
+    {ReportWarning::UnknownProcessCpu, "unknown_process_cpu"},
+    {ReportWarning::Spread, "spread"},
+    {ReportWarning::SlowerCpus, "slower_cpus"},
+    {ReportWarning::LostCpuTime, "lost_cpu_time"},
+    {ReportWarning::SlowerCpu, "slower_cpu"},
+};
+// clang-format on
+
 bool flaggedFor(const RunRecord &run, RunFlag flag)
 {
     return std::find(run.flags.begin(), run.flags.end(), flag) != run.flags.end();
@@ -37,22 +53,38 @@ std::string busiestCommands(const std::vector<RunRecord> &runs)
 
 }  // namespace
 
+const char *warningCode(ReportWarning warning)
+{
+    for (const auto &[known, code] : WarningCodes)
+        if (known == warning)
+            return code;
+    return "";
+}
+
+std::vector<std::string> warningCodes()
+{
+    std::vector<std::string> codes;
+    for (const auto &[warning, code] : WarningCodes)
+        codes.emplace_back(code);
+    return codes;
+}
+
 std::vector<Warning> conditionWarnings(const Conditions &conditions)
 {
     std::vector<Warning> warnings;
     if (conditions.governor == "powersave" || conditions.governor == "conservative") {
-        warnings.push_back(warningOf("governor", [&] {
+        warnings.push_back(warningOf(ReportWarning::Governor, [&] {
             return filled(words("Warnings", "the CPU frequency governor is \"%1\": switch to \"performance\" "
                                             "(cpupower frequency-set -g performance) for the measurement"),
                           {*conditions.governor});
         }));
     }
     if (conditions.onBattery == true)
-        warnings.push_back(warningOf("on_battery", [] {
+        warnings.push_back(warningOf(ReportWarning::OnBattery, [] {
             return words("Warnings", "running on battery: plug in the mains supply, then measure again");
         }));
     if (conditions.hypervisor && *conditions.hypervisor != "none") {
-        warnings.push_back(warningOf("hypervisor", [&] {
+        warnings.push_back(warningOf(ReportWarning::Hypervisor, [&] {
             return filled(words("Warnings",
                                 "running under a hypervisor (%1): other guests share the processor; compare "
                                 "machines on bare metal"),
@@ -70,7 +102,7 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
     };
     const int all = wordsCount(static_cast<std::int64_t>(runs.size()));
     if (const std::size_t lost = count(lostCpuTime))
-        warnings.push_back(warningOf("busy", [&] {
+        warnings.push_back(warningOf(ReportWarning::Busy, [&] {
             //: %2 is the busiest other commands in brackets, " (make, cc1plus)", or nothing.
             return filled(words("Warnings",
                                 "the machine is busy (%1 of %n runs lost CPU time to other work or the hypervisor): "
@@ -79,7 +111,7 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
                           {std::to_string(lost), busiestCommands(runs)});
         }));
     if (const std::size_t sibling = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::BusySibling); }))
-        warnings.push_back(warningOf("busy_sibling", [&] {
+        warnings.push_back(warningOf(ReportWarning::BusySibling, [&] {
             return filled(words("Warnings",
                                 "the other hardware thread of the counting core was busy (%1 of %n runs): pin with "
                                 "--cpu to a CPU whose sibling is idle (skoroschet-cli check --cpu K tells)",
@@ -87,12 +119,26 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
                           {std::to_string(sibling)});
         }));
     if (const std::size_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
-        warnings.push_back(warningOf("throttled", [&] {
+        warnings.push_back(warningOf(ReportWarning::Throttled, [&] {
             return filled(words("Warnings",
                                 "the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its "
                                 "vents, then measure again",
                                 nullptr, all),
                           {std::to_string(hot)});
+        }));
+    // The processes named for these runs are those the kernel placed on
+    // their CPU; the others it did not place may have taken the time too.
+    if (const std::size_t unknown = count([](const RunRecord &run) {
+            return flaggedFor(run, RunFlag::LowCpuShare) && run.evidence.processesOfUnknownCpu;
+        }))
+        warnings.push_back(warningOf(ReportWarning::UnknownProcessCpu, [&] {
+            return filled(words("Warnings",
+                                "the kernel did not tell on which CPU some other processes ran during %1 of %n runs "
+                                "that lost CPU time (/proc hides other users' processes, or gives no CPU for them): "
+                                "they are named for no run, though they may have taken its time; measure as root, or "
+                                "see with top what ran",
+                                nullptr, all),
+                          {std::to_string(unknown)});
         }));
     return warnings;
 }
@@ -101,7 +147,7 @@ std::optional<Warning> spreadWarning(std::size_t runs, std::optional<double> cvP
 {
     if (runs < 2 || !cvPercent || *cvPercent <= PromisedSpreadPercent)
         return std::nullopt;
-    return warningOf("spread", [&] {
+    return warningOf(ReportWarning::Spread, [&] {
         return filled(pinned ? words("Warnings", "the runs vary by %1 % (more than %2 %): stop other work on the "
                                                  "machine and measure again")
                              : words("Warnings", "the runs vary by %1 % (more than %2 %): pin to one idle CPU with "
@@ -125,7 +171,7 @@ std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, co
     const std::string wallCv = fixedText(*wall->cvPercent, 2), cpuTimeCv = fixedText(*cpuTime->cvPercent, 2),
                       promised = fixedText(PromisedSpreadPercent, 0), share = percentText(lowestShare, 1);
     if (spread(cpuTime))
-        return warningOf("slower_cpu", [&] {
+        return warningOf(ReportWarning::SlowerCpu, [&] {
             return lost ? filled(words("Warnings",
                                        "the CPU-time figures vary by %1 % (more than %2 %) as well: beside the CPU "
                                        "time the runs lost (share down to %3), the CPU itself ran slower at times "
@@ -139,7 +185,7 @@ std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, co
                                  {cpuTimeCv, promised, share});
         });
     if (spread(wall) && lost)
-        return warningOf("lost_cpu_time", [&] {
+        return warningOf(ReportWarning::LostCpuTime, [&] {
             return filled(words("Warnings", "the runs vary by %1 % because they lost CPU time (share down to %2); "
                                             "their CPU-time figures, which take that out, vary by %3 %: read those"),
                           {wallCv, share, cpuTimeCv});
@@ -158,7 +204,7 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
     }
     if (slower.empty())
         return std::nullopt;
-    return warningOf("slower_cpus", [&] {
+    return warningOf(ReportWarning::SlowerCpus, [&] {
         //: %1 is one CPU's number or a list of them, "1, 3".
         return filled(words("Warnings", "CPU %1 significantly slower than CPU %2: an efficiency core, a throttled "
                                         "core or a busy sibling thread; compare machines on the same kind of CPU"),

@@ -19,13 +19,40 @@ struct Warning {
     std::string shown;  // in the reader's language, as people read it
 };
 
-// The warning of the text that compose() puts together of words(): once in
-// the reader's language and once in English, so that the two say the same.
-template <class Compose> Warning warningOf(std::string code, const Compose &compose)
+// What a report warns of; each has its code in warningCode().
+enum class ReportWarning {
+    Governor,
+    OnBattery,
+    Hypervisor,
+    Busy,
+    BusySibling,
+    Throttled,
+    UnknownProcessCpu,
+    Spread,
+    SlowerCpus,
+    LostCpuTime,
+    SlowerCpu,
+};
+
+// "governor", "on_battery", ...: the code the reports give.
+const char *warningCode(ReportWarning warning);
+// Every code a report's warning may have, in the order above.
+std::vector<std::string> warningCodes();
+
+// The warning, with the given code, of the text that compose() puts
+// together of words(): once in the reader's language and once in English,
+// so that the two say the same.
+template <class Compose> Warning wordedWarning(std::string code, const Compose &compose)
 {
     std::string shown = compose();
     const WordsInEnglish forScripts;
     return {std::move(code), compose(), std::move(shown)};
+}
+
+// A report's warning: only those of the table have a code.
+template <class Compose> Warning warningOf(ReportWarning warning, const Compose &compose)
+{
+    return wordedWarning(warningCode(warning), compose);
 }
 
 // Conditions that spoil a measurement, known before the first run.
