@@ -77,6 +77,8 @@ struct Sample {
     std::int64_t wallMhz = 0;
     std::int64_t cpuTimeMhz = 0;
     double cpuShare = 0, stealShare = 0, cpuSeconds = 0;
+    // What else ran on the CPU meanwhile, as the program's evidence names it.
+    std::vector<ProcessSeconds> busiest;
 };
 
 struct Options {
@@ -106,8 +108,9 @@ std::optional<Options> parse(int argc, char **argv)
 
 Sample sampleOf(std::int64_t iterations, const RunEvidence &evidence, double seconds)
 {
-    return {scoreMhz(iterations), cpuTimeMhz(iterations, evidence.threadCpuSeconds), evidence.cpuShare,
-            seconds > 0 ? evidence.stealSeconds.value_or(0) / seconds : 0, evidence.threadCpuSeconds};
+    return {scoreMhz(iterations),      cpuTimeMhz(iterations, evidence.threadCpuSeconds),
+            evidence.cpuShare,         seconds > 0 ? evidence.stealSeconds.value_or(0) / seconds : 0,
+            evidence.threadCpuSeconds, evidence.busiestProcesses};
 }
 
 Sample runOnce(Loop loop, int seconds)
@@ -209,10 +212,17 @@ int main(int argc, char **argv)
             for (const Loop loop : loops) {
                 const Sample s = runOnce(loop, options.seconds);
                 samples[condition][loop].push_back(s);
+                std::string busiest;
+                for (const ProcessSeconds &process : s.busiest) {
+                    char seconds[32];
+                    std::snprintf(seconds, sizeof seconds, " %.2f s", process.cpuSeconds);
+                    busiest += (busiest.empty() ? "" : ", ") + process.command.value_or("?") + seconds;
+                }
                 std::printf("%2d  %-6s  %-26s  10 s %7lld MHz  CPU time %7lld MHz  CPU %6.3f s  share %5.1f %%  "
-                            "steal %5.2f %%\n",
+                            "steal %5.2f %%  others on the CPU: %s\n",
                             round + 1, ConditionNames[condition], LoopNames[loop], static_cast<long long>(s.wallMhz),
-                            static_cast<long long>(s.cpuTimeMhz), s.cpuSeconds, 100 * s.cpuShare, 100 * s.stealShare);
+                            static_cast<long long>(s.cpuTimeMhz), s.cpuSeconds, 100 * s.cpuShare, 100 * s.stealShare,
+                            busiest.empty() ? "none" : busiest.c_str());
                 std::fflush(stdout);
             }
         }
@@ -233,15 +243,29 @@ int main(int argc, char **argv)
         }
     std::printf("(b's CV of the CPU-time figure is its CV per CPU second, spread_bench's \"CV/cpu %%\")\n\n");
 
-    const Summary &alone = summaries[Undisturbed][Program], &shared = summaries[Disturbed][Program];
-    const double cpuTimeRatio = ratio(shared.cpuTime.medianMhz, alone.cpuTime.medianMhz);
-    const double wallRatio = ratio(shared.wall.medianMhz, alone.wall.medianMhz);
+    const Summary &alone = summaries[Undisturbed][Program], &sharing = summaries[Disturbed][Program];
+    const double cpuTimeRatio = ratio(sharing.cpuTime.medianMhz, alone.cpuTime.medianMhz);
+    const double wallRatio = ratio(sharing.wall.medianMhz, alone.wall.medianMhz);
     const bool cpuTimeHeld = std::fabs(cpuTimeRatio - 1) <= MostCpuTimeMedianChange;
     const bool wallHalved = wallRatio >= LowestHalfRatio && wallRatio <= HighestHalfRatio;
     std::printf("c, shared / alone: CPU-time median %.4f (goal within %.0f %% of 1): %s; 10-second median %.4f "
                 "(goal about half, %.2f-%.2f; median CPU share %.3f / %.3f): %s\n",
                 cpuTimeRatio, 100 * MostCpuTimeMedianChange, metText(cpuTimeHeld), wallRatio, LowestHalfRatio,
-                HighestHalfRatio, shared.medianShare, alone.medianShare, metText(wallHalved));
+                HighestHalfRatio, sharing.medianShare, alone.medianShare, metText(wallHalved));
+    // The two turns of a round follow each other: where the host's speed
+    // drifts from round to round, the ratio within each round shows what
+    // the spinner did apart from the drift.
+    std::vector<double> cpuTimeRounds, wallRounds;
+    for (int round = 0; round < options.rounds; ++round) {
+        const Sample &a = samples[Undisturbed][Program][round], &d = samples[Disturbed][Program][round];
+        cpuTimeRounds.push_back(ratio(d.cpuTimeMhz, a.cpuTimeMhz));
+        wallRounds.push_back(ratio(d.wallMhz, a.wallMhz));
+    }
+    std::sort(cpuTimeRounds.begin(), cpuTimeRounds.end());
+    std::sort(wallRounds.begin(), wallRounds.end());
+    std::printf("c, shared / alone in the same round: median CPU-time %.4f (%.3f-%.3f), 10-second %.4f (%.3f-%.3f)\n",
+                cpuTimeRounds[cpuTimeRounds.size() / 2], cpuTimeRounds.front(), cpuTimeRounds.back(),
+                wallRounds[wallRounds.size() / 2], wallRounds.front(), wallRounds.back());
 
     std::string steadiness[ConditionCount], againstBare[ConditionCount];
     for (int condition = 0; condition < ConditionCount; ++condition) {
@@ -270,14 +294,16 @@ int main(int argc, char **argv)
 
     std::printf("\nthe sitting as rows of bench/sittings.md (| condition | CPU share, median (min) | c 10-s median | "
                 "c 10-s CV | c CPU-time median | c CPU-time CV | b CV per CPU s | shared / alone, 10-s | shared / "
-                "alone, CPU time |):\n");
+                "alone, CPU time | the same, in the same round |):\n");
     for (int condition = 0; condition < ConditionCount; ++condition) {
         const Summary &c = summaries[condition][Program], &b = summaries[condition][Bare];
-        std::printf("| %s | %.1f %% (%.1f %%) | %lld | %.2f %% | %lld | %.2f %% | %.2f %% | %.3f | %.3f |\n",
-                    ConditionNames[condition], 100 * c.medianShare, 100 * c.minShare,
-                    static_cast<long long>(c.wall.medianMhz), *c.wall.cvPercent,
-                    static_cast<long long>(c.cpuTime.medianMhz), *c.cpuTime.cvPercent, *b.cpuTime.cvPercent,
-                    condition == Disturbed ? wallRatio : 1.0, condition == Disturbed ? cpuTimeRatio : 1.0);
+        const bool shared = condition == Disturbed;
+        std::printf(
+            "| %s | %.1f %% (%.1f %%) | %lld | %.2f %% | %lld | %.2f %% | %.2f %% | %.3f | %.3f | %.3f, %.3f |\n",
+            ConditionNames[condition], 100 * c.medianShare, 100 * c.minShare, static_cast<long long>(c.wall.medianMhz),
+            *c.wall.cvPercent, static_cast<long long>(c.cpuTime.medianMhz), *c.cpuTime.cvPercent, *b.cpuTime.cvPercent,
+            shared ? wallRatio : 1.0, shared ? cpuTimeRatio : 1.0, shared ? wallRounds[wallRounds.size() / 2] : 1.0,
+            shared ? cpuTimeRounds[cpuTimeRounds.size() / 2] : 1.0);
     }
     return 0;
 }
