@@ -16,6 +16,9 @@ BusyCpus::BusyCpus(const std::vector<int> &cpus)
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != parent)
                 _exit(0);
+            // A name of its own, so that a run's evidence tells it from the
+            // benchmark.
+            prctl(PR_SET_NAME, "bench-spinner");
             pinCallingThreadTo(cpu);
             for (volatile unsigned long spin = 0;; spin = spin + 1) {
             }

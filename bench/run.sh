@@ -4,8 +4,9 @@
 # five 10-second runs, the cost of the command-line program's progress line,
 # where the run-to-run spread comes from, what could slow the program's run
 # what the per-run process evidence costs, and compare's reading of
-# reports of the largest size against a plain parse of them. Takes about
-# thirty minutes, twenty-five of them for the spread.
+# reports of the largest size against a plain parse of them, and the two
+# figures of a run on a shared CPU. Takes about thirty-five minutes, twenty-five
+# of them for the spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -52,6 +53,11 @@ echo "== the spread of 10-second runs: bare loops, the program, sysbench and the
 echo "   every other round the other way round"
 echo "   (a sitting: its rows, with the two goals, go into bench/sittings.md)"
 ./$bench/spread_bench --program build-bench/skoroschet-cli
+
+echo
+echo "== the two figures on a CPU alone and shared with a spinner, in turns ABBA"
+echo "   (a sitting: its rows, with the goals, go into bench/sittings.md)"
+./$bench/shared_cpu_bench
 
 echo
 echo "== what could slow the program's run against the bare loop: variants side by side"

@@ -69,13 +69,19 @@ MachineLook lookAtMachine(const SystemFiles &files, const EvidenceReader &eviden
     // core's other threads.
     std::vector<int> cpus = look.siblings;
     cpus.push_back(cpu);
-    for (const ProcessUse &use :
-         processUseOnCpus(processUseBetween(before.processes, after.processes, ticksPerSecond, getpid()), cpus)) {
+    const auto busy = [&](const ProcessUse &use) {
+        return BusyProcess{use.pid, use.command, userName(processOwner(files, use.pid)),
+                           look.seconds > 0 ? use.cpuSeconds / look.seconds : 0};
+    };
+    const std::vector<ProcessUse> used = processUseBetween(before.processes, after.processes, ticksPerSecond, getpid());
+    for (const ProcessUse &use : processUseOnCpus(used, cpus)) {
         if (look.busiest.size() == BusiestShown)
             break;
-        look.busiest.push_back({use.pid, use.command, userName(processOwner(files, use.pid)),
-                                look.seconds > 0 ? use.cpuSeconds / look.seconds : 0});
+        look.busiest.push_back(busy(use));
     }
+    const auto unknown = std::find_if(used.begin(), used.end(), [](const ProcessUse &use) { return use.lastCpu < 0; });
+    if (unknown != used.end())
+        look.busiestOfUnknownCpu = busy(*unknown);
 
     const auto start = before.cpus.find(cpu), end = after.cpus.find(cpu);
     if (start != before.cpus.end() && end != after.cpus.end() && end->second.total > start->second.total)

@@ -26,16 +26,19 @@ struct MachineLook {
     // The five busiest other processes on the CPU or its core's other
     // threads (where each ran last).
     std::vector<BusyProcess> busiest;
+    // The busiest other process whose CPU the kernel did not tell (no CPU
+    // in /proc/[pid]/stat): in the way or not, nobody can say.
+    std::optional<BusyProcess> busiestOfUnknownCpu;
     bool othersHidden = false;  // /proc shows this user's processes alone
-    Conditions conditions;             // load, governor, battery, hypervisor...
+    Conditions conditions;      // load, governor, battery, hypervisor...
     std::optional<bool> boost;
     std::optional<double> stealShare;  // of the CPU, over the look
     // Thermal throttling of every CPU since boot, and of the CPU during
     // the look; none where the kernel keeps no count.
     std::optional<std::int64_t> throttleCountSinceBoot;
     std::optional<std::int64_t> throttleEvents;
-    std::vector<int> siblings;                // the other hardware threads of the CPU's core
-    std::optional<double> siblingBusyShare;   // the busiest of them, over the look
+    std::vector<int> siblings;               // the other hardware threads of the CPU's core
+    std::optional<double> siblingBusyShare;  // the busiest of them, over the look
     std::optional<std::vector<int>> isolatedCpus;
 };
 

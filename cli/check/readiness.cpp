@@ -35,6 +35,16 @@ void addProcesses(const MachineLook &look, std::vector<Finding> &findings)
                                       "check as root to see every process");
             },
             false));
+    if (const auto &unknown = look.busiestOfUnknownCpu; unknown && unknown->cpuShare >= BusyProcessShare)
+        findings.push_back(findingOf(
+            "unknown_process_cpu",
+            [&] {
+                return filled(words("Check", "the kernel did not tell on which CPU %1 (pid %2) ran, which used %3 of "
+                                             "a CPU: it may be in CPU %4's way or not; see with top where it runs"),
+                              {unknown->command, std::to_string(unknown->pid), percentText(unknown->cpuShare, 1),
+                               std::to_string(look.cpu)});
+            },
+            false));
     for (const BusyProcess &process : look.busiest)
         if (process.cpuShare >= BusyProcessShare)
             findings.push_back(findingOf(

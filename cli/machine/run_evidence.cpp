@@ -37,7 +37,8 @@ std::optional<std::int64_t> changeOnCpus(int startCpu, int endCpu, const std::ma
 }  // namespace
 
 EvidenceReader::EvidenceReader(SystemFiles files, bool namesProcesses)
-    : files(std::move(files)), namesProcesses(namesProcesses), ticksPerSecond(sysconf(_SC_CLK_TCK))
+    : files(std::move(files)), namesProcesses(namesProcesses),
+      othersHidden(othersProcessesHidden(this->files, geteuid())), ticksPerSecond(sysconf(_SC_CLK_TCK))
 {
 }
 
@@ -86,7 +87,11 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
     std::vector<int> cpus = {start.cpu, end.cpu};
     const std::vector<int> siblings = end.cpu >= 0 ? CpuDevices(files).siblingsOf(end.cpu) : std::vector<int>();
     cpus.insert(cpus.end(), siblings.begin(), siblings.end());
-    evidence.busiestProcesses = busiestProcesses(before, after, cpus);
+    const std::vector<ProcessUse> used = processUseBetween(before.processes, after.processes, ticksPerSecond, getpid());
+    evidence.busiestProcesses = busiestProcesses(used, cpus);
+    evidence.processesOfUnknownCpu = othersHidden || std::any_of(used.begin(), used.end(), [](const ProcessUse &use) {
+                                         return use.lastCpu < 0 && use.cpuSeconds >= LeastSecondsShown;
+                                     });
     if (end.cpu >= 0) {
         for (const int sibling : siblings)
             if (const auto busy = busyShareBetween(before.cpus, after.cpus, sibling))
@@ -100,12 +105,11 @@ RunEvidence EvidenceReader::between(const Mark &start, const Mark &end, const Ma
 
 // By command, so that the compilers of a build add up; without names, by
 // process.
-std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const MachineSample &before, const MachineSample &after,
+std::vector<ProcessSeconds> EvidenceReader::busiestProcesses(const std::vector<ProcessUse> &used,
                                                              const std::vector<int> &cpus) const
 {
     std::vector<ProcessSeconds> busiest;
-    for (const ProcessUse &use :
-         processUseOnCpus(processUseBetween(before.processes, after.processes, ticksPerSecond, getpid()), cpus)) {
+    for (const ProcessUse &use : processUseOnCpus(used, cpus)) {
         const auto same = std::find_if(busiest.begin(), busiest.end(),
                                        [&](const ProcessSeconds &known) { return known.command == use.command; });
         if (namesProcesses && same != busiest.end())

@@ -45,6 +45,11 @@ struct RunEvidence {
     // its core's other threads (where each ran last), by command, busiest
     // first, three at most; empty where /proc gives none.
     std::vector<ProcessSeconds> busiestProcesses;
+    // Whether other processes used CPU time during the run where the kernel
+    // did not tell on which CPU (no CPU in /proc/[pid]/stat, or /proc hides
+    // other users' processes): those are named for no run, though they may
+    // have taken its time.
+    bool processesOfUnknownCpu = false;
     // The busy share of the busiest other hardware thread of the run's
     // core; none without SMT.
     std::optional<double> siblingBusyShare;
@@ -89,10 +94,11 @@ public:
 
 private:
     std::optional<double> cpuMhz(int cpu) const;
-    std::vector<ProcessSeconds> busiestProcesses(const MachineSample &before, const MachineSample &after,
+    std::vector<ProcessSeconds> busiestProcesses(const std::vector<ProcessUse> &used,
                                                  const std::vector<int> &cpus) const;
 
     SystemFiles files;
     bool namesProcesses;
+    bool othersHidden;
     long ticksPerSecond;
 };

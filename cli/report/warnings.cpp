@@ -142,6 +142,20 @@ const WarningKind Kinds[] = {
                              nullptr, all),
                        {hot});
      }},
+    {"unknown_process_cpu", SKOROSCHET_WORDS("Warnings", "processes of unknown CPU"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         std::string unknown;
+         int all = 0;
+         if (!runsOf(values, "runs_affected", unknown, all))
+             return std::nullopt;
+         return filled(words("Warnings",
+                             "the kernel did not tell on which CPU some other processes ran during %1 of %n runs "
+                             "that lost CPU time (/proc hides other users' processes, or gives no CPU for them): "
+                             "they are named for no run, though they may have taken its time; measure as root, or "
+                             "see with top what ran",
+                             nullptr, all),
+                       {unknown});
+     }},
     {"spread", SKOROSCHET_WORDS("Warnings", "spread"),
      [](const WarningValues &values) -> std::optional<std::string> {
          const std::optional<double> cv = decimalOf(values, "cv_percent"), limit = decimalOf(values, "limit_percent");
@@ -229,6 +243,14 @@ std::optional<std::string> warningSentence(const std::string &code, const Warnin
     return kind ? kind->sentence(values) : std::nullopt;
 }
 
+std::vector<std::string> warningCodes()
+{
+    std::vector<std::string> codes;
+    for (const WarningKind &kind : Kinds)
+        codes.emplace_back(kind.code);
+    return codes;
+}
+
 std::optional<std::string> warningName(const std::string &code)
 {
     const WarningKind *kind = kindOf(code);
@@ -261,6 +283,12 @@ std::vector<Warning> disturbedRunsWarnings(const std::vector<RunRecord> &runs)
         warnings.push_back(warningFrom("busy_sibling", {{"runs_affected", sibling}, {"runs", all}}));
     if (const std::int64_t hot = count([](const RunRecord &run) { return flaggedFor(run, RunFlag::Throttled); }))
         warnings.push_back(warningFrom("throttled", {{"runs_affected", hot}, {"runs", all}}));
+    // The processes named for these runs are those the kernel placed on
+    // their CPU; the others it did not place may have taken the time too.
+    if (const std::int64_t unknown = count([](const RunRecord &run) {
+            return flaggedFor(run, RunFlag::LowCpuShare) && run.evidence.processesOfUnknownCpu;
+        }))
+        warnings.push_back(warningFrom("unknown_process_cpu", {{"runs_affected", unknown}, {"runs", all}}));
     return warnings;
 }
 

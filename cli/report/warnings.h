@@ -42,6 +42,10 @@ std::optional<std::string> warningSentence(const std::string &code, const Warnin
 // its line ("busy machine"); none for a code this program does not know.
 std::optional<std::string> warningName(const std::string &code);
 
+// Every code a report's warning may have: the one list the JSON Schema's
+// must agree with.
+std::vector<std::string> warningCodes();
+
 // The warning of the text that compose() puts together of words(): once in
 // the reader's language and once in English, so that the two say the same.
 template <class Compose> Warning warningOf(std::string code, const Compose &compose)

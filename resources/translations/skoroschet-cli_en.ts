@@ -256,5 +256,12 @@
             <numerusform>the CPU was throttled for heat (%1 of %n runs): let the machine cool and clear its vents, then measure again</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the kernel did not tell on which CPU some other processes ran during %1 of %n runs that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</source>
+        <translation>
+            <numerusform>the kernel did not tell on which CPU some other processes ran during %1 of %n run that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</numerusform>
+            <numerusform>the kernel did not tell on which CPU some other processes ran during %1 of %n runs that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

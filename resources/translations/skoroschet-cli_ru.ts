@@ -173,6 +173,10 @@
         <source>Not ready yet: looking again every %1 s, for %2 s at most.</source>
         <translation>Машина пока не готова: смотрю снова каждые %1 с, не дольше %2 с.</translation>
     </message>
+    <message>
+        <source>the kernel did not tell on which CPU %1 (pid %2) ran, which used %3 of a CPU: it may be in CPU %4&apos;s way or not; see with top where it runs</source>
+        <translation>ядро не сообщило, на каком ЦП работал %1 (pid %2), занявший %3 ЦП: он может мешать ЦП %4, а может и нет; посмотрите в top, где он работает</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1987,6 +1991,18 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>lost CPU time</source>
         <translation>потерянное время ЦП</translation>
+    </message>
+    <message numerus="yes">
+        <source>the kernel did not tell on which CPU some other processes ran during %1 of %n runs that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</source>
+        <translation>
+            <numerusform>ядро не сообщило, на каких ЦП работали некоторые другие процессы в %1 из %n прогона, терявшего время ЦП (/proc скрывает процессы других пользователей или не указывает для них ЦП): они не названы ни для одного прогона, хотя могли занять его время; измеряйте от имени root или посмотрите в top, что работало</numerusform>
+            <numerusform>ядро не сообщило, на каких ЦП работали некоторые другие процессы в %1 из %n прогонов, терявших время ЦП (/proc скрывает процессы других пользователей или не указывает для них ЦП): они не названы ни для одного прогона, хотя могли занять его время; измеряйте от имени root или посмотрите в top, что работало</numerusform>
+            <numerusform>ядро не сообщило, на каких ЦП работали некоторые другие процессы в %1 из %n прогонов, терявших время ЦП (/proc скрывает процессы других пользователей или не указывает для них ЦП): они не названы ни для одного прогона, хотя могли занять его время; измеряйте от имени root или посмотрите в top, что работало</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>processes of unknown CPU</source>
+        <translation>процессы на неизвестных ЦП</translation>
     </message>
 </context>
 </TS>

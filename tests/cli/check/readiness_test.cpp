@@ -94,6 +94,20 @@ const Case Cases[] = {
     {"on an isolated CPU", [](MachineLook &look) { look.isolatedCpus = std::vector<int>{1}; }, {}, true},
     {"boost", [](MachineLook &look) { look.boost = true; }, {"boost"}, true},
     {"other users' processes hidden", [](MachineLook &look) { look.othersHidden = true; }, {"hidden_processes"}, true},
+    // Where a process ran the kernel did not tell: said, never taken as in
+    // the way, nor as out of it.
+    {"a busy process of no known CPU",
+     [](MachineLook &look) {
+         look.busiestOfUnknownCpu = BusyProcess{4242, "make", "alice", 0.95};
+     },
+     {"unknown_process_cpu"},
+     true},
+    {"an idle process of no known CPU",
+     [](MachineLook &look) {
+         look.busiestOfUnknownCpu = BusyProcess{4242, "make", "alice", 0.01};
+     },
+     {},
+     true},
 };
 
 }  // namespace
@@ -119,13 +133,16 @@ TEST(Readiness, NamesTheBusyProcess)
 {
     MachineLook look = quietMachine();
     look.busiest = {{4242, "make", "alice", 0.953}, {4243, "cc1plus", std::nullopt, 0.5}, {4244, "top", "bob", 0.04}};
+    look.busiestOfUnknownCpu = BusyProcess{4245, "stress-ng", "carol", 0.9};
     std::vector<std::string> texts;
     for (const Finding &finding : findingsOf(look))
         texts.push_back(finding.text);
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "make (pid 4242, user alice) used 95.3 % of a CPU: close it or wait until it ends",
-                         "cc1plus (pid 4243) used 50.0 % of a CPU: close it or wait until it ends"}))
-        << "below 5 % of a CPU, a process is not in the way";
+                         "cc1plus (pid 4243) used 50.0 % of a CPU: close it or wait until it ends",
+                         "the kernel did not tell on which CPU stress-ng (pid 4245) ran, which used 90.0 % of a CPU: "
+                         "it may be in CPU 1's way or not; see with top where it runs"}))
+        << "below 5 % of a CPU, a process is not in the way; one of no known CPU is worth knowing, after";
 }
 
 TEST(Readiness, ScriptsReadTheFindingsInEnglish)

@@ -99,8 +99,8 @@ TEST(RunEvidence, FrequencyFromCpufreqOrElseCpuinfo)
 namespace {
 
 // Pids above any machine's pid_max, so that none is the test's own.
-constexpr int Make = 5'000'001, Compiler = 5'000'002, OtherCompiler = 5'000'003, Editor = 5'000'004,
-              Idle = 5'000'005, Elsewhere = 5'000'006;
+constexpr int Make = 5'000'001, Compiler = 5'000'002, OtherCompiler = 5'000'003, Editor = 5'000'004, Idle = 5'000'005,
+              Elsewhere = 5'000'006;
 
 // Two CPUs on one core, with the given busy and total ticks of CPU 1 and
 // throttle counts of CPU 0, and the processes' user ticks; the busiest of
@@ -133,8 +133,8 @@ TEST(RunEvidence, BusiestOtherProcessesSiblingAndHeat)
     const EvidenceReader reader(after.files());
     EvidenceReader::Mark start, end;
     start.cpu = end.cpu = 0;
-    const RunEvidence evidence = reader.between(start, end, EvidenceReader(before.files()).sampleMachine(),
-                                                reader.sampleMachine());
+    const RunEvidence evidence =
+        reader.between(start, end, EvidenceReader(before.files()).sampleMachine(), reader.sampleMachine());
 
     ASSERT_EQ(evidence.busiestProcesses.size(), 3u)
         << "three at most; the idle process is not among them, nor the one on another core";
@@ -146,9 +146,9 @@ TEST(RunEvidence, BusiestOtherProcessesSiblingAndHeat)
     EXPECT_DOUBLE_EQ(*evidence.siblingBusyShare, 0.6);
     EXPECT_EQ(evidence.throttleEvents, 2);
 
-    const RunEvidence unnamed = EvidenceReader(after.files(), false)
-                                    .between(start, end, EvidenceReader(before.files()).sampleMachine(),
-                                             reader.sampleMachine());
+    const RunEvidence unnamed =
+        EvidenceReader(after.files(), false)
+            .between(start, end, EvidenceReader(before.files()).sampleMachine(), reader.sampleMachine());
     ASSERT_EQ(unnamed.busiestProcesses.size(), 3u);
     EXPECT_FALSE(unnamed.busiestProcesses[0].command) << "--no-process-names";
     EXPECT_DOUBLE_EQ(unnamed.busiestProcesses[0].cpuSeconds, 2.0);
@@ -159,4 +159,46 @@ TEST(RunEvidence, BusiestOtherProcessesSiblingAndHeat)
     EXPECT_TRUE(bare.busiestProcesses.empty());
     EXPECT_FALSE(bare.siblingBusyShare) << "no SMT known";
     EXPECT_FALSE(bare.throttleEvents) << "no count kept";
+}
+
+TEST(RunEvidence, SaysWhereTheKernelDidNotTellAProcesssCpu)
+{
+    // A stat line of a kernel that gives no CPU: the fields up to the 38th.
+    const auto withoutCpu = [](const std::string &line) {
+        std::size_t end = line.rfind(") ") + 2;
+        for (int field = 3; field <= 38; ++field)
+            end = line.find(' ', end + 1);
+        return line.substr(0, end) + "\n";
+    };
+    const long ticks = sysconf(_SC_CLK_TCK);
+    const struct {
+        const char *what;
+        std::string before, after;
+        bool unknown;
+    } cases[] = {
+        {"no CPU given, a second of CPU time", withoutCpu(processStatLine(Make, "make", 0, 0)),
+         withoutCpu(processStatLine(Make, "make", ticks, 0)), true},
+        {"no CPU given, started during the run", "", withoutCpu(processStatLine(Make, "make", ticks, 0)), true},
+        {"no CPU given, a daemon's tick", withoutCpu(processStatLine(Make, "make", 0, 0)),
+         withoutCpu(processStatLine(Make, "make", 0, 1)), false},
+        {"another CPU's", processStatLine(Make, "make", 0, 0, 100, 4), processStatLine(Make, "make", ticks, 0, 100, 4),
+         false},
+        {"the run's CPU", processStatLine(Make, "make", 0, 0), processStatLine(Make, "make", ticks, 0), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "proc/" + std::to_string(Make) + "/stat";
+        const FakeRoot before(c.before.empty() ? FakeRoot::Files{{"proc/.keep", ""}}
+                                               : FakeRoot::Files{{path, c.before}});
+        const FakeRoot after(FakeRoot::Files{{path, c.after}});
+        const EvidenceReader reader(after.files());
+        EvidenceReader::Mark start, end;
+        start.cpu = end.cpu = 0;
+        const RunEvidence evidence =
+            reader.between(start, end, EvidenceReader(before.files()).sampleMachine(), reader.sampleMachine());
+        EXPECT_EQ(evidence.processesOfUnknownCpu, c.unknown);
+        if (c.unknown) {
+            EXPECT_TRUE(evidence.busiestProcesses.empty()) << "named for no run: where it ran is not known";
+        }
+    }
 }

@@ -652,6 +652,18 @@ import json, sys
 run = json.load(open(sys.argv[1]))["runs"][0]
 assert [p["command"] for p in run["busiest_processes"]] == ["busy-spinner"], run' "$work/out.json" ||
         fail "a run on a busy CPU: the busiest processes"
+    # One as busy of no CPU the kernel told is named for no run: the
+    # report says so instead.
+    many_cpus "$work/unplaced-run"
+    of_no_known_cpu "$work/unplaced-run"
+    FAKE_CPU_SHARES=0.5 as_busy_program "$work/unplaced-run" "$FAKE_MACHINE" -n 1 --cpu "$fake_cpu" --json -q >"$work/out.json"
+    check "a process of no known CPU: exit code" "$?" 0
+    /usr/bin/python3 -c '
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert [p["command"] for p in report["runs"][0]["busiest_processes"]] == ["busy-spinner"], report["runs"]
+assert "unknown_process_cpu" in report["warning_codes"], report["warning_codes"]' "$work/out.json" ||
+        fail "a process of no known CPU: named, or not said"
     # A real busy process on the counting CPU from before the first run to
     # the end of the second flags the second with the reason and is named
     # in it: started before the program, so that no start of its, however
@@ -659,7 +671,14 @@ assert [p["command"] for p in run["busiest_processes"]] == ["busy-spinner"], run
     # machine's own may flag the other runs too, so only the second is
     # judged. Each run lasts a real second; the spinner, under a name of
     # its own and at a higher priority than the program, takes most of it.
+    # A spinner on a CPU of another core meanwhile, as busy, is never
+    # named: it took nothing from the count.
     start_spinner "$first_cpu"
+    if other_cpu=$(cpu_off_the_core "$first_cpu"); then
+        start_spinner "$other_cpu" other-spinner
+    else
+        echo "skipped: no CPU to use off CPU $first_cpu's core for a spinner that must not be named"
+    fi
     env "${sped_up_environment[@]}" "$PROGRAM" -n 3 --cpu "$first_cpu" >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for 100 grep -q '^run 2/3: ' "$work/out" || fail "the second run never ended"
@@ -668,6 +687,9 @@ assert [p["command"] for p in run["busiest_processes"]] == ["busy-spinner"], run
     check "exit code" "$exit_status" 0
     grep -qE '^run 2/3: .*\(flagged: CPU share [0-9.]+ % \(below 98 %; [^)]*busy-spinner [0-9.]+ s' "$work/out" ||
         fail "the disturbed run is not flagged with the spinner's name: $(grep '^run 2' "$work/out")"
+    if grep -q other-spinner "$work/out" "$work/err"; then
+        fail "the spinner on CPU $other_cpu is named: $(grep other-spinner "$work/out" "$work/err")"
+    fi
     grep -qE '^flagged runs: [1-9]$' "$work/out" || fail "the summary does not count the flagged runs"
     # The warning names the busiest processes of all the flagged runs: on a
     # loaded machine other work may outrank the spinner there.
@@ -676,17 +698,50 @@ assert [p["command"] for p in run["busiest_processes"]] == ["busy-spinner"], run
     finish "a disturbed run is flagged with its reason and the process that took its time"
 }
 
-# A real busy process with a command name of its own, pinned to the CPU,
-# at a higher priority than the program; stopped by its process id.
-start_spinner() {  # start_spinner <cpu>
-    ln -sf "$(command -v sh)" "$work/busy-spinner"
-    taskset -c "$1" nice -n -10 "$work/busy-spinner" -c 'while :; do :; done' &
+# A real busy process with a command name of its own (busy-spinner unless
+# given), pinned to the CPU, at a higher priority than the program; back
+# once it spins there. stop_spinner stops every one by its process id.
+spinners=()
+start_spinner() {  # start_spinner <cpu> [<command name>]
+    local name=${2:-busy-spinner}
+    ln -sf "$(command -v sh)" "$work/$name"
+    taskset -c "$1" nice -n -10 "$work/$name" -c 'while :; do :; done' &
     spinner=$!
-    wait_for 100 grep -qx busy-spinner "/proc/$spinner/comm" || fail "the spinner never started"
+    spinners+=("$spinner")
+    wait_for 100 spinning_on "$spinner" "$name" "$1" || fail "the spinner $name never spun on CPU $1"
 }
 stop_spinner() {
-    kill "$spinner"
-    wait "$spinner" 2>/dev/null
+    kill "${spinners[@]}"
+    wait "${spinners[@]}" 2>/dev/null
+    spinners=()
+}
+# Runs the command, last seen on the CPU, with CPU time of its own.
+spinning_on() {  # spinning_on <pid> <command name> <cpu>
+    local fields
+    [ "$(cat "/proc/$1/comm")" = "$2" ] || return 1
+    read -ra fields <<<"$(sed 's/.*) //' "/proc/$1/stat")"
+    # From the state, the third field: utime is the 14th, the CPU the 39th.
+    [ "${fields[36]:-}" = "$3" ] && [ "${fields[11]:-0}" -gt 0 ]
+}
+# The first CPU this process may use off the given CPU's core, or none:
+# what runs there takes nothing from a count on that CPU.
+cpu_off_the_core() {  # cpu_off_the_core <cpu>
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import os, sys
+cpu = int(sys.argv[1])
+core = {cpu}
+try:
+    with open(f"/sys/devices/system/cpu/cpu{cpu}/topology/thread_siblings_list") as siblings:
+        for part in siblings.read().strip().split(","):
+            first, _, last = part.partition("-")
+            core.update(range(int(first), int(last or first) + 1))
+except OSError:
+    pass
+others = sorted(os.sched_getaffinity(0) - core)
+if not others:
+    sys.exit(1)
+print(others[0])
+PYTHON
 }
 
 # A fake machine of 32 CPUs, its /proc and /sys at the start in <folder>
@@ -711,6 +766,13 @@ many_cpus() {  # many_cpus <folder>
     } >"$1-end/proc/stat"
     process_stat 5000001 busy-spinner 0 >"$1/proc/5000001/stat"
     process_stat 5000001 busy-spinner 100 >"$1-end/proc/5000001/stat"
+}
+# Beside the busy-spinner, another as busy whose stat line gives no CPU, as
+# a kernel that keeps none writes it.
+of_no_known_cpu() {  # of_no_known_cpu <folder>
+    mkdir -p "$1/proc/5000002" "$1-end/proc/5000002"
+    process_stat 5000002 unplaced 0 | cut -d' ' -f1-38 >"$1/proc/5000002/stat"
+    process_stat 5000002 unplaced 100 | cut -d' ' -f1-38 >"$1-end/proc/5000002/stat"
 }
 # A /proc/PID/stat line: user time in ticks, last on CPU 0.
 process_stat() {  # process_stat <pid> <command> <ticks>
@@ -804,16 +866,35 @@ import json, sys
 processes = json.load(open(sys.argv[1]))["processes"]
 assert [p["command"] for p in processes] == ["busy-spinner"], processes
 assert processes[0]["cpu_percent"] >= 80, processes' "$work/out.json" || fail "32 CPUs, one busy: the processes"
+    # A process of no known CPU is not listed, nor taken as in the way or
+    # out of it: check says so.
+    many_cpus "$work/unplaced-check"
+    of_no_known_cpu "$work/unplaced-check"
+    as_busy_program "$work/unplaced-check" "$FAKE_MACHINE" check --cpu "$fake_cpu" >"$work/out"
+    check "a process of no known CPU: exit code" "$?" 3
+    grep -q "^  the kernel did not tell on which CPU unplaced (pid 5000002) ran, which used [0-9.]* % of a CPU: it may be in CPU $fake_cpu's way or not" "$work/out" ||
+        fail "check does not say where it cannot tell: $(cat "$work/out")"
+    if grep -qE '^ +5000002 ' "$work/out"; then fail "check lists the process of no known CPU: $(cat "$work/out")"; fi
     # On this machine, a spinner started here is named among the busiest
     # processes, and the machine is not ready while it spins.
+    # One on a CPU of another core is not in the way, and never listed.
     start_spinner "$first_cpu"
+    busy=$spinner
+    if other_cpu=$(cpu_off_the_core "$first_cpu"); then
+        start_spinner "$other_cpu" other-spinner
+    else
+        echo "skipped: no CPU to use off CPU $first_cpu's core for a spinner that must not be listed"
+    fi
     "$PROGRAM" check --cpu "$first_cpu" >"$work/out"
     status=$?
     stop_spinner
     check "a spinning process: exit code" "$status" 3
-    grep -qE '^ +'"$spinner"' +busy-spinner +[^ ]+ +[0-9.]+$' "$work/out" ||
+    if grep -q other-spinner "$work/out"; then
+        fail "check --cpu $first_cpu lists the spinner on CPU $other_cpu: $(cat "$work/out")"
+    fi
+    grep -qE '^ +'"$busy"' +busy-spinner +[^ ]+ +[0-9.]+$' "$work/out" ||
         fail "the spinner is not among the busiest processes: $(cat "$work/out")"
-    grep -qE "^  busy-spinner \(pid $spinner, user [^)]+\) used [0-9.]+ % of a CPU: close it" "$work/out" ||
+    grep -qE "^  busy-spinner \(pid $busy, user [^)]+\) used [0-9.]+ % of a CPU: close it" "$work/out" ||
         fail "check does not say to close the spinner: $(cat "$work/out")"
     finish "check tells a ready machine from one that is not, and names a busy process"
 }

@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/run_flags.h"
 #include "cli/report/report_fields.h"
+#include "cli/report/warnings.h"
 
 namespace {
 
@@ -92,4 +94,37 @@ TEST(ReportSchema, DescribesEveryConditionAsItsKind)
     }
     EXPECT_EQ(text(conditions.value(QLatin1String("required")).toArray()), text(keys)) << "required, in report order";
     EXPECT_EQ(properties.keys().size(), keys.size()) << "the schema describes a condition the program never writes";
+}
+
+// A code the program writes that the schema does not allow makes a valid
+// report fail its schema; one the schema still allows after the program
+// dropped it misleads a script's author.
+TEST(ReportSchema, AllowsTheCodesTheProgramWrites)
+{
+    // The enum of the node at the keys' path.
+    const auto enumAt = [](QJsonObject node, std::initializer_list<const char *> path) {
+        for (const char *key : path)
+            node = node.value(QLatin1String(key)).toObject();
+        return node.value(QLatin1String("enum")).toArray().toVariantList();
+    };
+    const QJsonObject root = schema();
+    QStringList warnings;
+    for (const std::string &code : warningCodes())
+        warnings.append(QString::fromStdString(code));
+    const struct {
+        const char *name;
+        QVariantList allowed;
+        QStringList written;
+    } lists[] = {
+        {"warning codes", enumAt(root, {"properties", "warning_codes", "items"}), warnings},
+        {"run flags", enumAt(root, {"$defs", "flag"}), QString::fromStdString(flagCodes()).split(QStringLiteral(", "))},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.name);
+        QStringList allowed = QVariant(list.allowed).toStringList(), written = list.written;
+        ASSERT_FALSE(allowed.isEmpty()) << "the schema lists none";
+        allowed.sort();
+        written.sort();
+        EXPECT_EQ(allowed.join(QLatin1Char(' ')).toStdString(), written.join(QLatin1Char(' ')).toStdString());
+    }
 }

@@ -100,3 +100,21 @@ TEST(Warnings, BusySiblingAndHeatEachHaveTheirOwn)
                          "busy_sibling: the other hardware thread of the counting core was busy (2 of 3 runs)",
                          "throttled: the CPU was throttled for heat (1 of 3 runs)"}));
 }
+
+TEST(Warnings, ProcessesOfNoKnownCpuWhereRunsLostTime)
+{
+    std::vector<RunRecord> runs(3);
+    runs[0].flags = {RunFlag::LowCpuShare};
+    runs[0].evidence.processesOfUnknownCpu = true;
+    runs[1].flags = {RunFlag::LowCpuShare};
+    runs[2].evidence.processesOfUnknownCpu = true;
+    std::vector<std::string> codes;
+    for (const Warning &warning : disturbedRunsWarnings(runs))
+        codes.push_back(warning.code + ": " + warning.text.substr(0, warning.text.find(':')));
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{
+                  "busy: the machine is busy (2 of 3 runs lost CPU time to other work or the hypervisor)",
+                  "unknown_process_cpu: the kernel did not tell on which CPU some other processes ran during 1 "
+                  "of 3 runs that lost CPU time (/proc hides other users' processes, or gives no CPU for them)"}))
+        << "a run that lost no time needs no one named";
+}
