@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 #include <string>
 
 // Standard output and standard error, shared by the measuring thread, the
 // progress thread and the signal thread: a line is written whole, and the
-// progress line is wiped before anything else is written over it.
+// progress line is wiped before anything else is written over it. The
+// progress line is drawn where the cursor is and wiped by going back over
+// its own columns, so that it never erases what another program wrote.
 class Console {
 public:
     // How long a signal waits for a write under way to end. A write that
@@ -40,6 +43,8 @@ private:
     void wipeProgress();
 
     std::timed_mutex mutex;
-    bool progressShown = false;
+    // How many columns the progress line took where it was drawn: the
+    // ones it may wipe.
+    std::size_t progressColumns = 0;
     bool outputClosed = false;
 };
