@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 
+#include "cli/output/outside_text.h"
+
 // One way to write a document of the program's results: a measurement's
 // report or compare's result.
 template <class Source> class DocumentFormat {
@@ -59,6 +61,6 @@ public:
     const char *extension() const override { return ".json"; }
     std::string document(const Source &source) const override
     {
-        return JsonOf(source).toJson(QJsonDocument::Indented).toStdString();
+        return jsonControlsEscaped(JsonOf(source).toJson(QJsonDocument::Indented).toStdString());
     }
 };
