@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "cli/output/wrapped_text.h"
+#include "cli/output/outside_text.h"
 
 // One way to write a document of the program's results: a measurement's
 // report or compare's result.
@@ -70,6 +71,6 @@ public:
     const char *extension() const override { return ".json"; }
     std::string document(const Source &source) const override
     {
-        return JsonOf(source).toJson(QJsonDocument::Indented).toStdString();
+        return jsonControlsEscaped(JsonOf(source).toJson(QJsonDocument::Indented).toStdString());
     }
 };

@@ -254,3 +254,30 @@ std::string metricLabelValue(const std::string &text)
     });
     return result;
 }
+
+std::string jsonControlsEscaped(const std::string &json)
+{
+    std::string result;
+    result.reserve(json.size());
+    const auto *data = reinterpret_cast<const unsigned char *>(json.data());
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < json.size();) {
+        if (data[at] < 0x7F) {
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = utf8CharacterAt(data + at, json.size() - at, codePoint);
+        const std::size_t taken = length > 0 ? length : 1;
+        if (length > 0 && (isControl(codePoint) || isBidiControl(codePoint))) {
+            char escape[7];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(codePoint));
+            result.append(json, plain, at - plain);
+            result += escape;
+            plain = at + taken;
+        }
+        at += taken;
+    }
+    result.append(json, plain, json.size() - plain);
+    return result;
+}

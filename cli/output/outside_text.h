@@ -50,6 +50,12 @@ std::string csvField(const std::string &text);
 // the terminal's escapes.
 std::string metricLabelValue(const std::string &text);
 
+// A JSON document as Qt writes it, with DEL, the C1 controls and the
+// bidirectional controls, which Qt leaves as they are, written as \uXXXX:
+// the same strings to a program, and nothing a terminal acts on or a
+// viewer turns round when the file is shown. They stand in strings only.
+std::string jsonControlsEscaped(const std::string &json);
+
 // A bidirectional formatting control: an embedding, override, isolate or
 // mark (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C).
 bool isBidiControl(char32_t codePoint);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli/output/wrapped_text.h"
+#include "cli/words/shown_width.h"
 
 std::size_t textWidthOf(int descriptor)
 {
@@ -51,10 +52,12 @@ void Console::warn(const std::string &line)
 void Console::showProgress(const std::string &line)
 {
     std::lock_guard lock(mutex);
+    // Back over the columns of the line before, never to the line's start:
+    // what another program left on the line (`| head -c1`, a prompt) stays.
     // Erasing to the end of the line rather than padding it: padding to the
     // old width would wrap on a terminal that was just made narrower.
-    std::fputs(("\r" + line + "\033[K").c_str(), stderr);
-    progressShown = true;
+    std::fputs((std::string(progressColumns, '\b') + line + "\033[K").c_str(), stderr);
+    progressColumns = shownWidth(line);
 }
 
 void Console::clearProgress()
@@ -87,8 +90,8 @@ bool Console::outputFailed()
 
 void Console::wipeProgress()
 {
-    if (!progressShown)
+    if (progressColumns == 0)
         return;
-    std::fputs("\r\033[K", stderr);
-    progressShown = false;
+    std::fputs((std::string(progressColumns, '\b') + "\033[K").c_str(), stderr);
+    progressColumns = 0;
 }

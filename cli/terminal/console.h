@@ -12,9 +12,11 @@ std::size_t textWidthOf(int descriptor);
 
 // Standard output and standard error, shared by the measuring thread, the
 // progress thread and the signal thread: a line is written whole, and the
-// progress line is wiped before anything else is written over it. What
-// people read (the lines, the texts and the warnings) is wrapped at blanks
-// to the width of the terminal it goes to (wrappedText).
+// progress line is wiped before anything else is written over it. The
+// progress line is drawn where the cursor is and wiped by going back over
+// its own columns, so that it never erases what another program wrote.
+// What people read (the lines, the texts and the warnings) is wrapped at
+// blanks to the width of the terminal it goes to (wrappedText).
 class Console {
 public:
     // How long a signal waits for a write under way to end. A write that
@@ -53,6 +55,8 @@ private:
     void wipeProgress();
 
     std::timed_mutex mutex;
-    bool progressShown = false;
+    // How many columns the progress line took where it was drawn: the
+    // ones it may wipe.
+    std::size_t progressColumns = 0;
     bool outputClosed = false;
 };

@@ -2,7 +2,11 @@
 // parser's text and back, escaped for messages and reports, and parsed by
 // every command's options. Every argument survives the round trip whole;
 // every escaped text, and every usage error, is one line with no control
-// character and no byte that is not UTF-8.
+// character and no byte that is not UTF-8. The measurement's report of
+// that command line, its host named by the first argument's bytes, is
+// written in the formats that show the command line (HTML and JSON), each
+// clean as every output must be (requireClean); the host in every other
+// format is report_fuzzer's.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,7 +19,9 @@
 #include "cli/command_line/command_dispatch.h"
 #include "cli/command_line/command_list.h"
 #include "cli/program/program_commands.h"
+#include "cli/report/formats/report_formats.h"
 #include "fuzz_checks.h"
+#include "fuzz_reports.h"
 
 namespace {
 
@@ -76,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             require(shown.find("... (" + std::to_string(bytes.size()) + " bytes)") != std::string::npos,
                     "a cut argument without its length in bytes", shown);
     }
+
+    MeasurementHeader header = realHeader();
+    header.host = arguments.size() > 1 ? arguments[1] : "";
+    for (const std::string &bytes : arguments)
+        header.commandLine.push_back(printableArgument(argumentFromBytes(bytes)));
+    const Report report = assembleReport(header, realRuns(), false, 1'797'389'413);
+    for (const char *format : {"html", "json"})
+        requireClean(reportFormatNamed(format)->document(report), format, "the measurement");
 
     MeasureEnvironment fourCpus;
     fourCpus.allowedCpus = [] { return std::vector<int>{0, 1, 2, 3}; };

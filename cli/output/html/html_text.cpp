@@ -6,12 +6,13 @@
 namespace {
 
 // What a strict HTML5 parser refuses in the stream (controls other than
-// tab and line ends, and noncharacters), and a bidirectional control,
-// which could turn round the text after it: each as U+FFFD.
+// tab and line ends, and noncharacters), a carriage return, which no text
+// of the page's making holds, and a bidirectional control, which could
+// turn round the text after it: each as U+FFFD.
 bool refused(char32_t c)
 {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F) ||
-           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || isBidiControl(c);
+    return (c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) ||
+           (c & 0xFFFE) == 0xFFFE || isBidiControl(c);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 // Text from the machine or the command line as HTML and SVG take it: valid
 // UTF-8, with & < > " ' as character references, so that a host name of
 // "<script>" reads as those characters in an element and in an attribute
-// alike; a byte that is not UTF-8, a control other than tab and line ends,
+// alike; a byte that is not UTF-8, a control other than tab and line feed,
 // a noncharacter and a bidirectional control as U+FFFD, which a strict
 // parser takes and which turns no text round.
 std::string escapedHtml(const std::string &text);

@@ -17,6 +17,13 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 # Background jobs of a script ignore SIGINT unless job control is on.
 set -m
 
+# The progress line is drawn where the cursor is, redrawn after
+# backspaces over its own columns and ended by an erase to the line's end.
+erase=$'\e\\[K'
+# A terminal's bytes a line for every place a line is drawn from: after a
+# line end, a run of backspaces or an erase.
+progress_lines() { sed 's/\x1b\[K/\n/g' "$1" | tr '\b\r' '\n\n' | grep -a .; }
+
 sped_up() { FAKETIME="+0 x10" LD_PRELOAD="$FAKETIME_LIBRARY" "$@"; }
 # The same as simple commands, for a background job whose $! must be the
 # program itself rather than a subshell running a function.
@@ -102,33 +109,48 @@ case_text() {
         grep -q "^$label: ." "$work/out" || fail "the text report lacks the condition '$label'"
     done
     grep -qx "pinned CPU: $first_cpu" "$work/out" || fail "the pinned CPU is not $first_cpu with --cpu $first_cpu"
-    if grep -q $'\r' "$work/out" "$work/err"; then fail "progress written to a file"; fi
+    if grep -q "$erase" "$work/out" "$work/err"; then fail "progress written to a file"; fi
     finish "the text report has every run, figure, condition and warning"
 }
 
 case_progress() {
     # On a terminal only: standard error, not standard output, decides.
     sped_up script -qfec "$PROGRAM -n 2" /dev/null >"$work/tty" 2>&1
-    grep -qaE $'\rrun 1/2 \\[#*\\.*\\] [0-9] s, [0-9]+ s left' "$work/tty" || fail "no progress with the time left: $(od -c "$work/tty" | head)"
-    grep -qaE '^run 1/2: [0-9]+ iterations' <(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g') || fail "no run line on a terminal"
+    progress_lines "$work/tty" | grep -qaE '^run 1/2 \[#*\.*\] [0-9] s, [0-9]+ s left$' || fail "no progress with the time left: $(od -c "$work/tty" | head)"
+    progress_lines "$work/tty" | grep -qaE '^run 1/2: [0-9]+ iterations' || fail "no run line on a terminal"
     sped_up script -qfec "$PROGRAM -n 1 --json >/dev/null" /dev/null >"$work/tty" 2>&1
-    grep -qa $'\rrun 1/1 \\[' "$work/tty" || fail "no progress with --json on a terminal"
+    progress_lines "$work/tty" | grep -qa '^run 1/1 \[' || fail "no progress with --json on a terminal"
     sped_up script -qfec "$PROGRAM -n 1 --warmup 1 >/dev/null" /dev/null >"$work/tty" 2>&1
-    grep -qa $'\rwarm-up 1/1 \\[' "$work/tty" || fail "no progress of the warm-up run"
+    progress_lines "$work/tty" | grep -qa '^warm-up 1/1 \[' || fail "no progress of the warm-up run"
     # A terminal 30 columns wide: the line is cut to 29.
     sped_up script -qfec "stty cols 30; $PROGRAM -n 1 >/dev/null" /dev/null >"$work/tty" 2>&1
-    longest=$(tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 \[' | awk '{ print length }' | sort -n | tail -1)
+    longest=$(progress_lines "$work/tty" | grep -a '^run 1/1 \[' | awk '{ print length }' | sort -n | tail -1)
     check "progress cut to a narrow terminal" "${longest:-none}" 29
     # The bar gives way, the time left stays.
-    tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -a '^run 1/1 ' | grep -qvE ' s left$' &&
-        fail "a narrow terminal's progress lost its time left: $(tr '\r' '\n' <"$work/tty" | grep -a '^run 1/1 ' | head -3)"
+    progress_lines "$work/tty" | grep -a '^run 1/1 ' | grep -qvE ' s left$' &&
+        fail "a narrow terminal's progress lost its time left: $(progress_lines "$work/tty" | grep -a '^run 1/1 ' | head -3)"
     # Standard output a terminal, standard error a file: no progress.
     sped_up script -qfec "$PROGRAM -n 1 2>$work/err" /dev/null >"$work/tty"
-    grep -q $'\r' "$work/err" && fail "progress shown when standard output, not standard error, is a terminal"
+    grep -q "$erase" "$work/err" && fail "progress shown when standard output, not standard error, is a terminal"
     sped_up "$PROGRAM" -n 1 2>&1 | cat >"$work/pipe"
-    grep -q $'\r' "$work/pipe" && fail "progress written to a pipe"
+    grep -q "$erase" "$work/pipe" && fail "progress written to a pipe"
     sped_up script -qfec "$PROGRAM -n 1 -q 2>/dev/tty >/dev/null" /dev/null >"$work/tty" 2>&1
     [ -s "$work/tty" ] && fail "-q still writes to the terminal: $(cat -A "$work/tty" | head -3)"
+    # What another program wrote on the line stays, as a terminal shows it
+    # (lines joined where they wrapped): head writes the first letter of
+    # the first run's line, and the second run's progress wipes its own
+    # columns only.
+    if command -v tmux >/dev/null; then
+        tmux="env -u TMUX tmux -L skoroschet-progress-$$ -f /dev/null"
+        command="FAKETIME='+0 x10' LD_PRELOAD=$FAKETIME_LIBRARY $PROGRAM -n 3 | head -c1"
+        $tmux new-session -d -x 100 -y 20 "$command; $tmux wait-for -S ended; exec cat"
+        timeout 60 $tmux wait-for ended || fail "$command: never ended"
+        $tmux capture-pane -p -J | grep -q '^r *$' ||
+            fail "what head wrote was wiped: $($tmux capture-pane -p -J)"
+        $tmux kill-server
+    else
+        fail "no tmux to show the terminal"
+    fi
     finish "progress on a terminal's standard error only, cut to its width"
 }
 
@@ -622,7 +644,7 @@ case_interrupted_runs() {
     wait_for 100 grep -q '^3$' "$work/runs" || fail "the third run never started on the terminal"
     kill -INT "$(pgrep -P "$pid")" || fail "no program to interrupt"
     wait_for_exit 50 "$pid" "SIGINT on a terminal"
-    tr '\r' '\n' <"$work/tty" | sed 's/\x1b\[K//g' | grep -q '^interrupted: after 2 of 5 runs' || fail "no interrupted report on the terminal: $(tail -c 300 "$work/tty" | cat -A)"
+    progress_lines "$work/tty" | grep -q '^interrupted: after 2 of 5 runs' || fail "no interrupted report on the terminal: $(tail -c 300 "$work/tty" | cat -A)"
     # The real program, sped up, in text mode: out soon after the signal.
     env "${sped_up_environment[@]}" "$PROGRAM" -n 5 -q >"$work/out" 2>"$work/err" &
     pid=$!
@@ -1248,8 +1270,8 @@ PYTHON
     check "--each-cpu: every sample has a cpu label" "$(grep -v '^#' "$work/each.prom" | grep -vc 'cpu="')" 0
     FAKE_RUN_MILLISECONDS=300 script -qfec "$FAKE_MACHINE -n 1 --each-cpu >/dev/null" /dev/null >"$work/tty" 2>&1
     # Numbered among all the runs, as the report numbers them.
-    grep -qa $'\rCPU '"$second"' run 2/'"$count"' \[' "$work/tty" ||
-        fail "the progress does not name the CPU: $(tr '\r' '\n' <"$work/tty" | head -3)"
+    progress_lines "$work/tty" | grep -qa '^CPU '"$second"' run 2/'"$count"' \[' ||
+        fail "the progress does not name the CPU: $(progress_lines "$work/tty" | head -3)"
     echo "CPUs: ${cpus[*]}"
     # Runs that count next to nothing, as under a clock far too fast, give
     # 0 MHz: flagged, and reported with the rest in both files.

@@ -163,6 +163,18 @@ TEST(ReportFormats, TextAndJsonSayTheSame)
         << rendered("text", flagged);
 }
 
+TEST(ReportFormats, JsonKeepsAHostWithControlsExactlyAndShowsNoneOfThem)
+{
+    // DEL, a C1 control that a terminal acts on and a right-to-left
+    // override, which Qt writes as they are.
+    MeasurementHeader hostile = header(1);
+    hostile.host = "a\x7f\u009b2J\u202e";
+    const Report report = assembleReport(hostile, {run(1, 1000)}, false, EndedAt);
+    const std::string written = rendered("json", report);
+    EXPECT_NE(written.find(R"("host": "a\u007f\u009b2J\u202e")"), std::string::npos) << written;
+    EXPECT_EQ(json(report).value(QLatin1String("host")).toString().toStdString(), hostile.host);
+}
+
 TEST(ReportFormats, UnreadableConditionsAreNullNotEmpty)
 {
     // Every file there, but empty or unreadable as a value.
