@@ -191,6 +191,17 @@ ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns
     ComparisonResult result;
     result.allRuns = allRuns;
     std::tie(result.figure, result.reason) = figureCompared(reports, choice);
+    const ReadReport &base = reports.front();
+    for (const ReadReport &report : reports) {
+        if (report.allCpus != base.allCpus)
+            throw BadInput(filled(words("Compare", "%1 was measured on all CPUs at once and %2 was not: compare "
+                                                   "reports measured alike"),
+                                  {base.allCpus ? base.name : report.name, base.allCpus ? report.name : base.name}));
+        if (&report != &base && report.allCpus)
+            throw BadInput(filled(words("Compare", "%1 and %2 were measured on all CPUs at once: compare does not "
+                                                   "compare such reports yet"),
+                                  {base.name, report.name}));
+    }
     if (std::any_of(reports.begin(), reports.end(), [](const ReadReport &r) { return !r.eachCpu.empty(); })) {
         compareEachCpu(reports, result);
         return result;

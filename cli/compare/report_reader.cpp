@@ -438,6 +438,13 @@ ReadReport readDocument(const Json &root, const std::string &name)
             report.eachCpu.push_back(
                 static_cast<int>(wholeNumber(cpu, "each_cpu[]", 0, std::numeric_limits<std::int32_t>::max())));
     }
+    if (const auto mode = root.find("mode"); mode != root.end()) {
+        const std::string name = text(*mode, "mode");
+        if (name != "one_cpu" && name != "each_cpu" && name != "all_cpus")
+            throw Refused{filled(words("ReportReader", "%1 holds '%2', not one of %3"),
+                                 {"mode", name, "one_cpu, each_cpu, all_cpus"})};
+        report.allCpus = name == "all_cpus";
+    }
     readConditions(root, report);
     objectAt(root, "", "summary");
     readWarnings(root, report);

@@ -40,6 +40,9 @@ struct ReadReport {
     // The CPUs of a measurement on each, in the order taken; empty for one
     // series.
     std::vector<int> eachCpu;
+    // Measured on all CPUs at once ("mode": "all_cpus"); reports before
+    // that mode have no mode.
+    bool allCpus = false;
     // Of one CPU's part of a report measured on each, named after the file
     // and the CPU: that CPU and the file's own name.
     std::optional<int> cpu;

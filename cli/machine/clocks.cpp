@@ -22,3 +22,11 @@ double threadCpuSeconds()
 {
     return secondsOf(CLOCK_THREAD_CPUTIME_ID);
 }
+
+double coarseClockTickSeconds()
+{
+    timespec tick;
+    if (clock_getres(CLOCK_MONOTONIC_COARSE, &tick) != 0)
+        return 0;
+    return static_cast<double>(tick.tv_sec) + static_cast<double>(tick.tv_nsec) * 1e-9;
+}

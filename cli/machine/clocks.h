@@ -4,3 +4,7 @@
 // moves, and of the calling thread's CPU time.
 double monotonicSeconds();
 double threadCpuSeconds();
+
+// The tick of the kernel's coarse monotonic clock, which the counting loop
+// reads, in seconds; 0 where the kernel does not say.
+double coarseClockTickSeconds();

@@ -8,6 +8,8 @@
 #include "cli/command_line/command_line.h"
 #include "cli/command_line/exit_codes.h"
 #include "cli/machine/cpu_affinity.h"
+#include "cli/machine/cpu_devices.h"
+#include "cli/measurement/at_once_runs.h"
 #include "cli/measure/measurement_session.h"
 #include "cli/measurement/run_series.h"
 #include "cli/output/temporary_file.h"
@@ -57,6 +59,10 @@ public:
             progress->runEnded();
     }
     void countedRunEnded(RunRecord run) override { session.runEnded(std::move(run)); }
+    void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &run) override
+    {
+        session.atOnceRunEnded(std::move(runs), run);
+    }
     void warmupRunEnded(RunRecord run) override { session.warmupRunEnded(std::move(run)); }
 
 private:
@@ -103,6 +109,10 @@ MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
     header.characterSet = localeIsUtf8() ? CharacterSet::Utf8 : CharacterSet::Ascii;
     if (asked.eachCpu)
         header.plan.eachCpu = cpus;
+    if (asked.allCpus) {
+        header.plan.allCpus = cpus;
+        header.coarseTickSeconds = environment.coarseTickSeconds();
+    }
     return header;
 }
 
@@ -119,7 +129,20 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
     const std::unique_ptr<RunClock> clock = environment.makeClock();
     const std::unique_ptr<EvidenceReader> evidence = environment.makeEvidence(environment.files, asked.processNames);
     SessionObserver observer(session, progress);
-    return takeRuns(header.plan, *clock, *evidence, observer);
+    if (!header.plan.atOnce())
+        return takeRuns(header.plan, *clock, *evidence, observer);
+    // A thread a CPU, each with evidence of its own; the clock is one.
+    if (cpus.empty())
+        return words("Messages", "cannot tell which CPUs this process may use");
+    std::vector<std::unique_ptr<EvidenceReader>> readers;
+    AtOnceMachine machine{*clock, {}, {}};
+    const CpuDevices devices(environment.files);
+    for (int cpu : cpus) {
+        readers.push_back(environment.makeEvidence(environment.files, asked.processNames));
+        machine.evidence.push_back(readers.back().get());
+        machine.siblings[cpu] = devices.siblingsOf(cpu);
+    }
+    return takeRunsAtOnce(header.plan, machine, observer);
 }
 
 int MeasureCommand::run(Console &console)

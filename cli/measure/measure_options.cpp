@@ -33,9 +33,10 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
 }
 
 const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), JsonFile = QStringLiteral("json-file"),
-              Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), Quiet = QStringLiteral("quiet"),
-              NoProcessNames = QStringLiteral("no-process-names"), FailIfFlagged = QStringLiteral("fail-if-flagged"),
-              FailIfCvAbove = QStringLiteral("fail-if-cv-above"), GateFigure = QStringLiteral("gate-figure");
+              Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), AllCpus = QStringLiteral("all-cpus"),
+              Quiet = QStringLiteral("quiet"), NoProcessNames = QStringLiteral("no-process-names"),
+              FailIfFlagged = QStringLiteral("fail-if-flagged"), FailIfCvAbove = QStringLiteral("fail-if-cv-above"),
+              GateFigure = QStringLiteral("gate-figure");
 
 // The report's --format, --json and -o.
 OutputOptions<ReportFormat> reportOutput()
@@ -92,6 +93,10 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         optionText(words(
             "Help", "Take the runs on each CPU this process may use, one CPU after another, and compare the CPUs."))));
     options.push_back(OptionSpec::flag(
+        {AllCpus},
+        optionText(words("Help", "Count on every CPU this process may use at the same time, a thread on each, and "
+                                 "give each CPU's figure and the whole processor's total."))));
+    options.push_back(OptionSpec::flag(
         {NoProcessNames},
         optionText(
             words("Help", "Leave the command names of other processes out of the report, for one to be shared."))));
@@ -102,7 +107,7 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         OptionSpec::valued({FailIfCvAbove},
                            optionText(words("Help", "Exit 5 when the runs of the --gate-figure vary by more than "
                                                     "PERCENT (their coefficient of variation; of each CPU with "
-                                                    "--each-cpu); needs 2 runs or more.")),
+                                                    "--each-cpu or --all-cpus); needs 2 runs or more.")),
                            optionText(words("Help", "PERCENT")))
             .allowing(optionText(words("UsageErrors", "a percentage from 0"))));
     options.push_back(
@@ -153,7 +158,13 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
     if (command.isSet(EachCpu) && options.cpu)
         throw BadInput(filled(words("UsageErrors", "--each-cpu and --cpu '%1': allowed is one of them"),
                               {shown(command.value(Cpu))}));
+    if (command.isSet(AllCpus) && options.cpu)
+        throw BadInput(filled(words("UsageErrors", "--all-cpus and --cpu '%1': allowed is one of them"),
+                              {shown(command.value(Cpu))}));
+    if (command.isSet(AllCpus) && command.isSet(EachCpu))
+        throw BadInput(words("UsageErrors", "--all-cpus and --each-cpu: allowed is one of them"));
     options.eachCpu = command.isSet(EachCpu);
+    options.allCpus = command.isSet(AllCpus);
     options.quiet = command.isSet(Quiet);
     options.processNames = !command.isSet(NoProcessNames);
     options.failIfFlagged = command.isSet(FailIfFlagged);

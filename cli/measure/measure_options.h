@@ -22,6 +22,7 @@ struct MeasureOptions {
     bool quiet = false;
     std::optional<int> cpu;
     bool eachCpu = false;      // the runs on every CPU the process may use, one after another
+    bool allCpus = false;      // each run on every CPU the process may use at once
     bool processNames = true;  // the other processes' command names in the evidence
     // The gates for CI: the figure they judge, whether a flagged run of it
     // fails the measurement, and the most its runs may vary, in percent.

@@ -46,6 +46,22 @@ void MeasurementSession::runEnded(RunRecord run)
     runs.push_back(std::move(run));
 }
 
+void MeasurementSession::atOnceRunEnded(std::vector<RunRecord> ended, const AtOnceRun &run)
+{
+    std::lock_guard lock(mutex);
+    if (reported)
+        return;
+    if (showsRunsAsTheyEnd()) {
+        std::string lines;
+        for (const RunRecord &one : ended)
+            lines += options.format->runLine(one, header.plan);
+        console.printText(lines + options.format->atOnceRunLine(run, header.plan));
+    }
+    for (RunRecord &one : ended)
+        runs.push_back(std::move(one));
+    atOnceRuns.push_back(run);
+}
+
 void MeasurementSession::warmupRunEnded(RunRecord run)
 {
     std::lock_guard lock(mutex);
@@ -82,7 +98,7 @@ int MeasurementSession::writeReport(bool interrupted)
     reported = true;
 
     header.conditions.loadAverageAfter = reader.loadAverage();
-    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr), warmupRuns);
+    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr), warmupRuns, atOnceRuns);
 
     // The warnings of the conditions were given before the runs.
     if (!options.quiet) {

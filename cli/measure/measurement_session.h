@@ -32,6 +32,9 @@ public:
     // Keeps the run; a format that shows runs as they end shows it at once
     // on standard output.
     void runEnded(RunRecord run);
+    // Keeps the runs of each CPU of a run on all CPUs at once, and that run;
+    // a format that shows runs as they end shows them all at once.
+    void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &run);
     // Keeps a warm-up run for the reports that draw them.
     void warmupRunEnded(RunRecord run);
 
@@ -63,6 +66,7 @@ private:
     std::timed_mutex mutex;
     std::vector<RunRecord> runs;
     std::vector<RunRecord> warmupRuns;
+    std::vector<AtOnceRun> atOnceRuns;
     bool reported = false;
     int exitCode = 0;  // ExitSuccess, or ExitFailure
 };

@@ -17,6 +17,14 @@ RunRecord measureOneRun(RunClock &clock, const EvidenceReader &evidence, const s
     record.result = performRun(clock, beforeCounting);
     const EvidenceReader::Mark end = evidence.mark();
     const EvidenceReader::MachineSample after = evidence.sampleMachine();
+    setEvidence(record, evidence, start, end, before, after);
+    return record;
+}
+
+void setEvidence(RunRecord &record, const EvidenceReader &evidence, const EvidenceReader::Mark &start,
+                 const EvidenceReader::Mark &end, const EvidenceReader::MachineSample &before,
+                 const EvidenceReader::MachineSample &after)
+{
     record.evidence = evidence.between(start, end, before, after);
     const double seconds = end.wallSeconds - start.wallSeconds;
     record.seconds = roundedTo(seconds, 3);
@@ -25,5 +33,4 @@ RunRecord measureOneRun(RunClock &clock, const EvidenceReader &evidence, const s
     // From the CPU time as the report keeps it, so that a reader of the
     // report finds the same figure.
     setThreadCpuSeconds(record, record.evidence.threadCpuSeconds);
-    return record;
 }

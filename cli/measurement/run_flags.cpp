@@ -18,7 +18,7 @@ void flagDisturbance(RunRecord &run)
     if (evidence.stealSeconds && run.seconds > 0 && *evidence.stealSeconds / run.seconds > HighestTrustedStealShare)
         wall.push_back(RunFlag::StolenTime);
     for (std::vector<RunFlag> *flags : {&wall, &cpuTime}) {
-        if (evidence.siblingBusyShare > HighestTrustedSiblingShare)
+        if (evidence.siblingBusyShare > HighestTrustedSiblingShare && !run.siblingsCountedToo)
             flags->push_back(RunFlag::BusySibling);
         if (evidence.throttleEvents > 0)
             flags->push_back(RunFlag::Throttled);

@@ -48,6 +48,15 @@ struct RunRecord {
     // among, less one.
     std::optional<double> offMedian;
     std::optional<double> cpuTimeOffMedian;
+    // Of a run counted on all CPUs at once: which of those runs it was part
+    // of, from 1 (0 for a run counted alone), and its thread's start and
+    // end marks, in seconds after the earliest start mark of that run.
+    int atOnceRun = 0;
+    double startMark = 0;
+    double endMark = 0;
+    // Every other hardware thread of its core counted at the same time: a
+    // busy sibling is the measurement's own, no disturbance.
+    bool siblingsCountedToo = false;
 
     // Of the headline figure.
     bool flagged() const { return !flags.empty(); }

@@ -26,6 +26,12 @@ std::string runLabel(const RunPlan &plan, const std::optional<int> &cpu, bool wa
 
 }  // namespace
 
+void RunObserver::atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &)
+{
+    for (RunRecord &run : runs)
+        countedRunEnded(std::move(run));
+}
+
 std::optional<std::string> takeRuns(const RunPlan &plan, RunClock &clock, const EvidenceReader &evidence,
                                     RunObserver &observer)
 {

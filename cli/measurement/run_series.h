@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/machine/run_evidence.h"
 #include "cli/measurement/run_plan.h"
 #include "cli/measurement/run_record.h"
 #include "core/run_clock.h"
+
+struct AtOnceRun;
 
 // Hears of every run of a series as it is taken.
 class RunObserver {
@@ -21,6 +24,9 @@ public:
     virtual void countedRunEnded(RunRecord run) = 0;
     // A warm-up run, numbered among the warm-up runs of its CPU, not flagged.
     virtual void warmupRunEnded(RunRecord run) = 0;
+    // A counted run on all CPUs at once: each CPU's run, as above, and the
+    // run they make together.
+    virtual void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &run);
 };
 
 // Takes every run of the plan, pinned to each of its CPUs in turn. Returns

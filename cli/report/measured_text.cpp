@@ -12,6 +12,20 @@ std::string measuredText(const Report &report)
     const bool warmup = report.plan.warmupRuns > 0, eachCpu = !report.plan.eachCpu.empty();
     const std::string warmupRuns =
         warmup ? words("Report", "%n warm-up runs not counted", nullptr, report.plan.warmupRuns) : "";
+    if (report.plan.atOnce()) {
+        // Counted as runs at once, each a run of every CPU.
+        const int atOnce = report.plan.requestedRuns;
+        const std::string together = std::to_string(report.atOnceRuns.size()),
+                          all = std::to_string(report.plan.allCpus.size());
+        if (warmup)
+            return filled(words("Report",
+                                "Measured from %1 to %2: %3 of %n runs of 10 s, after %4, each on all %5 CPUs at once.",
+                                nullptr, atOnce),
+                          {from, to, together, warmupRuns, all});
+        return filled(words("Report", "Measured from %1 to %2: %3 of %n runs of 10 s, each on all %4 CPUs at once.",
+                            nullptr, atOnce),
+                      {from, to, together, all});
+    }
     if (warmup && eachCpu)
         return filled(words("Report",
                             "Measured from %1 to %2: %3 of %n runs of 10 s, after %4, on each of %5 CPUs in turn.",

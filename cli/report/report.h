@@ -9,6 +9,7 @@
 #include "cli/measurement/run_plan.h"
 #include "cli/measurement/run_record.h"
 #include "cli/measurement/run_statistics.h"
+#include "cli/report/at_once.h"
 #include "cli/report/per_cpu.h"
 #include "cli/report/sparkline.h"
 #include "cli/report/warnings.h"
@@ -34,7 +35,11 @@ struct Report {
     // The same of the runs' CPU-time figures, unflagged by their own flags.
     std::optional<RunStatistics> cpuTimeStatistics;
     std::optional<RunStatistics> cpuTimeUnflaggedStatistics;
-    std::vector<CpuSeries> perCpu;  // when taken on every CPU
+    std::vector<CpuSeries> perCpu;  // when taken on every CPU, in turn or at once
+    // Taken on all CPUs at once: the runs at once that ended, in order, and
+    // what they say of the whole processor.
+    std::vector<AtOnceRun> atOnceRuns;
+    std::optional<AtOnceSummary> atOnce;
     Conditions conditions;
     std::vector<Warning> warnings;
     // Of the locale the report is written in: the text and Markdown

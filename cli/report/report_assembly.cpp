@@ -31,7 +31,8 @@ std::vector<Warning> warningsOf(const Report &report)
     std::vector<Warning> warnings = conditionWarnings(report.conditions);
     for (const Warning &disturbed : disturbedRunsWarnings(report.runs))
         warnings.push_back(disturbed);
-    if (report.plan.eachCpu.empty() && report.statistics) {
+    const bool oneSeries = report.perCpu.empty();
+    if (oneSeries && report.statistics) {
         if (const auto spread = spreadWarning(report.runs.size(), report.statistics->cvPercent,
                                               report.conditions.pinnedCpu.has_value()))
             warnings.push_back(*spread);
@@ -48,7 +49,10 @@ std::vector<Warning> warningsOf(const Report &report)
             warnings.push_back(*spread);
     if (const auto slower = slowerCpusWarning(report.perCpu))
         warnings.push_back(*slower);
-    if (report.plan.eachCpu.empty())
+    if (report.atOnce)
+        if (const auto skew = skewWarning(report.atOnceRuns, report.atOnce->coarseTickSeconds))
+            warnings.push_back(*skew);
+    if (oneSeries)
         if (const auto cause = spreadCauseWarning(report.runs, report.statistics, report.cpuTimeStatistics))
             warnings.push_back(*cause);
     return warnings;
@@ -57,7 +61,7 @@ std::vector<Warning> warningsOf(const Report &report)
 }  // namespace
 
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
-                      std::time_t endedAt, std::vector<RunRecord> warmupRuns)
+                      std::time_t endedAt, std::vector<RunRecord> warmupRuns, std::vector<AtOnceRun> atOnceRuns)
 {
     Report report;
     report.program = header.program;
@@ -72,13 +76,18 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     report.characterSet = header.characterSet;
     report.warmupRuns = std::move(warmupRuns);
 
-    if (report.plan.eachCpu.empty())
+    const std::vector<int> &cpus = report.plan.atOnce() ? report.plan.allCpus : report.plan.eachCpu;
+    if (cpus.empty())
         flagRuns(runs);
     else
         flagRunsOfEachCpu(runs);
     report.runs = std::move(runs);
     setStatistics(report);
-    report.perCpu = perCpuSeries(report.runs, report.plan.eachCpu);
+    report.perCpu = perCpuSeries(report.runs, cpus);
+    if (report.plan.atOnce()) {
+        report.atOnceRuns = std::move(atOnceRuns);
+        report.atOnce = atOnceSummary(cpus, header.coarseTickSeconds, report.atOnceRuns, report.perCpu);
+    }
     report.warnings = warningsOf(report);
     return report;
 }
@@ -87,7 +96,10 @@ Report reportOfCpu(const Report &report, int cpu)
 {
     Report part = report;
     part.plan.eachCpu.clear();
+    part.plan.allCpus.clear();
     part.perCpu.clear();
+    part.atOnceRuns.clear();
+    part.atOnce.reset();
     part.runs.clear();
     part.warmupRuns.clear();
     for (const RunRecord &run : report.runs)

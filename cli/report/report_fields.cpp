@@ -367,6 +367,116 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields()
     return fields;
 }
 
+namespace {
+
+const char *const Seconds = SKOROSCHET_WORDS("ReportFields", " s");
+
+template <std::int64_t RunStatistics::*Figure> FieldValue atOnceFigure(const Report &report, bool total)
+{
+    if (!report.atOnce)
+        return std::monostate();
+    return figureOf<Figure>(total ? report.atOnce->total : report.atOnce->amongCpus);
+}
+
+FieldValue atOnceCv(const Report &report, bool total)
+{
+    if (!report.atOnce)
+        return std::monostate();
+    const std::optional<RunStatistics> &statistics = total ? report.atOnce->total : report.atOnce->amongCpus;
+    return statistics ? optionalDecimal(statistics->cvPercent, 3) : FieldValue();
+}
+
+}  // namespace
+
+const std::vector<Field<Report>> &atOnceFields()
+{
+    static const std::vector<Field<Report>> fields = {
+        {"cpus", SKOROSCHET_WORDS("ReportFields", "CPUs counting at once"),
+         [](const Report &r) { return FieldValue(static_cast<std::int64_t>(r.atOnce ? r.atOnce->cpus.size() : 0)); }},
+        {"total_median_mhz", SKOROSCHET_WORDS("ReportFields", "total: median"),
+         [](const Report &r) { return atOnceFigure<&RunStatistics::medianMhz>(r, true); }, EquivalentMhz, None},
+        {"total_min_mhz", SKOROSCHET_WORDS("ReportFields", "total: min"),
+         [](const Report &r) { return atOnceFigure<&RunStatistics::minMhz>(r, true); }, EquivalentMhz, None},
+        {"total_max_mhz", SKOROSCHET_WORDS("ReportFields", "total: max"),
+         [](const Report &r) { return atOnceFigure<&RunStatistics::maxMhz>(r, true); }, EquivalentMhz, None},
+        {"total_cv_percent", SKOROSCHET_WORDS("ReportFields", "total: cv"),
+         [](const Report &r) { return atOnceCv(r, true); }, " %", None},
+        {"single_cpu_mhz", SKOROSCHET_WORDS("ReportFields", "single-CPU figure (the median of the CPUs at once)"),
+         [](const Report &r) { return r.atOnce ? optional(r.atOnce->singleCpuMhz) : FieldValue(); }, EquivalentMhz,
+         None},
+        {"multiple", SKOROSCHET_WORDS("ReportFields", "total over the single-CPU figure"),
+         [](const Report &r) { return r.atOnce ? optionalDecimal(r.atOnce->multiple, 3) : FieldValue(); }, "", None},
+        {"cpus_min_mhz", SKOROSCHET_WORDS("ReportFields", "among the CPUs: min"),
+         [](const Report &r) { return atOnceFigure<&RunStatistics::minMhz>(r, false); }, EquivalentMhz, None},
+        {"cpus_max_mhz", SKOROSCHET_WORDS("ReportFields", "among the CPUs: max"),
+         [](const Report &r) { return atOnceFigure<&RunStatistics::maxMhz>(r, false); }, EquivalentMhz, None},
+        {"cpus_cv_percent", SKOROSCHET_WORDS("ReportFields", "among the CPUs: cv"),
+         [](const Report &r) { return atOnceCv(r, false); }, " %", None},
+        {"coarse_tick_seconds", SKOROSCHET_WORDS("ReportFields", "the clock's tick"),
+         [](const Report &r) {
+             return r.atOnce && r.atOnce->coarseTickSeconds > 0 ? FieldValue(Decimal{r.atOnce->coarseTickSeconds, 6})
+                                                                : FieldValue();
+         },
+         Seconds},
+        {"largest_start_skew_seconds", SKOROSCHET_WORDS("ReportFields", "starts apart, at most"),
+         [](const Report &r) {
+             return r.atOnce ? FieldValue(Decimal{r.atOnce->largestStartSkewSeconds, 6}) : FieldValue();
+         },
+         Seconds},
+        {"largest_end_skew_seconds", SKOROSCHET_WORDS("ReportFields", "ends apart, at most"),
+         [](const Report &r) {
+             return r.atOnce ? FieldValue(Decimal{r.atOnce->largestEndSkewSeconds, 6}) : FieldValue();
+         },
+         Seconds},
+        {"within_tick", SKOROSCHET_WORDS("ReportFields", "within one tick"),
+         [](const Report &r) { return r.atOnce ? optional(r.atOnce->withinTick) : FieldValue(); }},
+    };
+    return fields;
+}
+
+const std::vector<Field<AtOnceRun>> &atOnceRunFields()
+{
+    static const std::vector<Field<AtOnceRun>> fields = {
+        {"run", SKOROSCHET_WORDS("ReportFields", "run"),
+         [](const AtOnceRun &r) { return FieldValue(std::int64_t{r.number}); }},
+        {"iterations", SKOROSCHET_WORDS("ReportFields", "iterations"),
+         [](const AtOnceRun &r) { return FieldValue(r.iterations); }},
+        {"mhz", SKOROSCHET_WORDS("ReportFields", "total, equivalent MHz"),
+         [](const AtOnceRun &r) { return FieldValue(r.mhz); }},
+        {"start_skew_seconds", SKOROSCHET_WORDS("ReportFields", "starts apart, s"),
+         [](const AtOnceRun &r) {
+             return FieldValue(Decimal{r.startSkewSeconds, 6});
+         }},
+        {"end_skew_seconds", SKOROSCHET_WORDS("ReportFields", "ends apart, s"),
+         [](const AtOnceRun &r) {
+             return FieldValue(Decimal{r.endSkewSeconds, 6});
+         }},
+    };
+    return fields;
+}
+
+const std::vector<Field<RunRecord>> &atOnceMarkFields()
+{
+    static const std::vector<Field<RunRecord>> fields = {
+        {"at_once_run", SKOROSCHET_WORDS("ReportFields", "run at once"),
+         [](const RunRecord &r) { return FieldValue(std::int64_t{r.atOnceRun}); }},
+        {"start_mark_seconds", SKOROSCHET_WORDS("ReportFields", "start mark s"),
+         [](const RunRecord &r) {
+             return FieldValue(Decimal{r.startMark, 6});
+         }},
+        {"end_mark_seconds", SKOROSCHET_WORDS("ReportFields", "end mark s"),
+         [](const RunRecord &r) {
+             return FieldValue(Decimal{r.endMark, 6});
+         }},
+    };
+    return fields;
+}
+
+const char *measurementMode(const RunPlan &plan)
+{
+    return plan.atOnce() ? "all_cpus" : plan.eachCpu.empty() ? "one_cpu" : "each_cpu";
+}
+
 const Field<Report> &interruptedField()
 {
     static const Field<Report> field = {"interrupted", SKOROSCHET_WORDS("ReportFields", "interrupted"),

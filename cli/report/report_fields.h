@@ -114,6 +114,16 @@ const std::vector<Field<Report>> &summaryFields();
 // Each CPU's runs of a measurement on every CPU.
 const std::vector<Field<CpuSeries>> &cpuSeriesFields();
 
+// Of a measurement on all CPUs at once: the figures of the whole processor,
+// each run at once, and the marks of each CPU's run.
+const std::vector<Field<Report>> &atOnceFields();
+const std::vector<Field<AtOnceRun>> &atOnceRunFields();
+const std::vector<Field<RunRecord>> &atOnceMarkFields();
+
+// "one_cpu", "each_cpu" or "all_cpus": how the measurement was taken, as
+// JSON's "mode" gives it.
+const char *measurementMode(const RunPlan &plan);
+
 // Whether the interrupted report it is part of was interrupted: a field of
 // each row of the CSV report.
 const Field<Report> &interruptedField();

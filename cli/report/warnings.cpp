@@ -215,6 +215,21 @@ const WarningKind Kinds[] = {
                                          "their CPU-time figures, which take that out, vary by %3 %: read those"),
                        {fixedText(*cv, 2), percentText(*share, 1), fixedText(*cpuTimeCv, 2)});
      }},
+    {"skew", SKOROSCHET_WORDS("Warnings", "CPUs out of step"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const std::optional<double> skew = decimalOf(values, "largest_skew_seconds"),
+                                     tick = decimalOf(values, "tick_seconds");
+         std::string apart;
+         int all = 0;
+         if (!skew || !tick || !runsOf(values, "runs_affected", apart, all))
+             return std::nullopt;
+         return filled(words("Warnings",
+                             "the CPUs' threads started or stopped up to %1 ms apart (%2 of %n runs at once), more "
+                             "than the clock's tick of %3 ms: they did not count the same 10 seconds; stop other "
+                             "work and measure again",
+                             nullptr, all),
+                       {fixedText(*skew * 1000, 3), apart, fixedText(*tick * 1000, 3)});
+     }},
 };
 
 const WarningKind *kindOf(const std::string &code)
@@ -337,4 +352,24 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
     if (slower.empty())
         return std::nullopt;
     return warningFrom("slower_cpus", {{"slower_cpus", slower}, {"fastest_cpu", fastest}});
+}
+
+std::optional<Warning> skewWarning(const std::vector<AtOnceRun> &runs, double tickSeconds)
+{
+    if (tickSeconds <= 0)
+        return std::nullopt;
+    std::int64_t apart = 0;
+    double largest = 0;
+    for (const AtOnceRun &run : runs) {
+        if (withinTick(run, tickSeconds))
+            continue;
+        ++apart;
+        largest = std::max({largest, run.startSkewSeconds, run.endSkewSeconds});
+    }
+    if (apart == 0)
+        return std::nullopt;
+    return warningFrom("skew", {{"largest_skew_seconds", largest},
+                                {"tick_seconds", tickSeconds},
+                                {"runs_affected", apart},
+                                {"runs", static_cast<std::int64_t>(runs.size())}});
 }

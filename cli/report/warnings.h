@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/machine/conditions.h"
+#include "cli/report/at_once.h"
 #include "cli/report/per_cpu.h"
 #include "cli/measurement/run_flags.h"
 #include "cli/measurement/run_record.h"
@@ -74,3 +75,7 @@ std::optional<Warning> spreadCauseWarning(const std::vector<RunRecord> &runs, co
 
 // CPUs significantly slower than the fastest, in a measurement on every CPU.
 std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu);
+
+// Runs on all CPUs at once whose threads started or stopped further apart
+// than the coarse clock's tick; none without a tick.
+std::optional<Warning> skewWarning(const std::vector<AtOnceRun> &runs, double tickSeconds);

@@ -197,6 +197,20 @@
             <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, each on all %5 CPUs at once.</source>
+        <translation>
+            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, after %4, on all %5 CPUs at once.</numerusform>
+            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, each on all %5 CPUs at once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, each on all %4 CPUs at once.</source>
+        <translation>
+            <numerusform>Measured from %1 to %2: %3 of %n run of 10 s, on all %4 CPUs at once.</numerusform>
+            <numerusform>Measured from %1 to %2: %3 of %n runs of 10 s, each on all %4 CPUs at once.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Sparkline</name>
@@ -231,6 +245,13 @@
             <numerusform>%1: %2 iterations, %3 equivalent MHz, %4 per CPU second, CPU %5, CPU share %6</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>run %1/%2 on %3 CPUs at once: %4 iterations, %5 equivalent MHz in all, starts %6 s and ends %7 s apart</source>
+        <translation>
+            <numerusform>run %1/%2 on %3 CPUs at once: %4 iteration, %5 equivalent MHz in all, starts %6 s and ends %7 s apart</numerusform>
+            <numerusform>run %1/%2 on %3 CPUs at once: %4 iterations, %5 equivalent MHz in all, starts %6 s and ends %7 s apart</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Warnings</name>
@@ -261,6 +282,13 @@
         <translation>
             <numerusform>the kernel did not tell on which CPU some other processes ran during %1 of %n run that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</numerusform>
             <numerusform>the kernel did not tell on which CPU some other processes ran during %1 of %n runs that lost CPU time (/proc hides other users&apos; processes, or gives no CPU for them): they are named for no run, though they may have taken its time; measure as root, or see with top what ran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the CPUs&apos; threads started or stopped up to %1 ms apart (%2 of %n runs at once), more than the clock&apos;s tick of %3 ms: they did not count the same 10 seconds; stop other work and measure again</source>
+        <translation>
+            <numerusform>the CPUs&apos; threads started or stopped up to %1 ms apart (%2 of %n run at once), more than the clock&apos;s tick of %3 ms: they did not count the same 10 seconds; stop other work and measure again</numerusform>
+            <numerusform>the CPUs&apos; threads started or stopped up to %1 ms apart (%2 of %n runs at once), more than the clock&apos;s tick of %3 ms: they did not count the same 10 seconds; stop other work and measure again</numerusform>
         </translation>
     </message>
 </context>

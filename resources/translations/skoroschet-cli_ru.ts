@@ -517,6 +517,14 @@
         <source>the 10-second runs&apos; figure (no run lost CPU time)</source>
         <translation>показатель 10-секундных прогонов (ни один прогон не терял время ЦП)</translation>
     </message>
+    <message>
+        <source>%1 was measured on all CPUs at once and %2 was not: compare reports measured alike</source>
+        <translation>%1 измерен на всех ЦП сразу, а %2 — нет: сравнивайте отчёты, измеренные одинаково</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were measured on all CPUs at once: compare does not compare such reports yet</source>
+        <translation>%1 и %2 измерены на всех ЦП сразу: compare пока не сравнивает такие отчёты</translation>
+    </message>
 </context>
 <context>
     <name>Destination</name>
@@ -823,12 +831,16 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <translation>Завершиться с кодом 4, если прогон помечен по показателю --gate-figure (после записи отчёта).</translation>
     </message>
     <message>
-        <source>Exit 5 when the runs of the --gate-figure vary by more than PERCENT (their coefficient of variation; of each CPU with --each-cpu); needs 2 runs or more.</source>
-        <translation>Завершиться с кодом 5, если разброс прогонов по показателю --gate-figure больше ПРОЦЕНТОВ (коэффициент вариации; с --each-cpu — каждого ЦП); нужно не меньше 2 прогонов.</translation>
-    </message>
-    <message>
         <source>The figure the gates judge: wall (the 10-second runs, default) or cpu-time (per second of the counting thread&apos;s CPU time).</source>
         <translation>Показатель, по которому судят проверки: wall (10-секундные прогоны, по умолчанию) или cpu-time (на секунду времени ЦП считающего потока).</translation>
+    </message>
+    <message>
+        <source>Count on every CPU this process may use at the same time, a thread on each, and give each CPU&apos;s figure and the whole processor&apos;s total.</source>
+        <translation>Считать одновременно на всех ЦП, доступных этому процессу, по потоку на каждом, и дать показатель каждого ЦП и итог всего процессора.</translation>
+    </message>
+    <message>
+        <source>Exit 5 when the runs of the --gate-figure vary by more than PERCENT (their coefficient of variation; of each CPU with --each-cpu or --all-cpus); needs 2 runs or more.</source>
+        <translation>Завершиться с кодом 5, если разброс прогонов по показателю --gate-figure больше ПРОЦЕНТОВ (коэффициент вариации; с --each-cpu или --all-cpus — каждого ЦП); нужно не меньше 2 прогонов.</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1139,18 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Each CPU per second of CPU time</source>
         <translation>Каждый ЦП на секунду времени ЦП</translation>
     </message>
+    <message>
+        <source>All CPUs at once</source>
+        <translation>Все ЦП сразу</translation>
+    </message>
+    <message>
+        <source>The whole processor</source>
+        <translation>Весь процессор</translation>
+    </message>
+    <message>
+        <source>Each run at once</source>
+        <translation>Каждый прогон на всех ЦП сразу</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>
@@ -1166,6 +1190,14 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>what spoils the figure, and what to do</source>
         <translation>что портит результат и что делать</translation>
     </message>
+    <message>
+        <source>On all CPUs at once, each run&apos;s total:</source>
+        <translation>На всех ЦП сразу, итог каждого прогона:</translation>
+    </message>
+    <message>
+        <source>on all CPUs at once</source>
+        <translation>на всех ЦП сразу</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>
@@ -1190,6 +1222,20 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>CPU %1 run %2/%3</source>
         <extracomment>A counted run on one CPU of a measurement on each: &quot;CPU 3 run 5/8&quot;.</extracomment>
         <translation>ЦП %1 прогон %2/%3</translation>
+    </message>
+    <message>
+        <source>cannot start a thread for CPU %1</source>
+        <translation>не удаётся запустить поток для ЦП %1</translation>
+    </message>
+    <message>
+        <source>warm-up %1/%2 on %3 CPUs at once</source>
+        <extracomment>A warm-up run on every CPU at once: &quot;warm-up 1/2 on 8 CPUs at once&quot;.</extracomment>
+        <translation>разогрев %1/%2 на %3 ЦП сразу</translation>
+    </message>
+    <message>
+        <source>run %1/%2 on %3 CPUs at once</source>
+        <extracomment>A counted run on every CPU at once: &quot;run 2/3 on 8 CPUs at once&quot;.</extracomment>
+        <translation>прогон %1/%2 на %3 ЦП сразу</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1279,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>the runs vary by %1 %, more than the %2 % --fail-if-cv-above allows</source>
         <translation>разброс прогонов %1 % — больше %2 %, допустимых --fail-if-cv-above</translation>
+    </message>
+    <message>
+        <source>cannot tell which CPUs this process may use</source>
+        <translation>не удаётся узнать, какие ЦП доступны этому процессу</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1344,22 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
             <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с.</numerusform>
             <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
             <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, after %4, each on all %5 CPUs at once.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с после %4, каждый на всех %5 ЦП сразу.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, каждый на всех %5 ЦП сразу.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с после %4, каждый на всех %5 ЦП сразу.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measured from %1 to %2: %3 of %n runs of 10 s, each on all %4 CPUs at once.</source>
+        <translation>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогона по 10 с, каждый на всех %4 ЦП сразу.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, каждый на всех %4 ЦП сразу.</numerusform>
+            <numerusform>Измерено с %1 по %2: %3 из %n прогонов по 10 с, каждый на всех %4 ЦП сразу.</numerusform>
         </translation>
     </message>
 </context>
@@ -1599,6 +1665,90 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>too few runs</source>
         <translation>слишком мало прогонов</translation>
     </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>CPUs counting at once</source>
+        <translation>ЦП, считающих одновременно</translation>
+    </message>
+    <message>
+        <source>total: median</source>
+        <translation>итог: медиана</translation>
+    </message>
+    <message>
+        <source>total: min</source>
+        <translation>итог: минимум</translation>
+    </message>
+    <message>
+        <source>total: max</source>
+        <translation>итог: максимум</translation>
+    </message>
+    <message>
+        <source>total: cv</source>
+        <translation>итог: коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>single-CPU figure (the median of the CPUs at once)</source>
+        <translation>показатель одного ЦП (медиана ЦП при счёте сразу на всех)</translation>
+    </message>
+    <message>
+        <source>total over the single-CPU figure</source>
+        <translation>итог, делённый на показатель одного ЦП</translation>
+    </message>
+    <message>
+        <source>among the CPUs: min</source>
+        <translation>среди ЦП: минимум</translation>
+    </message>
+    <message>
+        <source>among the CPUs: max</source>
+        <translation>среди ЦП: максимум</translation>
+    </message>
+    <message>
+        <source>among the CPUs: cv</source>
+        <translation>среди ЦП: коэффициент вариации</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s tick</source>
+        <translation>тик часов</translation>
+    </message>
+    <message>
+        <source>starts apart, at most</source>
+        <translation>наибольший разнос начал</translation>
+    </message>
+    <message>
+        <source>ends apart, at most</source>
+        <translation>наибольший разнос концов</translation>
+    </message>
+    <message>
+        <source>within one tick</source>
+        <translation>в пределах одного тика</translation>
+    </message>
+    <message>
+        <source>total, equivalent MHz</source>
+        <translation>итог, экв. МГц</translation>
+    </message>
+    <message>
+        <source>starts apart, s</source>
+        <translation>разнос начал, с</translation>
+    </message>
+    <message>
+        <source>ends apart, s</source>
+        <translation>разнос концов, с</translation>
+    </message>
+    <message>
+        <source>run at once</source>
+        <translation>прогон на всех ЦП</translation>
+    </message>
+    <message>
+        <source>start mark s</source>
+        <translation>метка начала, с</translation>
+    </message>
+    <message>
+        <source>end mark s</source>
+        <translation>метка конца, с</translation>
+    </message>
 </context>
 <context>
     <name>ReportReader</name>
@@ -1772,6 +1922,22 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>CPU-time figure flagged: run %1: %2</source>
         <translation>показатель по времени ЦП помечен: прогон %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>run %1/%2 on %3 CPUs at once: %4 iterations, %5 equivalent MHz in all, starts %6 s and ends %7 s apart</source>
+        <translation>
+            <numerusform>прогон %1/%2 на %3 ЦП сразу: %4 итерация, всего %5 экв. МГц, разнос начал %6 с, концов %7 с</numerusform>
+            <numerusform>прогон %1/%2 на %3 ЦП сразу: %4 итерации, всего %5 экв. МГц, разнос начал %6 с, концов %7 с</numerusform>
+            <numerusform>прогон %1/%2 на %3 ЦП сразу: %4 итераций, всего %5 экв. МГц, разнос начал %6 с, концов %7 с</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on all CPUs at once:</source>
+        <translation>на всех ЦП сразу:</translation>
+    </message>
+    <message>
+        <source>each run at once:</source>
+        <translation>каждый прогон на всех ЦП сразу:</translation>
+    </message>
 </context>
 <context>
     <name>UsageErrors</name>
@@ -1886,6 +2052,14 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>--gate-figure &apos;%1&apos;: allowed is wall|cpu-time</source>
         <translation>--gate-figure «%1»: допустимо wall|cpu-time</translation>
+    </message>
+    <message>
+        <source>--all-cpus and --cpu &apos;%1&apos;: allowed is one of them</source>
+        <translation>--all-cpus и --cpu «%1»: допустим только один из них</translation>
+    </message>
+    <message>
+        <source>--all-cpus and --each-cpu: allowed is one of them</source>
+        <translation>--all-cpus и --each-cpu: допустим только один из них</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2177,18 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>processes of unknown CPU</source>
         <translation>процессы на неизвестных ЦП</translation>
+    </message>
+    <message>
+        <source>CPUs out of step</source>
+        <translation>ЦП не в такт</translation>
+    </message>
+    <message numerus="yes">
+        <source>the CPUs&apos; threads started or stopped up to %1 ms apart (%2 of %n runs at once), more than the clock&apos;s tick of %3 ms: they did not count the same 10 seconds; stop other work and measure again</source>
+        <translation>
+            <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогона на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
+            <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
+            <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,8 @@ public:
     const char *name() const override { return "csv"; }
     const char *extension() const override { return ".csv"; }
 
-    // The run's fields, then whether the measurement was interrupted.
+    // The run's fields, then whether the measurement was interrupted; on
+    // all CPUs at once, then the run at once and its thread's marks.
     std::string document(const Report &report) const override
     {
         const WordsInEnglish forScripts;
@@ -35,12 +36,19 @@ public:
         for (const Field<RunRecord> &field : runFields())
             header.push_back(field.key);
         header.push_back(interruptedField().key);
+        const bool atOnce = report.atOnce.has_value();
+        if (atOnce)
+            for (const Field<RunRecord> &field : atOnceMarkFields())
+                header.push_back(field.key);
         std::string text = row(header);
         for (const RunRecord &run : report.runs) {
             std::vector<std::string> cells;
             for (const Field<RunRecord> &field : runFields())
                 cells.push_back(cellOf(field, run));
             cells.push_back(cellOf(interruptedField(), report));
+            if (atOnce)
+                for (const Field<RunRecord> &field : atOnceMarkFields())
+                    cells.push_back(cellOf(field, run));
             text += row(cells);
         }
         return text;

@@ -93,6 +93,11 @@ public:
             body += heading(SKOROSCHET_WORDS("HtmlReport", "Distribution")) + distribution(report);
         if (!report.perCpu.empty())
             body += heading(SKOROSCHET_WORDS("HtmlReport", "Each CPU")) + perCpuFigure(report.perCpu);
+        if (report.atOnce)
+            body +=
+                heading(SKOROSCHET_WORDS("HtmlReport", "All CPUs at once")) +
+                htmlTable(namedFieldTable(words("HtmlReport", "The whole processor"), {}, atOnceFields(), report)) +
+                htmlTable(fieldTable(words("HtmlReport", "Each run at once"), atOnceRunFields(), report.atOnceRuns));
         body += heading(SKOROSCHET_WORDS("HtmlReport", "Conditions")) +
                 htmlTable(namedFieldTable(words("HtmlReport", "The machine as it was"), {}, conditionFields(),
                                           report.conditions));

@@ -100,8 +100,14 @@ QJsonDocument jsonReport(const Report &report)
     // as the fields are read.
     const WordsInEnglish forScripts;
     QJsonArray runs, perCpu, eachCpu;
-    for (const RunRecord &run : report.runs)
-        runs.append(objectOf(runFields(), run));
+    for (const RunRecord &run : report.runs) {
+        QJsonObject object = objectOf(runFields(), run);
+        // Counted at once, each run says when its thread counted.
+        if (report.atOnce)
+            for (const Field<RunRecord> &field : atOnceMarkFields())
+                object.insert(QLatin1String(field.key), jsonOf(field.value(run)));
+        runs.append(object);
+    }
     for (const CpuSeries &series : report.perCpu)
         perCpu.append(objectOf(cpuSeriesFields(), series));
     for (int cpu : report.plan.eachCpu)
@@ -113,8 +119,9 @@ QJsonDocument jsonReport(const Report &report)
         codes.push_back(warning.code);
         values.append(valuesOf(warning.values));
     }
-    const QJsonObject document{
+    QJsonObject document{
         {QStringLiteral("format"), JsonReportLayout},
+        {QStringLiteral("mode"), QLatin1String(measurementMode(report.plan))},
         {QStringLiteral("version"), QString::fromStdString(report.version)},
         {QStringLiteral("host"), QString::fromStdString(report.host)},
         {QStringLiteral("command_line"), stringsOf(report.commandLine)},
@@ -134,6 +141,18 @@ QJsonDocument jsonReport(const Report &report)
         {QStringLiteral("warning_codes"), stringsOf(codes)},
         {QStringLiteral("warning_values"), values},
     };
+    if (report.atOnce) {
+        QJsonArray allCpus, atOnceRuns;
+        for (int cpu : report.atOnce->cpus)
+            allCpus.append(cpu);
+        for (const AtOnceRun &run : report.atOnceRuns)
+            atOnceRuns.append(objectOf(atOnceRunFields(), run));
+        QJsonObject atOnce = objectOf(atOnceFields(), report);
+        atOnce.insert(QStringLiteral("single_cpu_basis"), QLatin1String(SingleCpuBasis));
+        atOnce.insert(QStringLiteral("runs"), atOnceRuns);
+        document.insert(QStringLiteral("all_cpus"), allCpus);
+        document.insert(QStringLiteral("at_once"), atOnce);
+    }
     return QJsonDocument(document);
 }
 

@@ -28,6 +28,12 @@ MarkupDocument markupReport(const Report &report)
     document.push_back(fieldTable("", runFields(), report.runs, FieldCells::Bare));
     if (!report.perCpu.empty())
         document.push_back(fieldTable("", cpuSeriesFields(), report.perCpu));
+    if (report.atOnce) {
+        document.push_back(MarkupParagraph{words("MarkdownReport", "On all CPUs at once, each run's total:")});
+        document.push_back(fieldTable("", atOnceRunFields(), report.atOnceRuns));
+        document.push_back(namedFieldTable(
+            "", namesAndValues(SKOROSCHET_WORDS("MarkdownReport", "on all CPUs at once")), atOnceFields(), report));
+    }
     if (std::vector<std::string> lines = sparklineLines(report.runs, report.characterSet); !lines.empty())
         document.push_back(MarkupLiteral{std::move(lines)});
     document.push_back(

@@ -18,4 +18,7 @@ struct LabelledSeries {
 // node exporter's textfile collector reads: per metric a HELP and a TYPE
 // line, then its samples of every series. No sample carries a timestamp,
 // since the textfile collector refuses a file with one.
+// The metrics are prometheusMetrics() unless others are given.
 std::string prometheusExposition(const std::vector<LabelledSeries> &series);
+std::string prometheusExposition(const std::vector<LabelledSeries> &series,
+                                 const std::vector<PrometheusMetric> &metrics);

@@ -9,6 +9,7 @@
 #include "cli/output/outside_text.h"
 #include "cli/output/utf8_text.h"
 #include "cli/report/report_assembly.h"
+#include "cli/report/report_fields.h"
 #include "cli/words/words.h"
 
 namespace {
@@ -52,8 +53,14 @@ std::string sampleLine(const char *name, const MetricLabels &seriesLabels, const
 
 std::string prometheusExposition(const std::vector<LabelledSeries> &series)
 {
+    return prometheusExposition(series, prometheusMetrics());
+}
+
+std::string prometheusExposition(const std::vector<LabelledSeries> &series,
+                                 const std::vector<PrometheusMetric> &metrics)
+{
     std::string text;
-    for (const PrometheusMetric &metric : prometheusMetrics()) {
+    for (const PrometheusMetric &metric : metrics) {
         // A metric's lines stay together, whichever series they come from.
         std::string samples;
         for (const LabelledSeries &one : series)
@@ -80,17 +87,27 @@ public:
     std::string document(const Report &report) const override
     {
         const WordsInEnglish forScripts;
-        const std::vector<int> &cpus = report.plan.eachCpu;
+        const bool atOnce = report.plan.atOnce();
+        const std::vector<int> &cpus = atOnce ? report.plan.allCpus : report.plan.eachCpu;
         if (cpus.empty())
             return prometheusExposition({{report, {}}});
-        // Taken on every CPU: one series a CPU, told apart by a cpu label.
+        // Taken on every CPU: one series a CPU, told apart by a cpu label;
+        // at once, each also labelled with the mode, and the whole
+        // processor's figures after them.
         std::vector<Report> parts;
         for (int cpu : cpus)
             parts.push_back(reportOfCpu(report, cpu));
         std::vector<LabelledSeries> series;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            series.push_back({parts[i], {{"cpu", std::to_string(cpus[i])}}});
-        return prometheusExposition(series);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            MetricLabels labels = {{"cpu", std::to_string(cpus[i])}};
+            if (atOnce)
+                labels.insert(labels.begin(), {"mode", measurementMode(report.plan)});
+            series.push_back({parts[i], labels});
+        }
+        if (!atOnce)
+            return prometheusExposition(series);
+        return prometheusExposition(series) +
+               prometheusExposition({{report, {{"mode", measurementMode(report.plan)}}}}, atOnceMetrics());
     }
 };
 

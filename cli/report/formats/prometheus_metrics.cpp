@@ -140,3 +140,44 @@ const std::vector<PrometheusMetric> &prometheusMetrics()
     };
     return metrics;
 }
+
+const std::vector<PrometheusMetric> &atOnceMetrics()
+{
+    static const std::vector<PrometheusMetric> metrics = {
+        {"skoroschet_all_cpus_equivalent_mhz",
+         "Equivalent MHz of every CPU's count of a run on all CPUs at once, summed and scored as one run's count, by "
+         "statistic over the runs at once.",
+         [](const Report &r) {
+             std::vector<MetricSample> samples;
+             if (r.atOnce && r.atOnce->total)
+                 for (const StatisticLabel &statistic : Statistics)
+                     if (!statistic.ofUnflaggedRuns)
+                         samples.push_back({{{"statistic", statistic.value}},
+                                            static_cast<double>((*r.atOnce->total).*statistic.figure)});
+             return samples;
+         }},
+        {"skoroschet_all_cpus_multiple",
+         "The median total over the single-CPU figure, which is the median of the CPUs' figures at once.",
+         [](const Report &r) { return oneIfKnown(r.atOnce ? r.atOnce->multiple : std::nullopt); }},
+        {"skoroschet_all_cpus_cpus", "CPUs that counted at once.",
+         [](const Report &r) { return one(r.atOnce ? static_cast<double>(r.atOnce->cpus.size()) : 0); }},
+        {"skoroschet_all_cpus_spread_ratio",
+         "Coefficient of variation of the CPUs' median equivalent MHz at once: how far the CPUs differ.",
+         [](const Report &r) { return oneIfKnown(spreadRatio(r.atOnce ? r.atOnce->amongCpus : std::nullopt)); }},
+        {"skoroschet_all_cpus_skew_seconds",
+         "The most the threads' start marks (mark=\"start\") or end marks (mark=\"end\") of a run at once lay "
+         "apart.",
+         [](const Report &r) {
+             if (!r.atOnce || r.atOnceRuns.empty())
+                 return std::vector<MetricSample>{};
+             return std::vector<MetricSample>{{{{"mark", "start"}}, r.atOnce->largestStartSkewSeconds},
+                                              {{{"mark", "end"}}, r.atOnce->largestEndSkewSeconds}};
+         }},
+        {"skoroschet_all_cpus_within_tick",
+         "1 when every run at once started and stopped within one tick of the coarse clock, else 0.",
+         [](const Report &r) {
+             return r.atOnce && r.atOnce->withinTick ? one(*r.atOnce->withinTick ? 1 : 0) : std::vector<MetricSample>{};
+         }},
+    };
+    return metrics;
+}

@@ -31,3 +31,6 @@ struct PrometheusMetric {
 // Every metric in the order written. All are gauges: each measurement
 // replaces the figures of the one before.
 const std::vector<PrometheusMetric> &prometheusMetrics();
+
+// The whole processor's figures of a measurement on all CPUs at once.
+const std::vector<PrometheusMetric> &atOnceMetrics();

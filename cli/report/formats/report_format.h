@@ -4,6 +4,7 @@
 
 #include "cli/output/document_format.h"
 
+struct AtOnceRun;
 struct Report;
 struct RunPlan;
 struct RunRecord;
@@ -18,5 +19,7 @@ public:
     // line, and the document that follows the lines at the end.
     virtual bool showsRunsAsTheyEnd() const { return false; }
     virtual std::string runLine(const RunRecord &run, const RunPlan &plan) const;
+    // The line after the runs of each CPU of a run on all CPUs at once.
+    virtual std::string atOnceRunLine(const AtOnceRun &run, const RunPlan &plan) const;
     virtual std::string documentAfterRunLines(const Report &report) const;
 };

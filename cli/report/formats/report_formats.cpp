@@ -43,6 +43,11 @@ std::string ReportFormat::runLine(const RunRecord &, const RunPlan &) const
     return {};
 }
 
+std::string ReportFormat::atOnceRunLine(const AtOnceRun &, const RunPlan &) const
+{
+    return {};
+}
+
 std::string ReportFormat::documentAfterRunLines(const Report &report) const
 {
     return document(report);

@@ -42,6 +42,31 @@ std::string runText(const RunRecord &run, const RunPlan &plan)
                    percentText(run.evidence.cpuShare, 1), terminalText(flagReasons(run))});
 }
 
+// "run 1/3 on 2 CPUs at once: 18600000 iterations, 1500 equivalent MHz in all,
+// starts 0.000012 s and ends 0.000004 s apart".
+std::string atOnceText(const AtOnceRun &run, const RunPlan &plan)
+{
+    const int iterations = wordsCount(run.iterations);
+    return filled(words("TextReport",
+                        "run %1/%2 on %3 CPUs at once: %4 iterations, %5 equivalent MHz in all, starts %6 s and ends "
+                        "%7 s apart",
+                        nullptr, iterations),
+                  {std::to_string(run.number), std::to_string(plan.requestedRuns), std::to_string(plan.allCpus.size()),
+                   std::to_string(run.iterations), std::to_string(run.mhz), fixedText(run.startSkewSeconds, 6),
+                   fixedText(run.endSkewSeconds, 6)});
+}
+
+std::string atOnceSection(const Report &report)
+{
+    std::string text = words("TextReport", "on all CPUs at once:") + "\n";
+    for (const Field<Report> &field : atOnceFields())
+        text += "  " + labelOf(field) + ": " + terminalText(fieldText(field, report)) + "\n";
+    if (!report.atOnceRuns.empty())
+        text +=
+            textTable(fieldTable(words("TextReport", "each run at once:"), atOnceRunFields(), report.atOnceRuns), "  ");
+    return text;
+}
+
 class TextFormat final : public ReportFormat {
 public:
     const char *name() const override { return "text"; }
@@ -51,8 +76,14 @@ public:
     std::string document(const Report &report) const override
     {
         std::string text;
-        for (const RunRecord &run : report.runs)
+        for (std::size_t i = 0; i < report.runs.size(); ++i) {
+            const RunRecord &run = report.runs[i];
             text += runText(run, report.plan) + "\n";
+            const bool lastOfItsRunAtOnce =
+                run.atOnceRun > 0 && (i + 1 == report.runs.size() || report.runs[i + 1].atOnceRun != run.atOnceRun);
+            if (lastOfItsRunAtOnce && run.atOnceRun <= static_cast<int>(report.atOnceRuns.size()))
+                text += atOnceText(report.atOnceRuns[static_cast<std::size_t>(run.atOnceRun - 1)], report.plan) + "\n";
+        }
         return text + documentAfterRunLines(report);
     }
 
@@ -60,6 +91,10 @@ public:
 
     // As the run ends, only its own evidence can flag it.
     std::string runLine(const RunRecord &run, const RunPlan &plan) const override { return runText(run, plan) + "\n"; }
+    std::string atOnceRunLine(const AtOnceRun &run, const RunPlan &plan) const override
+    {
+        return atOnceText(run, plan) + "\n";
+    }
 
     std::string documentAfterRunLines(const Report &report) const override
     {
@@ -84,6 +119,8 @@ public:
                         "\n";
         if (!report.perCpu.empty())
             text += perCpuTable(report.perCpu);
+        if (report.atOnce)
+            text += atOnceSection(report);
         for (const Field<Conditions> &field : conditionFields())
             text += labelOf(field) + ": " + terminalText(fieldText(field, report.conditions)) + "\n";
         std::vector<std::string> warnings;

@@ -140,6 +140,15 @@ for format in $formats; do
     [ -e "$actual/each_cpu_$format" ] || record "each_cpu_$format" each_cpu -q --format "$format"
 done
 
+# On both CPUs at once, the second 6 % slower than the first.
+all_cpus() {
+    FAKE_COUNTS=9300000,9310000,9290000 FAKE_COUNTS_CPU1=8740000,8750000,8730000 cpus=0,1 program -n 3 --all-cpus "$@"
+}
+record all_cpus_text all_cpus
+for format in $formats; do
+    [ -e "$actual/all_cpus_$format" ] || record "all_cpus_$format" all_cpus -q --format "$format"
+done
+
 # SIGTERM in the third of five runs, which would last a minute: the two
 # that ended are reported.
 interrupted() {

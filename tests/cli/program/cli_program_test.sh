@@ -176,6 +176,8 @@ case_bad_input() {
         "--cpu -1|--cpu"
         "--cpu one|--cpu"
         "--each-cpu --cpu $first_cpu|--each-cpu"
+        "--all-cpus --cpu $first_cpu|--all-cpus and --cpu"
+        "--all-cpus --each-cpu|--all-cpus and --each-cpu"
         "surplus|surplus"
         "--runs $long|(100000 bytes)"
     )
@@ -1281,6 +1283,109 @@ PYTHON
         fail "--each-cpu with runs of 0 MHz: not flagged: $(cat "$work/zero.txt" "$work/err")"
     "$VALIDATOR" "$SCHEMA" "$work/zero.json" >/dev/null || fail "--each-cpu with runs of 0 MHz: the JSON report"
     finish "a run on every CPU finds the slower ones"
+}
+
+case_all_cpus() {
+    # A thread on each of four fake CPUs, the third counting 650 MHz: each
+    # CPU's figure, the total of them all, and pinning that makes each
+    # thread later than the one before, which the barrier must wait for.
+    export FAKE_CPUS=0-3
+    FAKE_START_LOG=$work/starts FAKE_PIN_MILLISECONDS=20 FAKE_COUNTS=9300000 FAKE_COUNTS_CPU2=8060000 \
+        fake --all-cpus -n 2 --warmup 1 --json -q >"$work/all.json" || fail "--all-cpus: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/all.json" >/dev/null || fail "--all-cpus: the report breaks its schema"
+    # Line i of the starts: a count of run (i + 3) / 4, which must find
+    # every thread of that run pinned.
+    check "--all-cpus: counts that started before every thread was pinned" \
+        "$(awk '{ if ($4 < 4 * int((NR + 3) / 4)) print }' "$work/starts")" ""
+    check "--all-cpus: counts started" "$(wc -l <"$work/starts")" 12
+    /usr/bin/python3 - "$work/all.json" <<'PYTHON' || fail "--all-cpus: the JSON report"
+import json, sys
+report = json.load(open(sys.argv[1]))
+faults = []
+def expect(what, value, wanted):
+    if value != wanted: faults.append("%s: %r, expected %r" % (what, value, wanted))
+expect("mode", report["mode"], "all_cpus")
+expect("all_cpus", report["all_cpus"], [0, 1, 2, 3])
+expect("runs' CPUs", [run["cpu"] for run in report["runs"]], [0, 1, 2, 3] * 2)
+expect("runs' figures", [run["mhz"] for run in report["runs"]], [750, 750, 650, 750] * 2)
+expect("runs at once", [run["at_once_run"] for run in report["runs"]], [1] * 4 + [2] * 4)
+expect("per-CPU medians", [row["median_mhz"] for row in report["per_cpu"]], [750, 750, 650, 750])
+at_once = report["at_once"]
+# 3 x 9300000 + 8060000 iterations, scored as one run: 35960000 / 9300000 x 750.
+expect("the totals", [(run["iterations"], run["mhz"]) for run in at_once["runs"]], [(35960000, 2900)] * 2)
+expect("the total's median", at_once["total_median_mhz"], 2900)
+expect("the single-CPU figure", (at_once["single_cpu_mhz"], at_once["single_cpu_basis"]), (750, "median_of_cpus_at_once"))
+expect("the multiple", at_once["multiple"], 3.867)
+expect("among the CPUs", (at_once["cpus_min_mhz"], at_once["cpus_max_mhz"]), (650, 750))
+expect("within a tick", at_once["within_tick"], True)
+if "skew" in report["warning_codes"]: faults.append("a skew warning without skew")
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    # A thread that started and stopped 6 ms after the others, over a tick
+    # of 4 ms.
+    FAKE_LAG_CPU1=0.006 fake --all-cpus -n 1 --json -q >"$work/skew.json"
+    check "--all-cpus, a thread late: skew and warning" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+print(r["at_once"]["largest_start_skew_seconds"], r["at_once"]["largest_end_skew_seconds"], r["at_once"]["within_tick"], "skew" in r["warning_codes"])' "$work/skew.json")" \
+        "0.006 0.006 False True"
+    # SIGINT, SIGTERM or SIGHUP in the second run at once, which would last
+    # a minute: the first one's runs are reported, then exit 128 + signal.
+    for signal in INT:130 TERM:143 HUP:129; do
+        rm -f "$work/runs"
+        FAKE_CPUS=0,1 FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=20,20,60000 "$FAKE_MACHINE" --all-cpus -n 3 \
+            --json -q >"$work/out" 2>"$work/err" &
+        pid=$!
+        wait_for 100 grep -q '^3$' "$work/runs" || fail "the second run at once never started"
+        kill -"${signal%:*}" "$pid" 2>/dev/null
+        wait_for_exit 50 "$pid" "SIG${signal%:*} with --all-cpus"
+        check "SIG${signal%:*} with --all-cpus: exit code" "$exit_status" "${signal#*:}"
+        "$VALIDATOR" "$SCHEMA" "$work/out" >/dev/null || fail "SIG${signal%:*} with --all-cpus: the report breaks its schema"
+        check "SIG${signal%:*} with --all-cpus: what ended" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+print(r["interrupted"], [run["cpu"] for run in r["runs"]], len(r["at_once"]["runs"]))' "$work/out")" "True [0, 1] 1"
+    done
+    # compare takes no report at once, against one of one CPU or another at once.
+    fake -n 2 --json -q >"$work/one.json"
+    fake --all-cpus -n 2 --json -q >"$work/other.json"
+    for pair in "all.json one.json" "one.json all.json" "all.json other.json"; do
+        # shellcheck disable=SC2086
+        (cd "$work" && "$PROGRAM" compare $pair >"$work/out" 2>"$work/err")
+        check "compare $pair: exit code" "$?" 2
+        check "compare $pair: one line" "$(wc -l <"$work/err")" 1
+        grep -q "all CPUs at once" "$work/err" || fail "compare $pair: $(cat "$work/err")"
+    done
+    finish "every CPU counts at once, each CPU's figure and the total"
+}
+
+case_all_cpus_real() {
+    # The real program on the first two CPUs this process may use: both
+    # threads counted at the same time.
+    read -ra cpus <<<"$(/usr/bin/python3 -c 'import os; print(*sorted(os.sched_getaffinity(0))[:2])')"
+    if [ "${#cpus[@]}" -lt 2 ]; then
+        echo "SKIP: one CPU to use"
+        exit 0
+    fi
+    taskset -c "${cpus[0]},${cpus[1]}" "$PROGRAM" --all-cpus -n 1 --json -q >"$work/real.json" || fail "exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/real.json" >/dev/null || fail "the report breaks its schema"
+    /usr/bin/python3 - "$work/real.json" "${cpus[0]}" "${cpus[1]}" <<'PYTHON' || fail "the JSON report"
+import json, sys
+report = json.load(open(sys.argv[1]))
+cpus = [int(cpu) for cpu in sys.argv[2:]]
+runs = report["runs"]
+faults = []
+if [run["cpu"] for run in runs] != cpus: faults.append("runs on %s" % [run["cpu"] for run in runs])
+# Both counted at once: each started before the other ended.
+if max(run["start_mark_seconds"] for run in runs) >= min(run["end_mark_seconds"] for run in runs):
+    faults.append("the counts do not overlap: %s" % [(run["start_mark_seconds"], run["end_mark_seconds"]) for run in runs])
+if any(run["iterations"] <= 0 for run in runs): faults.append("a thread counted nothing")
+if report["at_once"]["runs"][0]["iterations"] != sum(run["iterations"] for run in runs): faults.append("the total")
+print("skew: start %s s, end %s s, tick %s s" % (report["at_once"]["largest_start_skew_seconds"],
+      report["at_once"]["largest_end_skew_seconds"], report["at_once"]["coarse_tick_seconds"]))
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    finish "two real CPUs count at the same time"
 }
 
 # A Russian locale of the C library's own, for the characters a report may

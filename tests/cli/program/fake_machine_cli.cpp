@@ -13,19 +13,32 @@
 // CPUs the process may use, whatever it may really use, so that a report
 // names the same CPUs on every machine the test runs on. Arguments go to
 // the program.
+// On all CPUs at once, each CPU's thread counts FAKE_COUNTS_CPU<K> where
+// set ("FAKE_COUNTS_CPU1=8000000"), else FAKE_COUNTS, and its marks lie
+// FAKE_LAG_CPU<K> seconds later than the others'. FAKE_START_LOG, where
+// set, gets a line as each count starts, "cpu K pinned P": P is how many
+// threads had been pinned by then, so that a test sees the barrier hold
+// every count until all are. FAKE_PIN_MILLISECONDS, where set, makes
+// pinning the I-th of the fake CPUs take I times as long, so that a count
+// that did not wait for the others would start before they are pinned.
+// The coarse clock's tick is FAKE_TICK_SECONDS (default 0.004).
 #include <dlfcn.h>
 #include <sched.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/program/program.h"
+#include "cli/machine/clocks.h"
 #include "cli/machine/run_evidence.h"
 
 namespace {
@@ -34,13 +47,6 @@ std::string environment(const char *name, const char *otherwise)
 {
     const char *value = std::getenv(name);
     return value ? value : otherwise;
-}
-
-double monotonicSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // One figure a run from a list in the environment, the last one repeated.
@@ -58,6 +64,15 @@ private:
     std::vector<T> figures;
     std::size_t taken = 0;
 };
+
+// The figure of a CPU's own variable where it is set, else the common one.
+std::string ofCpu(const char *name, int cpu, const char *otherwise)
+{
+    const std::string own = std::string(name) + "_CPU" + std::to_string(cpu);
+    return environment(own.c_str(), environment(name, otherwise).c_str());
+}
+
+std::atomic<int> pinnedThreads{0};
 
 class FakeEvidence final : public EvidenceReader {
 public:
@@ -79,8 +94,9 @@ public:
         // The CPU the program pinned the run to; the rest is made up.
         Mark mark;
         mark.cpu = EvidenceReader::mark().cpu;
+        mark.wallSeconds = std::stod(ofCpu("FAKE_LAG", mark.cpu, "0"));
         if (ended) {
-            mark.wallSeconds = 10;
+            mark.wallSeconds += 10;
             mark.cpuSeconds = 10 * shares.next();
         }
         ended = !ended;
@@ -94,27 +110,52 @@ private:
     mutable bool sampledStart = false;
 };
 
+// Its loop may run in several threads at once, a CPU each.
 class FakeRunClock final : public RunClock {
 public:
-    FakeRunClock() { log = environment("FAKE_RUN_LOG", ""); }
+    FakeRunClock() : log(environment("FAKE_RUN_LOG", "")), startLog(environment("FAKE_START_LOG", "")) {}
 
     double startReading() override { return 0.5; }
 
     std::int64_t countReadingsBefore(Extended) override
     {
-        ++runs;
-        if (!log.empty())
-            std::ofstream(log, std::ios::app) << runs << std::endl;
-        const double end = monotonicSeconds() + milliseconds.next() / 1000.0;
+        const int cpu = sched_getcpu();
+        int milliseconds = 0;
+        std::int64_t count = 0;
+        {
+            std::lock_guard lock(mutex);
+            ++runs;
+            if (!log.empty())
+                std::ofstream(log, std::ios::app) << runs << std::endl;
+            if (!startLog.empty())
+                std::ofstream(startLog, std::ios::app) << "cpu " << cpu << " pinned " << pinnedThreads << std::endl;
+            count = countsOf(cpu).next();
+            milliseconds = this->milliseconds.next();
+        }
+        const double end = monotonicSeconds() + milliseconds / 1000.0;
         while (monotonicSeconds() < end) {
         }
-        return counts.next();
+        return count;
     }
 
 private:
-    FigureList<std::int64_t> counts{"FAKE_COUNTS", "9300000"};
+    // A CPU without a list of its own takes the next of the common one.
+    FigureList<std::int64_t> &countsOf(int cpu)
+    {
+        const std::string own = "FAKE_COUNTS_CPU" + std::to_string(cpu);
+        const bool ofItsOwn = std::getenv(own.c_str()) != nullptr;
+        const int key = ofItsOwn ? cpu : -1;
+        auto known = counts.find(key);
+        if (known == counts.end())
+            known =
+                counts.emplace(key, FigureList<std::int64_t>(ofItsOwn ? own.c_str() : "FAKE_COUNTS", "9300000")).first;
+        return known->second;
+    }
+
+    std::mutex mutex;
+    std::map<int, FigureList<std::int64_t>> counts;
     FigureList<int> milliseconds{"FAKE_RUN_MILLISECONDS", "20"};
-    std::string log;
+    const std::string log, startLog;
     std::size_t runs = 0;
 };
 
@@ -172,14 +213,23 @@ extern "C" int sched_setaffinity(pid_t pid, size_t size, const cpu_set_t *set) _
     if (!fakeCpus())
         return libraryFunction<int(pid_t, size_t, const cpu_set_t *)>("sched_setaffinity")(pid, size, set);
     std::vector<int> allowed;
-    for (const int cpu : *fakeCpus())
-        if (CPU_ISSET_S(cpu, size, set))
-            allowed.push_back(cpu);
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < fakeCpus()->size(); ++i)
+        if (CPU_ISSET_S((*fakeCpus())[i], size, set)) {
+            allowed.push_back((*fakeCpus())[i]);
+            place = i;
+        }
     if (allowed.empty()) {
         errno = EINVAL;
         return -1;
     }
+    // Slow on purpose: the later a CPU comes in the list, the later its
+    // thread is pinned.
+    const double end = monotonicSeconds() + std::stod(environment("FAKE_PIN_MILLISECONDS", "0")) * place / 1000.0;
+    while (monotonicSeconds() < end) {
+    }
     threadCpus() = allowed;
+    ++pinnedThreads;
     return 0;
 }
 
@@ -198,6 +248,7 @@ int main(int argc, char **argv)
     fake.makeEvidence = [](const SystemFiles &files, bool namesProcesses) {
         return std::make_unique<FakeEvidence>(files, namesProcesses);
     };
+    fake.coarseTickSeconds = [] { return std::stod(environment("FAKE_TICK_SECONDS", "0.004")); };
     if (const char *host = std::getenv("FAKE_HOST"))
         fake.hostName = [name = std::string(host)] { return name; };
     return programMain(argc, argv, fake);
