@@ -40,7 +40,7 @@ TEST(RunSeries, NumbersACountedRunAmongAllAndAWarmUpAmongItsCpusAndCountsTheRuns
     cpus.resize(std::min<std::size_t>(cpus.size(), 2));
     if (cpus.size() == 1)
         cpus.push_back(cpus.front());
-    const RunPlan plan{2, 1, cpus};
+    const RunPlan plan{2, 1, cpus, {}};
     Recorder recorder;
     CountingClock clock;
     const EvidenceReader evidence;
