@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QStringList>
 
 #include "cli/command_line/command_line.h"
 #include "cli/output/document_format.h"
+#include "cli/output/text_table.h"
+#include "cli/terminal/console.h"
 
 class CommandList;
 class Console;
@@ -36,10 +40,13 @@ int printToStandardOutput(Console &console, const std::string &document);
 // The same for a text for people, wrapped to the terminal's width.
 int printTextToStandardOutput(Console &console, const std::string &text);
 
-// The document of the format on standard output, wrapped where it is text.
+// The document of the format on standard output; where it is text, its
+// tables fit the terminal's width and its other lines are wrapped to it.
 template <class Source>
 int printToStandardOutput(Console &console, const DocumentFormat<Source> &format, const Source &source)
 {
-    return format.isText() ? printTextToStandardOutput(console, format.document(source))
-                           : printToStandardOutput(console, format.document(source));
+    if (!format.isText())
+        return printToStandardOutput(console, format.document(source));
+    const TablesFitTo fit(textWidthOf(STDOUT_FILENO));
+    return printTextToStandardOutput(console, format.document(source));
 }

@@ -1,9 +1,13 @@
 #include "cli/measure/measurement_session.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <unistd.h>
 
 #include "cli/command_line/exit_codes.h"
 #include "cli/output/number_text.h"
+#include "cli/output/text_table.h"
 #include "cli/report/formats/report_formats.h"
 #include "cli/terminal/console.h"
 #include "cli/terminal/messages.h"
@@ -114,6 +118,9 @@ int MeasurementSession::writeReport(bool interrupted)
         exitCode = ExitFailure;
     }
     if (destination->isStandardOutput()) {
+        // A text report's tables fit the terminal it is read on.
+        const TablesFitTo fit(options.format->isText() ? textWidthOf(STDOUT_FILENO)
+                                                       : std::numeric_limits<std::size_t>::max());
         const std::string document =
             showsRunsAsTheyEnd() ? options.format->documentAfterRunLines(report) : options.format->document(report);
         if (options.format->isText())

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "cli/output/html/html_text.h"
@@ -91,6 +94,49 @@ TEST(MarkupTable, EachLanguageWritesTheSameTable)
 TEST(MarkupTable, AlignedColumnsAreFiguresAll)
 {
     EXPECT_EQ(alignedTable({{"pid", "command"}, {"12345", "make"}}, ""), "  pid  command\n12345     make\n");
+}
+
+TEST(MarkupTable, ATextTableWiderThanTheTerminalIsSplitIntoPartsLedByTheFirstColumn)
+{
+    // A key column "CPU", then columns headed "b", "cc", ... of 1 to 9
+    // letters: 68 characters a line with the indent.
+    std::vector<std::string> headings = {"CPU"}, row = {"17"};
+    for (int width = 1; width <= 9; ++width) {
+        headings.push_back(std::string(static_cast<std::size_t>(width), static_cast<char>('a' + width)));
+        row.push_back(std::to_string(width));
+    }
+    const MarkupTable wide = table(headings, std::vector<bool>(headings.size(), true), {row});
+    struct Case {
+        std::size_t width;
+        std::size_t parts;
+    };
+    for (const Case &c : {Case{200, 1}, Case{68, 1}, Case{67, 2}, Case{40, 2}, Case{20, 6}, Case{5, 9}}) {
+        const TablesFitTo fit(c.width);
+        std::istringstream lines(textTable(wide, "  "));
+        std::vector<std::string> headingCells = {"CPU"}, rowCells = {"17"};
+        std::size_t parts = 0;
+        for (std::string line; std::getline(lines, line); ++parts) {
+            // A column too wide for any width has a part of its own.
+            EXPECT_LE(line.size(), std::max<std::size_t>(c.width, 2 + 3 + 2 + 9)) << c.width << ": " << line;
+            std::istringstream cells(line);
+            std::string cell;
+            cells >> cell;
+            EXPECT_EQ(cell, "CPU") << c.width << ": each part led by the key's heading";
+            while (cells >> cell)
+                headingCells.push_back(cell);
+            ASSERT_TRUE(std::getline(lines, line));
+            cells = std::istringstream(line);
+            cells >> cell;
+            EXPECT_EQ(cell, "17") << c.width << ": each row led by its key";
+            while (cells >> cell)
+                rowCells.push_back(cell);
+        }
+        EXPECT_EQ(parts, c.parts) << c.width;
+        EXPECT_EQ(headingCells, headings) << c.width << ": every column once, in order";
+        EXPECT_EQ(rowCells, row) << c.width;
+    }
+    const std::string whole = textTable(wide, "  ");
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 2) << "one part where no width is given: " << whole;
 }
 
 TEST(MarkupDocument, BlocksStandABlankLineApart)
