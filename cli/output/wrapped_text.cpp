@@ -1,5 +1,6 @@
 #include "cli/output/wrapped_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/output/utf8_text.h"
@@ -28,6 +29,36 @@ bool wordHasLetterOrDigit(const std::string &line, std::size_t at)
         at += length;
     }
     return false;
+}
+
+// A bracketed group no wider than this, "(compare --help)", reads as one
+// reference: it is not broken, nor parted from the word before it.
+constexpr std::size_t ShortGroupWidth = 20;
+
+// The blanks of the line at which it may not end: those inside a short
+// bracketed group and those just before one.
+std::vector<bool> gluedBlanks(const std::string &line)
+{
+    std::vector<bool> glued(line.size(), false);
+    for (std::size_t open = 0; open < line.size(); ++open) {
+        if (line[open] != '(')
+            continue;
+        // A UTF-8 character is at most 4 bytes: no short group goes further.
+        const std::size_t last = std::min(line.size(), open + 4 * ShortGroupWidth);
+        std::size_t close = open;
+        for (int depth = 0; close < last; ++close) {
+            depth += line[close] == '(' ? 1 : line[close] == ')' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close == last || shownWidth(line.substr(open, close - open + 1)) > ShortGroupWidth)
+            continue;
+        for (std::size_t at = open + 1; at < close; ++at)
+            glued[at] = true;
+        for (std::size_t at = open; at > 0 && line[at - 1] == ' '; --at)
+            glued[at - 1] = true;
+    }
+    return glued;
 }
 
 std::size_t indentationOf(const std::string &line)
@@ -61,10 +92,12 @@ void appendWrappedLine(std::string &out, const std::string &line, std::size_t wi
     }
     const std::string hang(hangingIndentation(line, width), ' ');
     // The places a line may end: at the start of each run of blanks after
-    // the indentation, before a word with a letter or digit.
+    // the indentation, before a word with a letter or digit, outside a
+    // short bracketed group.
+    const std::vector<bool> glued = gluedBlanks(line);
     std::vector<std::size_t> breaks;
     for (std::size_t at = indentationOf(line); at < line.size(); ++at) {
-        if (line[at] != ' ' || line[at - 1] == ' ')
+        if (line[at] != ' ' || line[at - 1] == ' ' || glued[at])
             continue;
         const std::size_t next = line.find_first_not_of(' ', at);
         if (next != std::string::npos && wordHasLetterOrDigit(line, next))

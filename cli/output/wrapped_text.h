@@ -12,5 +12,6 @@ inline constexpr std::size_t DefaultTextWidth = 80;
 // two more than its line, or, for a line that is indented and has a gap
 // of two blanks or more (an option of the help and its description), as
 // far as the text after the gap. A word wider than the width stays whole,
-// and a word of no letter or digit ("%", a dash) stays with the one before.
+// a word of no letter or digit ("%", a dash) stays with the one before, and
+// so does a short bracketed group ("(compare --help)"), whole.
 std::string wrappedText(const std::string &text, std::size_t width);

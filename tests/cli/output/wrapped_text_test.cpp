@@ -24,6 +24,11 @@ TEST(WrappedText, BreaksLongLinesAtBlanksOnly)
         {"a word wider than the line", "see /a/very/long/path/name here", 10, "see\n  /a/very/long/path/name\n  here"},
         {"a sign stays with its figure", "share 99.9 % now", 11, "share\n  99.9 %\n  now"},
         {"a dash stays at the end", "one two — three", 9, "one two —\n  three"},
+        // A short reference in brackets is one word, kept with the one before.
+        {"a short bracketed group", "a script of the shell (completion --help).", 36,
+         "a script of the\n  shell (completion --help)."},
+        {"a long bracketed group", "runs (1 of 5 lost time to other work)", 21,
+         "runs (1 of 5 lost\n  time to other work)"},
         {"the last newline kept", "one two three\n", 8, "one two\n  three\n"},
     };
     for (const Case &c : cases)

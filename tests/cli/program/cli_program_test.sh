@@ -1490,4 +1490,86 @@ case_languages() {
     finish "people read their language, scripts the same in every one"
 }
 
+# unfit <list>: of each line "<columns>|<what>|<shown>|<whole>" of the list,
+# says where the text shown on a terminal of that many columns does not fit
+# it, in the characters shown, or has other words than the same text
+# unwrapped, one broken or lost.
+unfit() {
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import sys, unicodedata
+def width(line):
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf") else
+               2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+for case in open(sys.argv[1], encoding="utf-8").read().splitlines():
+    columns, what, shown, whole = case.split("|")
+    columns = int(columns)
+    shown, whole = (open(name, encoding="utf-8").read() for name in (shown, whole))
+    fault = next((f"a line of {width(line)} columns: {line!r}" for line in shown.splitlines() if width(line) > columns), None)
+    if not fault and shown.split() != whole.split():
+        at = next((i for i, (a, b) in enumerate(zip(shown.split(), whole.split())) if a != b),
+                  min(len(shown.split()), len(whole.split())))
+        fault = f"the words differ at word {at}: {shown.split()[at:at + 3]} for {whole.split()[at:at + 3]}"
+    if fault:
+        print(f"{what} on {columns} columns: {fault}")
+PYTHON
+}
+
+case_terminal() {
+    # On a terminal 80 and 120 columns wide, in both languages, what people
+    # read is wrapped at blanks: the help, usage errors, a measurement's
+    # report and warnings, compare's and check's answers. What the same
+    # command writes to a pipe is whole (the help, 80 columns there, from
+    # a terminal too wide to wrap it).
+    russian_locale
+    wide=1000
+    FAKE_COUNTS=9300000,9310000,9290000,9305000,9302000 fake -n 5 --json -q >"$work/base.json"
+    FAKE_COUNTS=9600000,9610000,9590000,9605000,9602000 FAKE_CPU_SHARES=1,0.91,1,1,1 fake -n 5 --json -q \
+        >"$work/faster.json"
+    # Not ready: a process took CPU 0 from the look's start to its end.
+    many_cpus "$work/many-terminal"
+    command_of() {  # command_of <what>: sets command to its words
+        case $1 in
+            help) command=("$PROGRAM" --help) ;;
+            "compare help") command=("$PROGRAM" compare --help) ;;
+            "check help") command=("$PROGRAM" check --help) ;;
+            "completion help") command=("$PROGRAM" completion --help) ;;
+            "usage error") command=("$PROGRAM" --frobnicate) ;;
+            "usage error of -o") command=("$PROGRAM" -o report.unknown) ;;
+            # Flagged by its CPU share, on battery and under a hypervisor:
+            # a busy machine's warning and others, each longer than a line.
+            measurement) command=(env "FAKE_COUNTS=9300000,9310000,9290000,9305000" "FAKE_CPU_SHARES=1,0.91,0.999"
+                FAKETIME="2026-12-17 06:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKETIME_LIBRARY"
+                "$FAKE_MACHINE" -n 3 --warmup 1) ;;
+            compare) command=("$PROGRAM" compare "$work/base.json" "$work/faster.json") ;;
+            check) command=(env FAKE_ROOT="$work/many-terminal/" FAKE_ROOT_END="$work/many-terminal-end/"
+                "$FAKE_MACHINE" check --cpu "$fake_cpu") ;;
+        esac
+    }
+    for language in english russian; do
+        for what in help "compare help" "check help" "completion help" "usage error" "usage error of -o" \
+            measurement compare check; do
+            name="$work/$language-${what// /-}"
+            command_of "$what"
+            case $what in
+                *help) "in_$language" "$here/on_terminal.py" "$wide" "$name.out" "$name.err" "${command[@]}" ;;
+                *) "in_$language" "${command[@]}" >"$name.out" 2>"$name.err" ;;
+            esac
+            for columns in 80 120; do
+                "in_$language" "$here/on_terminal.py" "$columns" "$name.$columns.out" "$name.$columns.err" \
+                    "${command[@]}"
+                echo "$columns|$what in $language, standard output|$name.$columns.out|$name.out" >>"$work/shown"
+                echo "$columns|$what in $language, standard error|$name.$columns.err|$name.err" >>"$work/shown"
+                # A short reference in brackets is not cut in two.
+                grep -E '\((compare|check|completion)$' "$name.$columns.out" &&
+                    fail "$what in $language on $columns columns: a reference cut after its bracket"
+            done
+        done
+        # Lines longer than the widest terminal tried, or the test shows nothing.
+        longest=$(cat "$work/$language-measurement.err" "$work/$language-compare.out" | LC_ALL=C.UTF-8 wc -L)
+        [ "$longest" -gt 120 ] || fail "$language: no line longer than 120 columns to wrap: $longest"
+    done
+    while IFS= read -r fault; do fail "$fault"; done < <(unfit "$work/shown")
+    finish "what people read fits the terminal, every word whole"
+}
+
 "case_$1"
