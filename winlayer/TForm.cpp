@@ -1,5 +1,6 @@
 #include "winlayer/TForm.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -116,6 +117,11 @@ void TForm::paintOnScreenNow()
         control->update();
     repaint();
     X11::waitForServer();
+    // On Wayland the frame waits in the client's buffer until the event
+    // loop is about to sleep, where Qt hands its requests to the compositor;
+    // the count that follows never lets it sleep, so hand them over now.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        emit dispatcher->aboutToBlock();
 }
 
 // Forms are created hidden; the first show decides the position.
