@@ -2,8 +2,9 @@
 """Runs a command with its standard output and its standard error each on
 a pseudo-terminal of its own, as wide as asked, and writes what each
 terminal was sent to a file, with the terminal's line ends as newlines and
-the progress line (redrawn after a carriage return, erased to the end of
-the line) taken out. Exits with the command's status.
+the progress line taken out: what the terminal shows of each line once the
+backspaces, carriage returns and erasures to the end of the line that draw
+and wipe it have done their work. Exits with the command's status.
 
     on_terminal.py <columns> <output file> <error file> <command...>
 
@@ -48,11 +49,29 @@ def main():
                 open_ends.discard(end)
     status = command.wait()
     for end, name in zip((output[0], error[0]), files):
-        text = sent[end].replace(b"\r\n", b"\n")
-        text = re.sub(rb"\r[^\r\n]*?\x1b\[K", b"", text)
+        text = shown(sent[end].replace(b"\r\n", b"\n").decode("utf-8", "surrogateescape"))
         with open(name, "wb") as file:
-            file.write(text)
+            file.write(text.encode("utf-8", "surrogateescape"))
     sys.exit(status if status >= 0 else 128 - status)
+
+
+def shown(text):
+    """The lines as a terminal shows them, each character one column."""
+    lines, line, cursor = [], [], 0
+    for token in re.findall(r"\x1b\[K|.|\n", text, re.S):
+        if token == "\n":
+            lines.append("".join(line))
+            line, cursor = [], 0
+        elif token == "\r":
+            cursor = 0
+        elif token == "\b":
+            cursor = max(0, cursor - 1)
+        elif token == "\x1b[K":
+            del line[cursor:]
+        else:
+            line[cursor:cursor + 1] = [token]
+            cursor += 1
+    return "\n".join(lines + ["".join(line)]) if line else "".join(l + "\n" for l in lines)
 
 
 main()
