@@ -486,14 +486,6 @@
         <translation>%1, ЦП %2</translation>
     </message>
     <message>
-        <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU</source>
-        <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП</translation>
-    </message>
-    <message>
-        <source>%1 and %2 were measured on each CPU, but on no CPU in common</source>
-        <translation>%1 и %2 измерены на каждом ЦП, но общих ЦП у них нет</translation>
-    </message>
-    <message>
         <source>figure: %1</source>
         <translation>показатель: %1</translation>
     </message>
@@ -518,12 +510,29 @@
         <translation>показатель 10-секундных прогонов (ни один прогон не терял время ЦП)</translation>
     </message>
     <message>
-        <source>%1 was measured on all CPUs at once and %2 was not: compare reports measured alike</source>
-        <translation>%1 измерен на всех ЦП сразу, а %2 — нет: сравнивайте отчёты, измеренные одинаково</translation>
+        <source>the totals are of different numbers of CPUs: %1 in %2, %3 in %4</source>
+        <translation>итоги — разного числа ЦП: %1 в %2, %3 в %4</translation>
     </message>
     <message>
-        <source>%1 and %2 were measured on all CPUs at once: compare does not compare such reports yet</source>
-        <translation>%1 и %2 измерены на всех ЦП сразу: compare пока не сравнивает такие отчёты</translation>
+        <source>%1 counted with every other CPU busy at once, %2 did not</source>
+        <translation>%1 считал, когда все остальные ЦП были заняты, а %2 — нет</translation>
+    </message>
+    <message>
+        <source>%1, all CPUs at once</source>
+        <extracomment>A report&apos;s name and the total of its CPUs at once: &quot;base.json, all CPUs at once&quot;.</extracomment>
+        <translation>%1, все ЦП сразу</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were measured on no CPU in common</source>
+        <translation>у %1 и %2 нет общих ЦП</translation>
+    </message>
+    <message>
+        <source>%1 was measured on all CPUs at once and %2 was not: compare reports measured alike, or give --mixed-modes</source>
+        <translation>%1 измерен на всех ЦП сразу, а %2 — нет: сравнивайте отчёты, измеренные одинаково, или задайте --mixed-modes</translation>
+    </message>
+    <message>
+        <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU, or give --mixed-modes</source>
+        <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП, или задайте --mixed-modes</translation>
     </message>
 </context>
 <context>
@@ -841,6 +850,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>Exit 5 when the runs of the --gate-figure vary by more than PERCENT (their coefficient of variation; of each CPU with --each-cpu or --all-cpus); needs 2 runs or more.</source>
         <translation>Завершиться с кодом 5, если разброс прогонов по показателю --gate-figure больше ПРОЦЕНТОВ (коэффициент вариации; с --each-cpu или --all-cpus — каждого ЦП); нужно не меньше 2 прогонов.</translation>
+    </message>
+    <message>
+        <source>Compare reports of different modes: CPU by CPU, and a report of one CPU against each CPU of the other.</source>
+        <translation>Сравнивать отчёты разных режимов: ЦП с ЦП, а отчёт одного ЦП — с каждым ЦП другого.</translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1872,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>%1 does not hold one item a warning</source>
         <translation>в %1 не по одному элементу на предупреждение</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the sum %3 of its CPUs&apos; counts</source>
+        <translation>%1 равно %2, а не сумме %3 счётов его ЦП</translation>
     </message>
 </context>
 <context>

@@ -1345,16 +1345,29 @@ print(r["at_once"]["largest_start_skew_seconds"], r["at_once"]["largest_end_skew
 r = json.load(open(sys.argv[1]))
 print(r["interrupted"], [run["cpu"] for run in r["runs"]], len(r["at_once"]["runs"]))' "$work/out")" "True [0, 1] 1"
     done
-    # compare takes no report at once, against one of one CPU or another at once.
-    fake -n 2 --json -q >"$work/one.json"
-    fake --all-cpus -n 2 --json -q >"$work/other.json"
-    for pair in "all.json one.json" "one.json all.json" "all.json other.json"; do
+    # compare takes two reports at once by the total, then CPU by CPU; one
+    # at once against one of one CPU only when asked.
+    FAKE_COUNTS=9300000 fake -n 2 --json -q >"$work/one.json"
+    FAKE_COUNTS=9300000 FAKE_COUNTS_CPU2=8060000 fake --all-cpus -n 2 --json -q >"$work/other.json"
+    for pair in "all.json one.json" "one.json all.json"; do
         # shellcheck disable=SC2086
         (cd "$work" && "$PROGRAM" compare $pair >"$work/out" 2>"$work/err")
         check "compare $pair: exit code" "$?" 2
         check "compare $pair: one line" "$(wc -l <"$work/err")" 1
-        grep -q "all CPUs at once" "$work/err" || fail "compare $pair: $(cat "$work/err")"
+        grep -q "all CPUs at once.*--mixed-modes" "$work/err" || fail "compare $pair: $(cat "$work/err")"
     done
+    (cd "$work" && "$PROGRAM" compare all.json other.json --json >"$work/pairs.json" 2>"$work/err") ||
+        fail "compare of two reports at once: $(cat "$work/err")"
+    (cd "$work" && "$PROGRAM" compare --mixed-modes one.json all.json --json >"$work/mixed.json" 2>"$work/err") ||
+        fail "compare --mixed-modes: $(cat "$work/err")"
+    check "compare of reports at once: the pairs" "$(/usr/bin/python3 -c 'import json, sys
+for name in sys.argv[1:]:
+    for c in json.load(open(name))["comparisons"]:
+        print(c["base"]["file"], c["base"]["cpu"], c["base"]["all_cpus_total"], c["base"]["median_mhz"], c["other"]["cpu"], c["other"]["median_mhz"])' \
+        "$work/pairs.json" "$work/mixed.json" | tr '\n' ';')" \
+        "all.json None True 2900 None 2900;all.json 0 False 750 0 750;all.json 1 False 750 1 750;\
+all.json 2 False 650 2 650;all.json 3 False 750 3 750;one.json None False 750 0 750;one.json None False 750 1 750;\
+one.json None False 750 2 650;one.json None False 750 3 750;"
     finish "every CPU counts at once, each CPU's figure and the total"
 }
 
