@@ -121,6 +121,35 @@ std::string atOnceLabel(const RunPlan &plan, bool warmup, int number)
                            {std::to_string(number), std::to_string(plan.requestedRuns), cpus});
 }
 
+// Each CPU alone after the run at once, by the same thread, barrier and
+// stop time as at once, so that only the other CPUs' work differs.
+std::optional<std::string> takeRunsAlone(const RunPlan &plan, const AtOnceMachine &machine, int number,
+                                         RunObserver &observer)
+{
+    for (std::size_t i = 0; i < plan.allCpus.size(); ++i) {
+        RunPlan one = plan;
+        one.allCpus = {plan.allCpus[i]};
+        const AtOnceMachine alone{machine.clock, {machine.evidence[i]}, {}};
+        //: A run of one CPU alone between the runs at once: "CPU 3 alone after run 2/5".
+        observer.runStarting(
+            filled(words("Measurement", "CPU %1 alone after run %2/%3"),
+                   {std::to_string(plan.allCpus[i]), std::to_string(number), std::to_string(plan.requestedRuns)}),
+            static_cast<int>(plan.allCpus.size() - i - 1));
+        std::vector<RunRecord> runs;
+        if (const auto failure = countAtOnce(one, alone, runs))
+            return failure;
+        observer.runFinished();
+        RunRecord &run = runs.front();
+        run.number = number;
+        run.atOnceRun = number;
+        run.alone = true;
+        run.startMark = run.endMark = 0;
+        flagDisturbance(run);
+        observer.aloneRunEnded(std::move(run));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AtOnceRun atOnceRunOf(int number, const std::vector<RunRecord> &runs)
@@ -171,6 +200,9 @@ std::optional<std::string> takeRunsAtOnce(const RunPlan &plan, const AtOnceMachi
         }
         const AtOnceRun together = atOnceRunOf(counted, runs);
         observer.atOnceRunEnded(std::move(runs), together);
+        if (plan.alone)
+            if (const auto failure = takeRunsAlone(plan, machine, counted, observer))
+                return failure;
     }
     return std::nullopt;
 }

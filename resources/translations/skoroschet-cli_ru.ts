@@ -855,6 +855,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Compare reports of different modes: CPU by CPU, and a report of one CPU against each CPU of the other.</source>
         <translation>Сравнивать отчёты разных режимов: ЦП с ЦП, а отчёт одного ЦП — с каждым ЦП другого.</translation>
     </message>
+    <message>
+        <source>With --all-cpus: after each run at once, each of those CPUs alone in turn, to give what each loses to the others (10 s a CPU more a run).</source>
+        <translation>С --all-cpus: после каждого прогона на всех ЦП сразу — каждый из этих ЦП по очереди в одиночку, чтобы показать, что каждый теряет из-за остальных (на 10 с на ЦП дольше каждый прогон).</translation>
+    </message>
 </context>
 <context>
     <name>HtmlReport</name>
@@ -1249,6 +1253,11 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>run %1/%2 on %3 CPUs at once</source>
         <extracomment>A counted run on every CPU at once: &quot;run 2/3 on 8 CPUs at once&quot;.</extracomment>
         <translation>прогон %1/%2 на %3 ЦП сразу</translation>
+    </message>
+    <message>
+        <source>CPU %1 alone after run %2/%3</source>
+        <extracomment>A run of one CPU alone between the runs at once: &quot;CPU 3 alone after run 2/5&quot;.</extracomment>
+        <translation>ЦП %1 в одиночку после прогона %2/%3</translation>
     </message>
 </context>
 <context>
@@ -1703,10 +1712,6 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <translation>итог: коэффициент вариации</translation>
     </message>
     <message>
-        <source>single-CPU figure (the median of the CPUs at once)</source>
-        <translation>показатель одного ЦП (медиана ЦП при счёте сразу на всех)</translation>
-    </message>
-    <message>
         <source>total over the single-CPU figure</source>
         <translation>итог, делённый на показатель одного ЦП</translation>
     </message>
@@ -1761,6 +1766,42 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>end mark s</source>
         <translation>метка конца, с</translation>
+    </message>
+    <message>
+        <source>single-CPU figure (the median of the CPUs alone, else at once)</source>
+        <translation>показатель одного ЦП (медиана ЦП в одиночку, иначе сразу)</translation>
+    </message>
+    <message>
+        <source>alone: median</source>
+        <translation>в одиночку: медиана</translation>
+    </message>
+    <message>
+        <source>at once: median</source>
+        <translation>сразу: медиана</translation>
+    </message>
+    <message>
+        <source>at once over alone</source>
+        <translation>сразу к одиночке</translation>
+    </message>
+    <message>
+        <source>SMT siblings counting too</source>
+        <translation>SMT-соседи тоже считали</translation>
+    </message>
+    <message>
+        <source>clock alone, MHz</source>
+        <translation>частота в одиночку, МГц</translation>
+    </message>
+    <message>
+        <source>clock at once, MHz</source>
+        <translation>частота сразу, МГц</translation>
+    </message>
+    <message>
+        <source>throttling at once</source>
+        <translation>троттлинг сразу</translation>
+    </message>
+    <message>
+        <source>steal at once, s</source>
+        <translation>украдено сразу, с</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +1996,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>each run at once:</source>
         <translation>каждый прогон на всех ЦП сразу:</translation>
     </message>
+    <message>
+        <source>each CPU at once and alone:</source>
+        <translation>каждый ЦП сразу и в одиночку:</translation>
+    </message>
 </context>
 <context>
     <name>UsageErrors</name>
@@ -2077,6 +2122,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>--all-cpus and --each-cpu: allowed is one of them</source>
         <translation>--all-cpus и --each-cpu: допустим только один из них</translation>
+    </message>
+    <message>
+        <source>--alone: allowed with --all-cpus only</source>
+        <translation>--alone: допустимо только с --all-cpus</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2255,31 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
             <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
             <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>CPUs slower at once</source>
+        <translation>ЦП медленнее сразу</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, while its SMT siblings counted too: they share one core&apos;s units</source>
+        <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;; %2 the largest loss in percent.</extracomment>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, пока считали и его SMT-соседи: они делят блоки одного ядра</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, at a lower clock (%3 MHz at once, %4 MHz alone): the processor slows down with every core busy</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, на более низкой частоте (%3 МГц сразу, %4 МГц в одиночку): процессор замедляется, когда заняты все ядра</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone and was throttled at once: too hot, or over its power limit</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, и сразу попал под троттлинг: перегрев или превышен предел мощности</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, with time stolen at once: the host gave the physical cores to other guests</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, и время у него крали: хост отдавал физические ядра другим гостям</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone with no busy sibling, lower clock, throttling or steal seen: shared caches or memory</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, без занятого соседа, снижения частоты, троттлинга или кражи времени: общие кэши или память</translation>
     </message>
 </context>
 </TS>
