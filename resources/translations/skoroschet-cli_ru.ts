@@ -1168,6 +1168,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Each run at once</source>
         <translation>Каждый прогон на всех ЦП сразу</translation>
     </message>
+    <message>
+        <source>Each CPU at once and alone</source>
+        <translation>Каждый ЦП сразу и в одиночку</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>
@@ -1214,6 +1218,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>on all CPUs at once</source>
         <translation>на всех ЦП сразу</translation>
+    </message>
+    <message>
+        <source>Each CPU at once and alone:</source>
+        <translation>Каждый ЦП сразу и в одиночку:</translation>
     </message>
 </context>
 <context>

@@ -1368,6 +1368,11 @@ print(a["single_cpu_basis"], a["single_cpu_mhz"], a["multiple"], [(c["cpu"], c["
 (2, 750, 750, 1, False), (3, 750, 750, 1, False)] [0, 1, 2, 3] [('lost_at_once', 'smt_siblings', [1])]"
     # A count a CPU at once, then one a CPU alone.
     check "--all-cpus --alone: counts taken" "$(wc -l <"$work/alone_runs")" 8
+    for format in text markdown asciidoc html; do
+        FAKE_ROOT="$topology/" FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000 "$FAKE_MACHINE" --all-cpus --alone \
+            -n 1 -q --format "$format" >"$work/alone.$format" || fail "--alone --format $format: exit $?"
+        grep -qi "each CPU at once and alone" "$work/alone.$format" || fail "--alone --format $format: no table"
+    done
     fake --alone -n 1 >/dev/null 2>"$work/err"
     check "--alone without --all-cpus: exit code" "$?" 2
     check "--alone without --all-cpus: one line" "$(wc -l <"$work/err")" 1
