@@ -21,7 +21,7 @@
 namespace {
 
 const QString AllRuns = QStringLiteral("all-runs"), FailIfSlower = QStringLiteral("fail-if-slower"),
-              Figure = QStringLiteral("figure");
+              Figure = QStringLiteral("figure"), MixedModes = QStringLiteral("mixed-modes");
 
 // --figure's words, as the command line takes them.
 const std::pair<const char *, FigureChoice> FigureChoices[] = {
@@ -97,7 +97,10 @@ std::vector<OptionSpec> CompareCommand::options() const
                                                     "cpu-time where runs lost CPU time, else wall).")),
                            optionText(words("Help", "FIGURE")))
             .allowing(figureWords())
-            .completing(Completion::Words)};
+            .completing(Completion::Words),
+        OptionSpec::flag({MixedModes},
+                         optionText(words("Help", "Compare reports of different modes: CPU by CPU, and a report of "
+                                                  "one CPU against each CPU of the other.")))};
     for (OptionSpec &output : comparisonOutput().specs())
         options.push_back(std::move(output));
     options.push_back(
@@ -125,6 +128,7 @@ std::vector<PositionalSpec> CompareCommand::positionals() const
 void CompareCommand::readOptions(const CommandLine &command)
 {
     allRuns = command.isSet(AllRuns);
+    mixedModes = command.isSet(MixedModes);
     figure = FigureChoice::Auto;
     if (command.isSet(Figure)) {
         const auto known = std::find_if(std::begin(FigureChoices), std::end(FigureChoices), [&](const auto &choice) {
@@ -162,7 +166,7 @@ void CompareCommand::readOptions(const CommandLine &command)
 int CompareCommand::run(Console &console)
 {
     const std::list<ReadReport> reports = readReports(files, standardInputClosed);
-    const ComparisonResult result = comparisonOf(reports, allRuns, figure);
+    const ComparisonResult result = comparisonOf(reports, allRuns, figure, mixedModes);
     if (output) {
         std::string error;
         const std::unique_ptr<Destination> file = Destination::file(*output, error);

@@ -28,6 +28,7 @@ private:
     const bool standardInputClosed;
     std::vector<QString> files;
     bool allRuns = false;
+    bool mixedModes = false;  // reports of different modes compared CPU by CPU
     FigureChoice figure = FigureChoice::Auto;
     const ComparisonFormat *format = nullptr;
     std::optional<std::string> output;  // the file's name, as bytes

@@ -69,6 +69,13 @@ std::vector<std::string> caveatsOf(const ComparedPair &pair)
                 filled(words("Compare", field->caveat.differs),
                        {shownValue(field->caveat, left), a.name, shownValue(field->caveat, right), b.name}));
     }
+    if (a.atOnceTotal && b.atOnceTotal && a.atOnceCpus.size() != b.atOnceCpus.size())
+        caveats.push_back(
+            filled(words("Compare", "the totals are of different numbers of CPUs: %1 in %2, %3 in %4"),
+                   {std::to_string(a.atOnceCpus.size()), a.fileName, std::to_string(b.atOnceCpus.size()), b.fileName}));
+    if (a.allCpus != b.allCpus)
+        caveats.push_back(filled(words("Compare", "%1 counted with every other CPU busy at once, %2 did not"),
+                                 {a.allCpus ? a.name : b.name, a.allCpus ? b.name : a.name}));
     for (const ReadReport *report : {&a, &b}) {
         // Counted apart: the translation tools do not read a cast among the
         // arguments.
@@ -113,14 +120,15 @@ std::pair<RunFigure, FigureReason> figureCompared(const std::list<ReadReport> &r
     return {RunFigure::Wall, FigureReason::NoLostCpuTime};
 }
 
-// A report measured on each CPU, one report a CPU.
+// A report measured on each CPU, or on all at once, one report a CPU.
 std::list<ReadReport> partsOfEachCpu(const ReadReport &report)
 {
     std::list<ReadReport> parts;
-    for (int cpu : report.eachCpu) {
+    for (int cpu : report.allCpus ? report.atOnceCpus : report.eachCpu) {
         ReadReport part = report;
         part.eachCpu.clear();
         part.runs.clear();
+        part.atOnceRuns.clear();
         //: A report's name and one CPU of a measurement on each: "base.json, CPU 3".
         part.name = filled(words("Compare", "%1, CPU %2"), {report.name, std::to_string(cpu)});
         part.fileName = report.name;
@@ -132,6 +140,62 @@ std::list<ReadReport> partsOfEachCpu(const ReadReport &report)
             parts.push_back(std::move(part));
     }
     return parts;
+}
+
+// The totals of a report on all CPUs at once as runs of their own: a
+// total is flagged where one of its CPUs' runs is, and its CPU-time
+// figure is the sum of theirs.
+ReadReport totalPart(const ReadReport &report)
+{
+    ReadReport part = report;
+    part.eachCpu.clear();
+    part.runs.clear();
+    part.atOnceRuns.clear();
+    //: A report's name and the total of its CPUs at once: "base.json, all CPUs at once".
+    part.name = filled(words("Compare", "%1, all CPUs at once"), {report.name});
+    part.fileName = report.name;
+    part.atOnceTotal = true;
+    const auto addFlags = [](std::vector<RunFlag> &to, const std::vector<RunFlag> &from) {
+        for (RunFlag flag : from)
+            if (std::find(to.begin(), to.end(), flag) == to.end())
+                to.push_back(flag);
+    };
+    for (RunRecord total : report.atOnceRuns) {
+        for (const RunRecord &run : report.runs)
+            if (run.atOnceRun == total.number) {
+                addFlags(total.flags, run.flags);
+                addFlags(total.cpuTimeFlags, run.cpuTimeFlags);
+                total.cpuTimeMhz += run.cpuTimeMhz;
+            }
+        part.runs.push_back(total);
+    }
+    return part;
+}
+
+// The parts a report is compared by: itself, one a CPU, or the total of
+// its runs at once before one a CPU.
+std::list<ReadReport> partsOf(const ReadReport &report)
+{
+    if (!report.allCpus && report.eachCpu.empty())
+        return {report};
+    std::list<ReadReport> parts = partsOfEachCpu(report);
+    if (report.allCpus && !report.atOnceRuns.empty())
+        parts.push_front(totalPart(report));
+    return parts;
+}
+
+// Whether two parts are compared: totals with totals, a CPU with the same
+// CPU, and a whole report (of one CPU) with any one CPU.
+bool comparable(const ReadReport &a, const ReadReport &b)
+{
+    if (a.atOnceTotal || b.atOnceTotal)
+        return a.atOnceTotal && b.atOnceTotal;
+    return !a.cpu || !b.cpu || *a.cpu == *b.cpu;
+}
+
+const char *modeOf(const ReadReport &report)
+{
+    return report.allCpus ? "all" : report.eachCpu.empty() ? "one" : "each";
 }
 
 ComparedSide checkedSide(const ReadReport &report, bool allRuns, RunFigure figure)
@@ -148,62 +212,62 @@ ComparedSide checkedSide(const ReadReport &report, bool allRuns, RunFigure figur
     return side;
 }
 
-// Reports measured on each CPU, CPU by CPU: never pooled into one sample,
-// whose median would be of no CPU at all.
-void compareEachCpu(const std::list<ReadReport> &reports, ComparisonResult &result)
+// Reports measured on each CPU or on all at once, CPU by CPU: never
+// pooled into one sample, whose median would be of no CPU at all; those at
+// once also by their totals.
+void compareByParts(const std::list<ReadReport> &reports, ComparisonResult &result)
 {
     const ReadReport &base = reports.front();
-    for (const ReadReport &report : reports)
-        if (report.eachCpu.empty() != base.eachCpu.empty())
-            throw BadInput(filled(
-                words("Compare", "%1 was measured on each CPU and %2 was not: compare reports "
-                                 "measured alike, CPU by CPU"),
-                {base.eachCpu.empty() ? report.name : base.name, base.eachCpu.empty() ? base.name : report.name}));
-    auto parts = std::make_shared<std::list<ReadReport>>();
-    const std::list<ReadReport> baseParts = partsOfEachCpu(base);
-    parts->insert(parts->end(), baseParts.begin(), baseParts.end());
-    std::vector<const ReadReport *> baseOf;
+    auto parts = std::make_shared<std::list<ReadReport>>(partsOf(base));
+    std::vector<const ReadReport *> baseParts;
     for (const ReadReport &part : *parts)
-        baseOf.push_back(&part);
+        baseParts.push_back(&part);
     for (auto other = std::next(reports.begin()); other != reports.end(); ++other) {
-        std::size_t common = 0;
-        for (const ReadReport &part : partsOfEachCpu(*other)) {
-            const auto same =
-                std::find_if(baseOf.begin(), baseOf.end(), [&](const ReadReport *b) { return b->cpu == part.cpu; });
-            if (same == baseOf.end())
-                continue;
-            parts->push_back(part);
-            result.pairs.push_back(comparedPair(checkedSide(**same, result.allRuns, result.figure),
-                                                checkedSide(parts->back(), result.allRuns, result.figure)));
-            ++common;
+        std::size_t paired = 0;
+        for (const ReadReport &part : partsOf(*other)) {
+            bool kept = false;
+            for (const ReadReport *same : baseParts) {
+                if (!comparable(*same, part))
+                    continue;
+                if (!kept)
+                    parts->push_back(part);
+                kept = true;
+                result.pairs.push_back(comparedPair(checkedSide(*same, result.allRuns, result.figure),
+                                                    checkedSide(parts->back(), result.allRuns, result.figure)));
+                ++paired;
+            }
         }
-        if (common == 0)
-            throw BadInput(filled(words("Compare", "%1 and %2 were measured on each CPU, but on no CPU in common"),
-                                  {base.name, other->name}));
+        if (paired == 0)
+            throw BadInput(
+                filled(words("Compare", "%1 and %2 were measured on no CPU in common"), {base.name, other->name}));
     }
     result.cpuParts = parts;
 }
 
 }  // namespace
 
-ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns, FigureChoice choice)
+ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns, FigureChoice choice, bool mixedModes)
 {
     ComparisonResult result;
     result.allRuns = allRuns;
     std::tie(result.figure, result.reason) = figureCompared(reports, choice);
     const ReadReport &base = reports.front();
     for (const ReadReport &report : reports) {
-        if (report.allCpus != base.allCpus)
+        if (mixedModes || std::string(modeOf(report)) == modeOf(base))
+            continue;
+        const ReadReport &at = base.allCpus ? base : report.allCpus ? report : !base.eachCpu.empty() ? base : report;
+        const ReadReport &notAt = &at == &base ? report : base;
+        if (at.allCpus)
             throw BadInput(filled(words("Compare", "%1 was measured on all CPUs at once and %2 was not: compare "
-                                                   "reports measured alike"),
-                                  {base.allCpus ? base.name : report.name, base.allCpus ? report.name : base.name}));
-        if (&report != &base && report.allCpus)
-            throw BadInput(filled(words("Compare", "%1 and %2 were measured on all CPUs at once: compare does not "
-                                                   "compare such reports yet"),
-                                  {base.name, report.name}));
+                                                   "reports measured alike, or give --mixed-modes"),
+                                  {at.name, notAt.name}));
+        throw BadInput(filled(words("Compare", "%1 was measured on each CPU and %2 was not: compare reports "
+                                               "measured alike, CPU by CPU, or give --mixed-modes"),
+                              {at.name, notAt.name}));
     }
-    if (std::any_of(reports.begin(), reports.end(), [](const ReadReport &r) { return !r.eachCpu.empty(); })) {
-        compareEachCpu(reports, result);
+    if (std::any_of(reports.begin(), reports.end(),
+                    [](const ReadReport &r) { return r.allCpus || !r.eachCpu.empty(); })) {
+        compareByParts(reports, result);
         return result;
     }
     std::vector<ComparedSide> sides;

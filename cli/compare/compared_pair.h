@@ -62,11 +62,15 @@ struct ComparisonResult {
 
 // Every report after the first against the first, by the figure chosen.
 // Reports measured on each CPU are compared CPU by CPU: BASE's runs on
-// CPU K against OTHER's on CPU K, one pair a CPU both took. Throws
-// BadInput for reports that cannot be compared: every run flagged, a
-// figure of 0, a CPU-time figure asked of a report without it, a report
-// on each CPU beside one that is not, or two on each CPU with no CPU in
-// common. The result's sides point into the reports, which must outlive
-// it.
+// CPU K against OTHER's on CPU K, one pair a CPU both took. Reports on all
+// CPUs at once are compared so too, after one pair of their totals (the
+// runs' totals as the sample), which stands whatever CPUs each took.
+// Reports of different modes are compared only where mixedModes allows:
+// CPU by CPU, a report of one CPU against each CPU of the other, and
+// totals never against a single CPU. Throws BadInput for reports that
+// cannot be compared: every run flagged, a figure of 0, a CPU-time figure
+// asked of a report without it, modes that differ unless allowed, or no
+// pair at all. The result's sides point into the reports, which must
+// outlive it.
 ComparisonResult comparisonOf(const std::list<ReadReport> &reports, bool allRuns,
-                              FigureChoice choice = FigureChoice::Auto);
+                              FigureChoice choice = FigureChoice::Auto, bool mixedModes = false);

@@ -243,6 +243,42 @@ void readCpuTimeFigure(const Json &run, const std::string &where, RunRecord &rea
     read.cpuTimeFlags = flagsAt(run, where, "cpu_time_flags");
 }
 
+// The CPUs of a report on all CPUs at once and its runs at once, each the
+// sum of its CPUs' counts: a total that is not is refused.
+void readAtOnce(const Json &root, ReadReport &report)
+{
+    for (const Json &cpu : arrayAt(root, "", "all_cpus"))
+        report.atOnceCpus.push_back(
+            static_cast<int>(wholeNumber(cpu, "all_cpus[]", 0, std::numeric_limits<std::int32_t>::max())));
+    const Json &runs = arrayAt(objectAt(root, "", "at_once"), "at_once.", "runs");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string where = "at_once.runs[" + std::to_string(i) + "].";
+        if (!runs[i].is_object())
+            throw notAnObject("at_once.runs[" + std::to_string(i) + "]");
+        RunRecord total;
+        total.number = static_cast<int>(
+            wholeNumber(member(runs[i], where, "run"), where + "run", 1, std::numeric_limits<std::int32_t>::max()));
+        // Every CPU's count of a run at most.
+        total.result.Iterations = wholeNumber(member(runs[i], where, "iterations"), where + "iterations", 0,
+                                              std::int64_t{std::numeric_limits<std::int32_t>::max()} << 20);
+        std::int64_t sum = 0;
+        for (const RunRecord &run : report.runs)
+            if (run.atOnceRun == total.number)
+                sum += run.result.Iterations;
+        if (sum != total.result.Iterations)
+            throw Refused{filled(words("ReportReader", "%1 is %2, not the sum %3 of its CPUs' counts"),
+                                 {where + "iterations", std::to_string(total.result.Iterations), std::to_string(sum)})};
+        const Json &mhz = member(runs[i], where, "mhz");
+        const std::int64_t score = scoreMhz(total.result.Iterations);
+        if (!mhz.is_number() || mhz != Json(score))
+            throw Refused{
+                filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations"),
+                       {where + "mhz", mhz.dump(), std::to_string(score), std::to_string(total.result.Iterations)})};
+        total.result.Mhz = score;
+        report.atOnceRuns.push_back(total);
+    }
+}
+
 void readRuns(const Json &root, ReadReport &report)
 {
     const Json &runs = arrayAt(root, "", "runs");
@@ -283,6 +319,9 @@ void readRuns(const Json &root, ReadReport &report)
             report.hasCpuTimeFigure = run.contains("cpu_time_mhz");
         if (report.hasCpuTimeFigure)
             readCpuTimeFigure(run, where, read);
+        if (run.contains("at_once_run"))
+            read.atOnceRun = static_cast<int>(
+                wholeNumber(run["at_once_run"], where + "at_once_run", 1, std::numeric_limits<std::int32_t>::max()));
         report.runs.push_back(read);
     }
 }
@@ -445,6 +484,8 @@ ReadReport readDocument(const Json &root, const std::string &name)
                                  {"mode", name, "one_cpu, each_cpu, all_cpus"})};
         report.allCpus = name == "all_cpus";
     }
+    if (report.allCpus)
+        readAtOnce(root, report);
     readConditions(root, report);
     objectAt(root, "", "summary");
     readWarnings(root, report);

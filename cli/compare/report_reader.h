@@ -41,12 +41,17 @@ struct ReadReport {
     // series.
     std::vector<int> eachCpu;
     // Measured on all CPUs at once ("mode": "all_cpus"); reports before
-    // that mode have no mode.
+    // that mode have no mode. Its CPUs, and each run at once: its number,
+    // the sum of its CPUs' counts and that sum's figure.
     bool allCpus = false;
-    // Of one CPU's part of a report measured on each, named after the file
-    // and the CPU: that CPU and the file's own name.
+    std::vector<int> atOnceCpus;
+    std::vector<RunRecord> atOnceRuns;
+    // Of one CPU's part of a report measured on each or on all at once,
+    // named after the file and the CPU: that CPU and the file's own name.
     std::optional<int> cpu;
     std::string fileName;
+    // Of the part of a report on all CPUs at once that holds its totals.
+    bool atOnceTotal = false;
     // The conditions by their keys, each as its kind in conditionTable()
     // has it: missing for null.
     std::map<std::string, FieldValue> conditions;

@@ -64,6 +64,7 @@ public:
         session.atOnceRunEnded(std::move(runs), run);
     }
     void warmupRunEnded(RunRecord run) override { session.warmupRunEnded(std::move(run)); }
+    void aloneRunEnded(RunRecord run) override { session.aloneRunEnded(std::move(run)); }
 
 private:
     MeasurementSession &session;
@@ -111,6 +112,7 @@ MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
         header.plan.eachCpu = cpus;
     if (asked.allCpus) {
         header.plan.allCpus = cpus;
+        header.plan.alone = asked.alone;
         header.coarseTickSeconds = environment.coarseTickSeconds();
     }
     return header;

@@ -34,9 +34,9 @@ std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
 
 const QString Runs = QStringLiteral("runs"), Warmup = QStringLiteral("warmup"), JsonFile = QStringLiteral("json-file"),
               Cpu = QStringLiteral("cpu"), EachCpu = QStringLiteral("each-cpu"), AllCpus = QStringLiteral("all-cpus"),
-              Quiet = QStringLiteral("quiet"), NoProcessNames = QStringLiteral("no-process-names"),
-              FailIfFlagged = QStringLiteral("fail-if-flagged"), FailIfCvAbove = QStringLiteral("fail-if-cv-above"),
-              GateFigure = QStringLiteral("gate-figure");
+              Alone = QStringLiteral("alone"), Quiet = QStringLiteral("quiet"),
+              NoProcessNames = QStringLiteral("no-process-names"), FailIfFlagged = QStringLiteral("fail-if-flagged"),
+              FailIfCvAbove = QStringLiteral("fail-if-cv-above"), GateFigure = QStringLiteral("gate-figure");
 
 // The report's --format, --json and -o.
 OutputOptions<ReportFormat> reportOutput()
@@ -96,6 +96,9 @@ std::vector<OptionSpec> measureOptionSpecs(const std::vector<int> &allowedCpus)
         {AllCpus},
         optionText(words("Help", "Count on every CPU this process may use at the same time, a thread on each, and "
                                  "give each CPU's figure and the whole processor's total."))));
+    options.push_back(OptionSpec::flag(
+        {Alone}, optionText(words("Help", "With --all-cpus: after each run at once, each of those CPUs alone in turn, "
+                                          "to give what each loses to the others (10 s a CPU more a run)."))));
     options.push_back(OptionSpec::flag(
         {NoProcessNames},
         optionText(
@@ -165,6 +168,9 @@ MeasureOptions readMeasureOptions(const CommandLine &command, const std::vector<
         throw BadInput(words("UsageErrors", "--all-cpus and --each-cpu: allowed is one of them"));
     options.eachCpu = command.isSet(EachCpu);
     options.allCpus = command.isSet(AllCpus);
+    if (command.isSet(Alone) && !options.allCpus)
+        throw BadInput(words("UsageErrors", "--alone: allowed with --all-cpus only"));
+    options.alone = command.isSet(Alone);
     options.quiet = command.isSet(Quiet);
     options.processNames = !command.isSet(NoProcessNames);
     options.failIfFlagged = command.isSet(FailIfFlagged);

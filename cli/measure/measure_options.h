@@ -23,6 +23,7 @@ struct MeasureOptions {
     std::optional<int> cpu;
     bool eachCpu = false;      // the runs on every CPU the process may use, one after another
     bool allCpus = false;      // each run on every CPU the process may use at once
+    bool alone = false;        // and after each, every one of those CPUs alone
     bool processNames = true;  // the other processes' command names in the evidence
     // The gates for CI: the figure they judge, whether a flagged run of it
     // fails the measurement, and the most its runs may vary, in percent.

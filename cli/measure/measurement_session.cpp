@@ -66,6 +66,13 @@ void MeasurementSession::atOnceRunEnded(std::vector<RunRecord> ended, const AtOn
     atOnceRuns.push_back(run);
 }
 
+void MeasurementSession::aloneRunEnded(RunRecord run)
+{
+    std::lock_guard lock(mutex);
+    if (!reported)
+        aloneRuns.push_back(std::move(run));
+}
+
 void MeasurementSession::warmupRunEnded(RunRecord run)
 {
     std::lock_guard lock(mutex);
@@ -102,7 +109,8 @@ int MeasurementSession::writeReport(bool interrupted)
     reported = true;
 
     header.conditions.loadAverageAfter = reader.loadAverage();
-    const Report report = assembleReport(header, runs, interrupted, std::time(nullptr), warmupRuns, atOnceRuns);
+    const Report report =
+        assembleReport(header, runs, interrupted, std::time(nullptr), warmupRuns, atOnceRuns, aloneRuns);
 
     // The warnings of the conditions were given before the runs.
     if (!options.quiet) {

@@ -35,6 +35,8 @@ public:
     // Keeps the runs of each CPU of a run on all CPUs at once, and that run;
     // a format that shows runs as they end shows them all at once.
     void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &run);
+    // Keeps a run of one CPU alone between the runs at once.
+    void aloneRunEnded(RunRecord run);
     // Keeps a warm-up run for the reports that draw them.
     void warmupRunEnded(RunRecord run);
 
@@ -67,6 +69,7 @@ private:
     std::vector<RunRecord> runs;
     std::vector<RunRecord> warmupRuns;
     std::vector<AtOnceRun> atOnceRuns;
+    std::vector<RunRecord> aloneRuns;
     bool reported = false;
     int exitCode = 0;  // ExitSuccess, or ExitFailure
 };

@@ -121,6 +121,37 @@ std::string atOnceLabel(const RunPlan &plan, bool warmup, int number)
                            {std::to_string(number), std::to_string(plan.requestedRuns), cpus});
 }
 
+// Each CPU alone after the run at once, by the same thread, barrier and
+// stop time as at once, so that only the other CPUs' work differs.
+// roundsAfter: the runs at once still to come, each with its runs alone.
+std::optional<std::string> takeRunsAlone(const RunPlan &plan, const AtOnceMachine &machine, int number, int roundsAfter,
+                                         RunObserver &observer)
+{
+    const int cpus = static_cast<int>(plan.allCpus.size());
+    for (std::size_t i = 0; i < plan.allCpus.size(); ++i) {
+        RunPlan one = plan;
+        one.allCpus = {plan.allCpus[i]};
+        const AtOnceMachine alone{machine.clock, {machine.evidence[i]}, {}};
+        //: A run of one CPU alone between the runs at once: "CPU 3 alone after run 2/5".
+        observer.runStarting(
+            filled(words("Measurement", "CPU %1 alone after run %2/%3"),
+                   {std::to_string(plan.allCpus[i]), std::to_string(number), std::to_string(plan.requestedRuns)}),
+            cpus - static_cast<int>(i) - 1 + roundsAfter * (1 + cpus));
+        std::vector<RunRecord> runs;
+        if (const auto failure = countAtOnce(one, alone, runs))
+            return failure;
+        observer.runFinished();
+        RunRecord &run = runs.front();
+        run.number = number;
+        run.atOnceRun = number;
+        run.alone = true;
+        run.startMark = run.endMark = 0;
+        flagDisturbance(run);
+        observer.aloneRunEnded(std::move(run));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AtOnceRun atOnceRunOf(int number, const std::vector<RunRecord> &runs)
@@ -149,7 +180,10 @@ std::optional<std::string> takeRunsAtOnce(const RunPlan &plan, const AtOnceMachi
     for (int index = 0; index < rounds; ++index) {
         const bool warmup = index < plan.warmupRuns;
         const int number = warmup ? index + 1 : counted + 1;
-        observer.runStarting(atOnceLabel(plan, warmup, number), rounds - index - 1);
+        // Each counted run at once from this one on is followed by one a CPU alone.
+        const int aloneAfter =
+            plan.alone ? (rounds - std::max(index, plan.warmupRuns)) * static_cast<int>(plan.allCpus.size()) : 0;
+        observer.runStarting(atOnceLabel(plan, warmup, number), rounds - index - 1 + aloneAfter);
         std::vector<RunRecord> runs;
         if (const auto failure = countAtOnce(plan, machine, runs))
             return failure;
@@ -171,6 +205,9 @@ std::optional<std::string> takeRunsAtOnce(const RunPlan &plan, const AtOnceMachi
         }
         const AtOnceRun together = atOnceRunOf(counted, runs);
         observer.atOnceRunEnded(std::move(runs), together);
+        if (plan.alone)
+            if (const auto failure = takeRunsAlone(plan, machine, counted, rounds - index - 1, observer))
+                return failure;
     }
     return std::nullopt;
 }

@@ -15,6 +15,8 @@ struct RunPlan {
     // The CPUs that count at the same time, a thread each, in every run;
     // empty unless taken on all CPUs at once.
     std::vector<int> allCpus;
+    // At once, each counted run is followed by one on each CPU alone.
+    bool alone = false;
 
     bool atOnce() const { return !allCpus.empty(); }
     int series() const

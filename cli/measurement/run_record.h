@@ -52,6 +52,8 @@ struct RunRecord {
     // of, from 1 (0 for a run counted alone), and its thread's start and
     // end marks, in seconds after the earliest start mark of that run.
     int atOnceRun = 0;
+    // Counted alone, after the run at once of that number.
+    bool alone = false;
     double startMark = 0;
     double endMark = 0;
     // Every other hardware thread of its core counted at the same time: a

@@ -26,6 +26,8 @@ std::string runLabel(const RunPlan &plan, const std::optional<int> &cpu, bool wa
 
 }  // namespace
 
+void RunObserver::aloneRunEnded(RunRecord) {}
+
 void RunObserver::atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &)
 {
     for (RunRecord &run : runs)

@@ -27,6 +27,8 @@ public:
     // A counted run on all CPUs at once: each CPU's run, as above, and the
     // run they make together.
     virtual void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &run);
+    // A run of one CPU alone between the runs at once, flagged as a run is.
+    virtual void aloneRunEnded(RunRecord run);
 };
 
 // Takes every run of the plan, pinned to each of its CPUs in turn. Returns

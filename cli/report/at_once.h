@@ -8,6 +8,20 @@
 #include "cli/measurement/run_statistics.h"
 #include "cli/report/per_cpu.h"
 
+// One CPU at once against itself alone in the same sitting: the medians of
+// its runs, their ratio, and what the runs at once show beside the loss.
+struct CpuAtOnceAndAlone {
+    int cpu = 0;
+    std::int64_t aloneMhz = 0;
+    std::int64_t atOnceMhz = 0;
+    double ratio = 0;  // at once over alone, to three decimals; 0 for a figure alone of 0
+    bool siblingsCountedToo = false;
+    // The medians of the clock read in the runs, where the kernel gives it.
+    std::optional<double> aloneClockMhz, atOnceClockMhz;
+    std::int64_t throttleEventsAtOnce = 0;
+    double stealSecondsAtOnce = 0;
+};
+
 // What the runs on all CPUs at once say of the whole processor.
 struct AtOnceSummary {
     std::vector<int> cpus;
@@ -18,9 +32,13 @@ struct AtOnceSummary {
     std::optional<RunStatistics> total;
     // Of the CPUs' median figures: how far the CPUs at once differ.
     std::optional<RunStatistics> amongCpus;
+    // Of each CPU that also counted alone, in the order of the CPUs.
+    std::vector<CpuAtOnceAndAlone> alone;
     // The single-CPU figure the total is taken as a multiple of: the median
-    // of the CPUs' figures at once, as no CPU counted alone.
+    // of the CPUs' figures alone, or where no CPU counted alone, of their
+    // figures at once; and its basis as the JSON report names it.
     std::optional<std::int64_t> singleCpuMhz;
+    const char *singleCpuBasis = "median_of_cpus_at_once";
     std::optional<double> multiple;  // the total's median over it, to three decimals
     double largestStartSkewSeconds = 0;
     double largestEndSkewSeconds = 0;
@@ -29,11 +47,11 @@ struct AtOnceSummary {
     std::optional<bool> withinTick;
 };
 
-// The basis of the single-CPU figure, as the JSON report names it.
-constexpr const char *SingleCpuBasis = "median_of_cpus_at_once";
-
 // Whether a run's marks lay within the tick.
 bool withinTick(const AtOnceRun &run, double tickSeconds);
 
+// aloneRuns: the runs of each CPU alone between the runs at once, of the
+// CPUs' at-once runs in atOnceCpuRuns.
 AtOnceSummary atOnceSummary(const std::vector<int> &cpus, double tickSeconds, const std::vector<AtOnceRun> &runs,
-                            const std::vector<CpuSeries> &perCpu);
+                            const std::vector<CpuSeries> &perCpu, const std::vector<RunRecord> &atOnceCpuRuns = {},
+                            const std::vector<RunRecord> &aloneRuns = {});

@@ -52,6 +52,9 @@ std::vector<Warning> warningsOf(const Report &report)
     if (report.atOnce)
         if (const auto skew = skewWarning(report.atOnceRuns, report.atOnce->coarseTickSeconds))
             warnings.push_back(*skew);
+    if (report.atOnce)
+        for (const Warning &lost : lostAtOnceWarnings(report.atOnce->alone))
+            warnings.push_back(lost);
     if (oneSeries)
         if (const auto cause = spreadCauseWarning(report.runs, report.statistics, report.cpuTimeStatistics))
             warnings.push_back(*cause);
@@ -61,7 +64,8 @@ std::vector<Warning> warningsOf(const Report &report)
 }  // namespace
 
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
-                      std::time_t endedAt, std::vector<RunRecord> warmupRuns, std::vector<AtOnceRun> atOnceRuns)
+                      std::time_t endedAt, std::vector<RunRecord> warmupRuns, std::vector<AtOnceRun> atOnceRuns,
+                      std::vector<RunRecord> aloneRuns)
 {
     Report report;
     report.program = header.program;
@@ -86,7 +90,8 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
     report.perCpu = perCpuSeries(report.runs, cpus);
     if (report.plan.atOnce()) {
         report.atOnceRuns = std::move(atOnceRuns);
-        report.atOnce = atOnceSummary(cpus, header.coarseTickSeconds, report.atOnceRuns, report.perCpu);
+        report.atOnce =
+            atOnceSummary(cpus, header.coarseTickSeconds, report.atOnceRuns, report.perCpu, report.runs, aloneRuns);
     }
     report.warnings = warningsOf(report);
     return report;

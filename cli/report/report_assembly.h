@@ -25,7 +25,7 @@ struct MeasurementHeader {
 // runs at once are those the runs of a measurement on all CPUs at once made.
 Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> runs, bool interrupted,
                       std::time_t endedAt, std::vector<RunRecord> warmupRuns = {},
-                      std::vector<AtOnceRun> atOnceRuns = {});
+                      std::vector<AtOnceRun> atOnceRuns = {}, std::vector<RunRecord> aloneRuns = {});
 
 // The part of a measurement on every CPU that one CPU took: its runs and
 // their figures, with the rest of the report as it is.

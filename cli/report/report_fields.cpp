@@ -401,7 +401,8 @@ const std::vector<Field<Report>> &atOnceFields()
          [](const Report &r) { return atOnceFigure<&RunStatistics::maxMhz>(r, true); }, EquivalentMhz, None},
         {"total_cv_percent", SKOROSCHET_WORDS("ReportFields", "total: cv"),
          [](const Report &r) { return atOnceCv(r, true); }, " %", None},
-        {"single_cpu_mhz", SKOROSCHET_WORDS("ReportFields", "single-CPU figure (the median of the CPUs at once)"),
+        {"single_cpu_mhz",
+         SKOROSCHET_WORDS("ReportFields", "single-CPU figure (the median of the CPUs alone, else at once)"),
          [](const Report &r) { return r.atOnce ? optional(r.atOnce->singleCpuMhz) : FieldValue(); }, EquivalentMhz,
          None},
         {"multiple", SKOROSCHET_WORDS("ReportFields", "total over the single-CPU figure"),
@@ -450,6 +451,35 @@ const std::vector<Field<AtOnceRun>> &atOnceRunFields()
         {"end_skew_seconds", SKOROSCHET_WORDS("ReportFields", "ends apart, s"),
          [](const AtOnceRun &r) {
              return FieldValue(Decimal{r.endSkewSeconds, 6});
+         }},
+    };
+    return fields;
+}
+
+const std::vector<Field<CpuAtOnceAndAlone>> &atOnceAndAloneFields()
+{
+    static const std::vector<Field<CpuAtOnceAndAlone>> fields = {
+        {"cpu", SKOROSCHET_WORDS("ReportFields", "CPU"),
+         [](const CpuAtOnceAndAlone &r) { return FieldValue(std::int64_t{r.cpu}); }},
+        {"alone_mhz", SKOROSCHET_WORDS("ReportFields", "alone: median"),
+         [](const CpuAtOnceAndAlone &r) { return FieldValue(r.aloneMhz); }, EquivalentMhz},
+        {"at_once_mhz", SKOROSCHET_WORDS("ReportFields", "at once: median"),
+         [](const CpuAtOnceAndAlone &r) { return FieldValue(r.atOnceMhz); }, EquivalentMhz},
+        {"ratio", SKOROSCHET_WORDS("ReportFields", "at once over alone"),
+         [](const CpuAtOnceAndAlone &r) {
+             return FieldValue(Decimal{r.ratio, 3});
+         }},
+        {"siblings_counted_too", SKOROSCHET_WORDS("ReportFields", "SMT siblings counting too"),
+         [](const CpuAtOnceAndAlone &r) { return FieldValue(r.siblingsCountedToo); }},
+        {"alone_clock_mhz", SKOROSCHET_WORDS("ReportFields", "clock alone, MHz"),
+         [](const CpuAtOnceAndAlone &r) { return optionalDecimal(r.aloneClockMhz, 1); }},
+        {"at_once_clock_mhz", SKOROSCHET_WORDS("ReportFields", "clock at once, MHz"),
+         [](const CpuAtOnceAndAlone &r) { return optionalDecimal(r.atOnceClockMhz, 1); }},
+        {"throttle_events_at_once", SKOROSCHET_WORDS("ReportFields", "throttling at once"),
+         [](const CpuAtOnceAndAlone &r) { return FieldValue(r.throttleEventsAtOnce); }},
+        {"steal_seconds_at_once", SKOROSCHET_WORDS("ReportFields", "steal at once, s"),
+         [](const CpuAtOnceAndAlone &r) {
+             return FieldValue(Decimal{r.stealSecondsAtOnce, 2});
          }},
     };
     return fields;

@@ -119,6 +119,8 @@ const std::vector<Field<CpuSeries>> &cpuSeriesFields();
 const std::vector<Field<Report>> &atOnceFields();
 const std::vector<Field<AtOnceRun>> &atOnceRunFields();
 const std::vector<Field<RunRecord>> &atOnceMarkFields();
+// Each CPU at once against itself alone.
+const std::vector<Field<CpuAtOnceAndAlone>> &atOnceAndAloneFields();
 
 // "one_cpu", "each_cpu" or "all_cpus": how the measurement was taken, as
 // JSON's "mode" gives it.

@@ -182,6 +182,47 @@ const WarningKind Kinds[] = {
                                          "core or a busy sibling thread; compare machines on the same kind of CPU"),
                        {listed(numbers), std::to_string(*fastest)});
      }},
+    {"lost_at_once", SKOROSCHET_WORDS("Warnings", "CPUs slower at once"),
+     [](const WarningValues &values) -> std::optional<std::string> {
+         const auto *cpus = valueOf<std::vector<std::int64_t>>(values, "cpus");
+         const std::string *cause = valueOf<std::string>(values, "cause");
+         const std::optional<double> ratio = decimalOf(values, "lowest_ratio");
+         if (!cpus || cpus->empty() || !cause || !ratio)
+             return std::nullopt;
+         std::vector<std::string> numbers;
+         for (std::int64_t cpu : *cpus)
+             numbers.push_back(std::to_string(cpu));
+         const std::string cpuList = listed(numbers), loss = fixedText((1 - *ratio) * 100, 1);
+         if (*cause == "smt_siblings")
+             //: %1 is one CPU's number or a list of them, "1, 3"; %2 the largest loss in percent.
+             return filled(words("Warnings", "CPU %1 counted up to %2 % less at once than alone, while its SMT "
+                                             "siblings counted too: they share one core's units"),
+                           {cpuList, loss});
+         if (*cause == "lower_clock") {
+             const std::optional<double> atOnce = decimalOf(values, "at_once_clock_mhz"),
+                                         alone = decimalOf(values, "alone_clock_mhz");
+             if (!atOnce || !alone)
+                 return std::nullopt;
+             return filled(words("Warnings", "CPU %1 counted up to %2 % less at once than alone, at a lower clock "
+                                             "(%3 MHz at once, %4 MHz alone): the processor slows down with every "
+                                             "core busy"),
+                           {cpuList, loss, fixedText(*atOnce, 0), fixedText(*alone, 0)});
+         }
+         if (*cause == "throttling")
+             return filled(words("Warnings", "CPU %1 counted up to %2 % less at once than alone and was throttled "
+                                             "at once: too hot, or over its power limit"),
+                           {cpuList, loss});
+         if (*cause == "steal")
+             return filled(words("Warnings", "CPU %1 counted up to %2 % less at once than alone, with time stolen "
+                                             "at once: the host gave the physical cores to other guests"),
+                           {cpuList, loss});
+         if (*cause == "unexplained")
+             return filled(words("Warnings", "CPU %1 counted up to %2 % less at once than alone with no busy "
+                                             "sibling, lower clock, throttling or steal seen: shared caches or "
+                                             "memory"),
+                           {cpuList, loss});
+         return std::nullopt;
+     }},
     {"slower_cpu", SKOROSCHET_WORDS("Warnings", "slower CPU"),
      [](const WarningValues &values) -> std::optional<std::string> {
          const std::optional<double> cv = decimalOf(values, "cpu_time_cv_percent"),
@@ -352,6 +393,46 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
     if (slower.empty())
         return std::nullopt;
     return warningFrom("slower_cpus", {{"slower_cpus", slower}, {"fastest_cpu", fastest}});
+}
+
+std::vector<Warning> lostAtOnceWarnings(const std::vector<CpuAtOnceAndAlone> &cpus)
+{
+    // A loss below measurement noise is none; a clock 3 % lower is one.
+    constexpr double Lost = 0.95, LowerClock = 0.97;
+    struct Cause {
+        const char *code;
+        std::vector<std::int64_t> cpus;
+        const CpuAtOnceAndAlone *worst = nullptr;
+    };
+    Cause causes[] = {
+        {"smt_siblings", {}}, {"lower_clock", {}}, {"throttling", {}}, {"steal", {}}, {"unexplained", {}}};
+    for (const CpuAtOnceAndAlone &cpu : cpus) {
+        if (cpu.aloneMhz == 0 || cpu.ratio >= Lost)
+            continue;
+        const bool seen[] = {cpu.siblingsCountedToo,
+                             cpu.aloneClockMhz && cpu.atOnceClockMhz &&
+                                 *cpu.atOnceClockMhz<LowerClock * * cpu.aloneClockMhz, cpu.throttleEventsAtOnce> 0,
+                             cpu.stealSecondsAtOnce > 0};
+        const bool any = std::find(std::begin(seen), std::end(seen), true) != std::end(seen);
+        for (std::size_t i = 0; i < std::size(causes); ++i)
+            if (i < std::size(seen) ? seen[i] : !any) {
+                causes[i].cpus.push_back(cpu.cpu);
+                if (!causes[i].worst || cpu.ratio < causes[i].worst->ratio)
+                    causes[i].worst = &cpu;
+            }
+    }
+    std::vector<Warning> warnings;
+    for (const Cause &cause : causes) {
+        if (cause.cpus.empty())
+            continue;
+        WarningValues values = {
+            {"cause", std::string(cause.code)}, {"cpus", cause.cpus}, {"lowest_ratio", cause.worst->ratio}};
+        if (std::string(cause.code) == "lower_clock")
+            values.insert(values.end(), {{"at_once_clock_mhz", *cause.worst->atOnceClockMhz},
+                                         {"alone_clock_mhz", *cause.worst->aloneClockMhz}});
+        warnings.push_back(warningFrom("lost_at_once", values));
+    }
+    return warnings;
 }
 
 std::optional<Warning> skewWarning(const std::vector<AtOnceRun> &runs, double tickSeconds)

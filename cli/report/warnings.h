@@ -79,3 +79,8 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu);
 // Runs on all CPUs at once whose threads started or stopped further apart
 // than the coarse clock's tick; none without a tick.
 std::optional<Warning> skewWarning(const std::vector<AtOnceRun> &runs, double tickSeconds);
+
+// CPUs that counted at least 5 % less at once than alone, one warning for
+// each cause the runs at once show beside it: SMT siblings counting too, a
+// lower clock, throttling, steal, or none of them.
+std::vector<Warning> lostAtOnceWarnings(const std::vector<CpuAtOnceAndAlone> &cpus);

@@ -486,14 +486,6 @@
         <translation>%1, ЦП %2</translation>
     </message>
     <message>
-        <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU</source>
-        <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП</translation>
-    </message>
-    <message>
-        <source>%1 and %2 were measured on each CPU, but on no CPU in common</source>
-        <translation>%1 и %2 измерены на каждом ЦП, но общих ЦП у них нет</translation>
-    </message>
-    <message>
         <source>figure: %1</source>
         <translation>показатель: %1</translation>
     </message>
@@ -518,12 +510,29 @@
         <translation>показатель 10-секундных прогонов (ни один прогон не терял время ЦП)</translation>
     </message>
     <message>
-        <source>%1 was measured on all CPUs at once and %2 was not: compare reports measured alike</source>
-        <translation>%1 измерен на всех ЦП сразу, а %2 — нет: сравнивайте отчёты, измеренные одинаково</translation>
+        <source>the totals are of different numbers of CPUs: %1 in %2, %3 in %4</source>
+        <translation>итоги — разного числа ЦП: %1 в %2, %3 в %4</translation>
     </message>
     <message>
-        <source>%1 and %2 were measured on all CPUs at once: compare does not compare such reports yet</source>
-        <translation>%1 и %2 измерены на всех ЦП сразу: compare пока не сравнивает такие отчёты</translation>
+        <source>%1 counted with every other CPU busy at once, %2 did not</source>
+        <translation>%1 считал, когда все остальные ЦП были заняты, а %2 — нет</translation>
+    </message>
+    <message>
+        <source>%1, all CPUs at once</source>
+        <extracomment>A report&apos;s name and the total of its CPUs at once: &quot;base.json, all CPUs at once&quot;.</extracomment>
+        <translation>%1, все ЦП сразу</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were measured on no CPU in common</source>
+        <translation>у %1 и %2 нет общих ЦП</translation>
+    </message>
+    <message>
+        <source>%1 was measured on all CPUs at once and %2 was not: compare reports measured alike, or give --mixed-modes</source>
+        <translation>%1 измерен на всех ЦП сразу, а %2 — нет: сравнивайте отчёты, измеренные одинаково, или задайте --mixed-modes</translation>
+    </message>
+    <message>
+        <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU, or give --mixed-modes</source>
+        <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП, или задайте --mixed-modes</translation>
     </message>
 </context>
 <context>
@@ -842,6 +851,14 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Exit 5 when the runs of the --gate-figure vary by more than PERCENT (their coefficient of variation; of each CPU with --each-cpu or --all-cpus); needs 2 runs or more.</source>
         <translation>Завершиться с кодом 5, если разброс прогонов по показателю --gate-figure больше ПРОЦЕНТОВ (коэффициент вариации; с --each-cpu или --all-cpus — каждого ЦП); нужно не меньше 2 прогонов.</translation>
     </message>
+    <message>
+        <source>Compare reports of different modes: CPU by CPU, and a report of one CPU against each CPU of the other.</source>
+        <translation>Сравнивать отчёты разных режимов: ЦП с ЦП, а отчёт одного ЦП — с каждым ЦП другого.</translation>
+    </message>
+    <message>
+        <source>With --all-cpus: after each run at once, each of those CPUs alone in turn, to give what each loses to the others (10 s a CPU more a run).</source>
+        <translation>С --all-cpus: после каждого прогона на всех ЦП сразу — каждый из этих ЦП по очереди в одиночку, чтобы показать, что каждый теряет из-за остальных (на 10 с на ЦП дольше каждый прогон).</translation>
+    </message>
 </context>
 <context>
     <name>HtmlReport</name>
@@ -1151,6 +1168,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Each run at once</source>
         <translation>Каждый прогон на всех ЦП сразу</translation>
     </message>
+    <message>
+        <source>Each CPU at once and alone</source>
+        <translation>Каждый ЦП сразу и в одиночку</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>
@@ -1198,6 +1219,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>on all CPUs at once</source>
         <translation>на всех ЦП сразу</translation>
     </message>
+    <message>
+        <source>Each CPU at once and alone:</source>
+        <translation>Каждый ЦП сразу и в одиночку:</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>
@@ -1236,6 +1261,11 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>run %1/%2 on %3 CPUs at once</source>
         <extracomment>A counted run on every CPU at once: &quot;run 2/3 on 8 CPUs at once&quot;.</extracomment>
         <translation>прогон %1/%2 на %3 ЦП сразу</translation>
+    </message>
+    <message>
+        <source>CPU %1 alone after run %2/%3</source>
+        <extracomment>A run of one CPU alone between the runs at once: &quot;CPU 3 alone after run 2/5&quot;.</extracomment>
+        <translation>ЦП %1 в одиночку после прогона %2/%3</translation>
     </message>
 </context>
 <context>
@@ -1690,10 +1720,6 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <translation>итог: коэффициент вариации</translation>
     </message>
     <message>
-        <source>single-CPU figure (the median of the CPUs at once)</source>
-        <translation>показатель одного ЦП (медиана ЦП при счёте сразу на всех)</translation>
-    </message>
-    <message>
         <source>total over the single-CPU figure</source>
         <translation>итог, делённый на показатель одного ЦП</translation>
     </message>
@@ -1748,6 +1774,42 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>end mark s</source>
         <translation>метка конца, с</translation>
+    </message>
+    <message>
+        <source>single-CPU figure (the median of the CPUs alone, else at once)</source>
+        <translation>показатель одного ЦП (медиана ЦП в одиночку, иначе сразу)</translation>
+    </message>
+    <message>
+        <source>alone: median</source>
+        <translation>в одиночку: медиана</translation>
+    </message>
+    <message>
+        <source>at once: median</source>
+        <translation>сразу: медиана</translation>
+    </message>
+    <message>
+        <source>at once over alone</source>
+        <translation>сразу к одиночке</translation>
+    </message>
+    <message>
+        <source>SMT siblings counting too</source>
+        <translation>SMT-соседи тоже считали</translation>
+    </message>
+    <message>
+        <source>clock alone, MHz</source>
+        <translation>частота в одиночку, МГц</translation>
+    </message>
+    <message>
+        <source>clock at once, MHz</source>
+        <translation>частота сразу, МГц</translation>
+    </message>
+    <message>
+        <source>throttling at once</source>
+        <translation>троттлинг сразу</translation>
+    </message>
+    <message>
+        <source>steal at once, s</source>
+        <translation>украдено сразу, с</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1922,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>%1 does not hold one item a warning</source>
         <translation>в %1 не по одному элементу на предупреждение</translation>
     </message>
+    <message>
+        <source>%1 is %2, not the sum %3 of its CPUs&apos; counts</source>
+        <translation>%1 равно %2, а не сумме %3 счётов его ЦП</translation>
+    </message>
 </context>
 <context>
     <name>Sparkline</name>
@@ -1937,6 +2003,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>each run at once:</source>
         <translation>каждый прогон на всех ЦП сразу:</translation>
+    </message>
+    <message>
+        <source>each CPU at once and alone:</source>
+        <translation>каждый ЦП сразу и в одиночку:</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2130,10 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>--all-cpus and --each-cpu: allowed is one of them</source>
         <translation>--all-cpus и --each-cpu: допустим только один из них</translation>
+    </message>
+    <message>
+        <source>--alone: allowed with --all-cpus only</source>
+        <translation>--alone: допустимо только с --all-cpus</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2263,31 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
             <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
             <numerusform>потоки ЦП начинали или заканчивали счёт с разносом до %1 мс (в %2 из %n прогонов на всех ЦП), больше тика часов в %3 мс: они считали не одни и те же 10 секунд; остановите другую работу и повторите измерение</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>CPUs slower at once</source>
+        <translation>ЦП медленнее сразу</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, while its SMT siblings counted too: they share one core&apos;s units</source>
+        <extracomment>%1 is one CPU&apos;s number or a list of them, &quot;1, 3&quot;; %2 the largest loss in percent.</extracomment>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, пока считали и его SMT-соседи: они делят блоки одного ядра</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, at a lower clock (%3 MHz at once, %4 MHz alone): the processor slows down with every core busy</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, на более низкой частоте (%3 МГц сразу, %4 МГц в одиночку): процессор замедляется, когда заняты все ядра</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone and was throttled at once: too hot, or over its power limit</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, и сразу попал под троттлинг: перегрев или превышен предел мощности</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone, with time stolen at once: the host gave the physical cores to other guests</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, и время у него крали: хост отдавал физические ядра другим гостям</translation>
+    </message>
+    <message>
+        <source>CPU %1 counted up to %2 % less at once than alone with no busy sibling, lower clock, throttling or steal seen: shared caches or memory</source>
+        <translation>ЦП %1 насчитал сразу до %2 % меньше, чем в одиночку, без занятого соседа, снижения частоты, троттлинга или кражи времени: общие кэши или память</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,8 @@ QJsonObject sideJson(const ComparedSide &side)
     const ReadReport &report = *side.report;
     return QJsonObject{
         {QStringLiteral("cpu"), report.cpu ? QJsonValue(*report.cpu) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("file"), QString::fromStdString(report.cpu ? report.fileName : report.name)},
+        {QStringLiteral("file"), QString::fromStdString(report.fileName.empty() ? report.name : report.fileName)},
+        {QStringLiteral("all_cpus_total"), report.atOnceTotal},
         {QStringLiteral("host"), QString::fromStdString(side.report->host)},
         {QStringLiteral("runs"), static_cast<qint64>(side.mhz.size())},
         {QStringLiteral("left_out"), static_cast<qint64>(side.leftOut)},

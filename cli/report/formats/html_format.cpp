@@ -97,7 +97,10 @@ public:
             body +=
                 heading(SKOROSCHET_WORDS("HtmlReport", "All CPUs at once")) +
                 htmlTable(namedFieldTable(words("HtmlReport", "The whole processor"), {}, atOnceFields(), report)) +
-                htmlTable(fieldTable(words("HtmlReport", "Each run at once"), atOnceRunFields(), report.atOnceRuns));
+                htmlTable(fieldTable(words("HtmlReport", "Each run at once"), atOnceRunFields(), report.atOnceRuns)) +
+                (report.atOnce->alone.empty() ? std::string()
+                                              : htmlTable(fieldTable(words("HtmlReport", "Each CPU at once and alone"),
+                                                                     atOnceAndAloneFields(), report.atOnce->alone)));
         body += heading(SKOROSCHET_WORDS("HtmlReport", "Conditions")) +
                 htmlTable(namedFieldTable(words("HtmlReport", "The machine as it was"), {}, conditionFields(),
                                           report.conditions));

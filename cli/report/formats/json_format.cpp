@@ -148,7 +148,11 @@ QJsonDocument jsonReport(const Report &report)
         for (const AtOnceRun &run : report.atOnceRuns)
             atOnceRuns.append(objectOf(atOnceRunFields(), run));
         QJsonObject atOnce = objectOf(atOnceFields(), report);
-        atOnce.insert(QStringLiteral("single_cpu_basis"), QLatin1String(SingleCpuBasis));
+        atOnce.insert(QStringLiteral("single_cpu_basis"), QLatin1String(report.atOnce->singleCpuBasis));
+        QJsonArray alone;
+        for (const CpuAtOnceAndAlone &row : report.atOnce->alone)
+            alone.append(objectOf(atOnceAndAloneFields(), row));
+        atOnce.insert(QStringLiteral("alone"), alone);
         atOnce.insert(QStringLiteral("runs"), atOnceRuns);
         document.insert(QStringLiteral("all_cpus"), allCpus);
         document.insert(QStringLiteral("at_once"), atOnce);

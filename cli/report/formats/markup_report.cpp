@@ -33,6 +33,10 @@ MarkupDocument markupReport(const Report &report)
         document.push_back(fieldTable("", atOnceRunFields(), report.atOnceRuns));
         document.push_back(namedFieldTable(
             "", namesAndValues(SKOROSCHET_WORDS("MarkdownReport", "on all CPUs at once")), atOnceFields(), report));
+        if (!report.atOnce->alone.empty()) {
+            document.push_back(MarkupParagraph{words("MarkdownReport", "Each CPU at once and alone:")});
+            document.push_back(fieldTable("", atOnceAndAloneFields(), report.atOnce->alone));
+        }
     }
     if (std::vector<std::string> lines = sparklineLines(report.runs, report.characterSet); !lines.empty())
         document.push_back(MarkupLiteral{std::move(lines)});

@@ -64,6 +64,10 @@ std::string atOnceSection(const Report &report)
     if (!report.atOnceRuns.empty())
         text +=
             textTable(fieldTable(words("TextReport", "each run at once:"), atOnceRunFields(), report.atOnceRuns), "  ");
+    if (!report.atOnce->alone.empty())
+        text += textTable(fieldTable(words("TextReport", "each CPU at once and alone:"), atOnceAndAloneFields(),
+                                     report.atOnce->alone),
+                          "  ");
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/at_once_runs.h"
 #include "cli/measurement/cpu_time_figure.h"
 #include "cli/command_line/bad_input.h"
 #include "core/score.h"
@@ -354,6 +355,44 @@ ReadReport readRuns(const std::vector<Taken> &taken, const std::string &name, st
     return *read;
 }
 
+// A report on all CPUs at once: run i counted the i-th figure of each
+// CPU's list, on that CPU, all at the same time.
+ReadReport readAtOnce(const std::map<int, std::vector<std::int32_t>> &mhzOfCpus, const std::string &name)
+{
+    MeasurementHeader header;
+    header.version = "1.0.0";
+    header.host = "server";
+    header.conditions.arithmetic = "x87";
+    for (const auto &[cpu, mhz] : mhzOfCpus)
+        header.plan.allCpus.push_back(cpu);
+    const std::size_t counted = mhzOfCpus.begin()->second.size();
+    header.plan.requestedRuns = static_cast<int>(counted);
+    std::vector<RunRecord> runs;
+    std::vector<AtOnceRun> atOnce;
+    for (std::size_t i = 0; i < counted; ++i) {
+        std::vector<RunRecord> together;
+        for (const auto &[cpu, mhz] : mhzOfCpus) {
+            RunRecord run;
+            run.number = static_cast<int>(runs.size() + together.size()) + 1;
+            run.result = {mhz[i] * 12'400, mhz[i]};
+            run.seconds = 10;
+            run.evidence.cpuShare = 1;
+            run.evidence.cpu = cpu;
+            run.atOnceRun = static_cast<int>(i) + 1;
+            setThreadCpuSeconds(run, 10);
+            together.push_back(run);
+        }
+        atOnce.push_back(atOnceRunOf(static_cast<int>(i) + 1, together));
+        runs.insert(runs.end(), together.begin(), together.end());
+    }
+    std::string error;
+    const auto read = readReport(
+        reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt, {}, atOnce)), name, error);
+    if (!read)
+        throw std::runtime_error(error);
+    return *read;
+}
+
 // One pair's result, of the runs not flagged, by the 10-second figure.
 ComparisonResult resultOf(const ComparedPair &pair)
 {
@@ -427,6 +466,120 @@ TEST(ComparisonReport, ReportsOnEachCpuAreComparedCpuByCpuNeverPooled)
         } catch (const BadInput &error) {
             EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
         }
+    }
+}
+
+TEST(ComparisonReport, ReportsOnAllCpusAtOnceAreComparedByTotalThenCpuByCpu)
+{
+    // BASE on CPUs 0-1, OTHER on 0-2 with CPU 1 slower: its total is larger
+    // all the same, and CPU 2 has nothing to be compared with.
+    const std::list<ReadReport> reports = {
+        readAtOnce({{0, {750, 751, 750, 749}}, {1, {750, 750, 751, 749}}}, "base.json"),
+        readAtOnce({{0, {750, 751, 750, 749}}, {1, {700, 701, 700, 699}}, {2, {750, 750, 750, 750}}}, "other.json")};
+    const ComparisonResult result = comparisonOf(reports, false);
+    struct Expected {
+        const char *base, *other;
+        Verdict verdict;
+    };
+    const Expected expected[] = {
+        {"base.json, all CPUs at once", "other.json, all CPUs at once", Verdict::Faster},
+        {"base.json, CPU 0", "other.json, CPU 0", Verdict::NoSignificantDifference},
+        {"base.json, CPU 1", "other.json, CPU 1", Verdict::Slower},
+    };
+    ASSERT_EQ(result.pairs.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(result.pairs[i].base.report->name, expected[i].base);
+        EXPECT_EQ(result.pairs[i].other.report->name, expected[i].other);
+        EXPECT_EQ(result.pairs[i].comparison.verdict, expected[i].verdict) << expected[i].other;
+    }
+    // The totals' sample is of the runs at once: 1500 and 2200 or so.
+    EXPECT_EQ(result.pairs[0].base.mhz.size(), 4u);
+    EXPECT_EQ(result.pairs[0].base.medianMhz, 1500);
+    EXPECT_EQ(result.pairs[0].other.medianMhz, 2200);
+    const std::vector<std::string> caveats = caveatsOf(result.pairs[0]);
+    EXPECT_NE(std::find(caveats.begin(), caveats.end(),
+                        "the totals are of different numbers of CPUs: 2 in base.json, 3 in other.json"),
+              caveats.end());
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(comparisonFormatNamed("json")->document(result))).object();
+    const QJsonObject total = json.value("comparisons").toArray()[0].toObject().value("base").toObject();
+    EXPECT_EQ(total.value("file").toString(), "base.json");
+    EXPECT_TRUE(total.value("all_cpus_total").toBool());
+    EXPECT_TRUE(total.value("cpu").isNull());
+
+    // Beside a report of one CPU or on each: refused in one line unless
+    // mixed modes are asked for, then CPU by CPU, never by the total.
+    const ReadReport one = readRuns({{750, 1, 0}, {751, 1, 0}, {749, 1, 0}}, "one.json");
+    const ReadReport each = readRuns({{750, 1, 1}, {751, 1, 1}}, "each.json", {1});
+    struct Mixed {
+        std::list<ReadReport> reports;
+        std::vector<std::string> others;
+    };
+    const Mixed mixed[] = {
+        {{reports.front(), one}, {"one.json", "one.json"}},
+        {{one, reports.back()}, {"other.json, CPU 0", "other.json, CPU 1", "other.json, CPU 2"}},
+        {{reports.back(), each}, {"each.json, CPU 1"}},
+    };
+    for (const Mixed &m : mixed) {
+        try {
+            comparisonOf(m.reports, false);
+            ADD_FAILURE() << "compared " << m.reports.back().name;
+        } catch (const BadInput &error) {
+            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("--mixed-modes"), std::string::npos) << error.what();
+        }
+        const ComparisonResult allowed = comparisonOf(m.reports, false, FigureChoice::Auto, true);
+        std::vector<std::string> others;
+        for (const ComparedPair &pair : allowed.pairs)
+            others.push_back(pair.other.report->name);
+        EXPECT_EQ(others, m.others);
+        const std::vector<std::string> said = caveatsOf(allowed.pairs[0]);
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string &caveat) {
+            return caveat.find("with every other CPU busy at once") != std::string::npos;
+        }));
+    }
+}
+
+TEST(ReportReader, RefusesATotalAtOnceThatIsNotTheSumOfItsCpus)
+{
+    const std::string good = reportFormatNamed("json")->document([] {
+        MeasurementHeader header;
+        header.version = "1.0.0";
+        header.host = "server";
+        header.conditions.arithmetic = "x87";
+        header.plan.allCpus = {0, 1};
+        header.plan.requestedRuns = 1;
+        std::vector<RunRecord> runs(2);
+        for (int cpu = 0; cpu < 2; ++cpu) {
+            runs[cpu].number = cpu + 1;
+            runs[cpu].result = {750 * 12'400, 750};
+            runs[cpu].seconds = 10;
+            runs[cpu].evidence.cpuShare = 1;
+            runs[cpu].evidence.cpu = cpu;
+            runs[cpu].atOnceRun = 1;
+            setThreadCpuSeconds(runs[cpu], 10);
+        }
+        return assembleReport(header, runs, false, EndedAt, {}, {atOnceRunOf(1, runs)});
+    }());
+    std::string error;
+    ASSERT_TRUE(readReport(good, "all.json", error)) << error;
+    QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(good)).object();
+    QJsonObject atOnce = object.value("at_once").toObject();
+    QJsonArray totals = atOnce.value("runs").toArray();
+    const struct {
+        const char *key;
+        QJsonValue value;
+        const char *fault;
+    } faults[] = {
+        {"iterations", 750 * 12'400 * 3, "at_once.runs[0].iterations is 27900000, not the sum 18600000"},
+        {"mhz", 1501, "at_once.runs[0].mhz is 1501, not the 1500 equivalent MHz"},
+    };
+    for (const auto &fault : faults) {
+        QJsonArray changed = totals;
+        changed[0] = with(totals[0].toObject(), fault.key, fault.value);
+        const QJsonObject bad = with(object, "at_once", with(atOnce, "runs", changed));
+        EXPECT_FALSE(readReport(text(bad), "all.json", error)) << fault.key;
+        EXPECT_NE(error.find(fault.fault), std::string::npos) << error;
     }
 }
 

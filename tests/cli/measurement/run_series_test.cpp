@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "cli/machine/cpu_affinity.h"
+#include "cli/measurement/at_once_runs.h"
 #include "cli/measurement/run_series.h"
 
 namespace {
@@ -62,4 +63,49 @@ TEST(RunSeries, NumbersACountedRunAmongAllAndAWarmUpAmongItsCpusAndCountsTheRuns
     EXPECT_EQ(recorder.numbers, (std::vector<int>{1, 2, 3, 4}));
     // As the progress names them: a warm-up among its CPU's.
     EXPECT_EQ(recorder.warmups, (std::vector<int>{1, 1}));
+}
+
+TEST(RunSeries, EachCpuAloneAfterEachCountedRunAtOnceAndTheRunsToComeCountThem)
+{
+    std::vector<int> cpus = allowedCpus();
+    ASSERT_FALSE(cpus.empty());
+    cpus.resize(std::min<std::size_t>(cpus.size(), 2));
+    if (cpus.size() == 1)
+        cpus.push_back(cpus.front());
+    RunPlan plan;
+    plan.requestedRuns = 2;
+    plan.warmupRuns = 1;
+    plan.allCpus = cpus;
+    plan.alone = true;
+    class AloneRecorder final : public RunObserver {
+    public:
+        void runStarting(const std::string &label, int runsAfter) override { heard.push_back({label, runsAfter}); }
+        void runFinished() override {}
+        void countedRunEnded(RunRecord) override {}
+        void warmupRunEnded(RunRecord) override {}
+        void aloneRunEnded(RunRecord run) override { alone.push_back({run.evidence.cpu, run.number}); }
+
+        std::vector<Heard> heard;
+        std::vector<std::pair<int, int>> alone;
+    } recorder;
+    CountingClock clock;
+    const EvidenceReader first, second;
+    const AtOnceMachine machine{clock, {&first, &second}, {}};
+    std::optional<std::string> failure;
+    std::thread([&] { failure = takeRunsAtOnce(plan, machine, recorder); }).join();
+    ASSERT_FALSE(failure) << *failure;
+
+    const std::string a = "CPU " + std::to_string(cpus[0]), b = "CPU " + std::to_string(cpus[1]);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"warm-up 1/1 on 2 CPUs at once", 6}, {"run 1/2 on 2 CPUs at once", 5}, {a + " alone after run 1/2", 4},
+        {b + " alone after run 1/2", 3},      {"run 2/2 on 2 CPUs at once", 2}, {a + " alone after run 2/2", 1},
+        {b + " alone after run 2/2", 0},
+    };
+    ASSERT_EQ(recorder.heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(recorder.heard[i].label, expected[i].first);
+        EXPECT_EQ(recorder.heard[i].runsAfter, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(recorder.alone,
+              (std::vector<std::pair<int, int>>{{cpus[0], 1}, {cpus[1], 1}, {cpus[0], 2}, {cpus[1], 2}}));
 }

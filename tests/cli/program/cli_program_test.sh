@@ -1345,16 +1345,60 @@ print(r["at_once"]["largest_start_skew_seconds"], r["at_once"]["largest_end_skew
 r = json.load(open(sys.argv[1]))
 print(r["interrupted"], [run["cpu"] for run in r["runs"]], len(r["at_once"]["runs"]))' "$work/out")" "True [0, 1] 1"
     done
-    # compare takes no report at once, against one of one CPU or another at once.
-    fake -n 2 --json -q >"$work/one.json"
-    fake --all-cpus -n 2 --json -q >"$work/other.json"
-    for pair in "all.json one.json" "one.json all.json" "all.json other.json"; do
+    # --alone: after each run at once, each CPU alone. CPU 1 counts 600 at
+    # once, 750 alone, while its sibling CPU 0 (of a fake topology) counts
+    # too; CPU 3's sibling is CPU 4, which this process may not use.
+    topology="$work/topology"
+    for cpu in 0 1 2 3; do
+        mkdir -p "$topology/sys/devices/system/cpu/cpu$cpu/topology"
+    done
+    for siblings in 0:0-1 1:0-1 2:2 3:3-4; do
+        echo "${siblings#*:}" >"$topology/sys/devices/system/cpu/cpu${siblings%:*}/topology/thread_siblings_list"
+    done
+    FAKE_ROOT="$topology/" FAKE_RUN_LOG=$work/alone_runs FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000 \
+        "$FAKE_MACHINE" --all-cpus --alone -n 1 --json -q >"$work/alone.json" || fail "--alone: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/alone.json" >/dev/null || fail "--alone: the report breaks its schema"
+    check "--all-cpus --alone: each CPU alone and at once" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+a = r["at_once"]
+print(a["single_cpu_basis"], a["single_cpu_mhz"], a["multiple"], [(c["cpu"], c["alone_mhz"], c["at_once_mhz"], c["ratio"],
+      c["siblings_counted_too"]) for c in a["alone"]], [run["cpu"] for run in r["runs"]],
+      [(c, v["cause"], v["cpus"]) for c, v in zip(r["warning_codes"], r["warning_values"]) if c == "lost_at_once"])' \
+        "$work/alone.json")" "cpus_alone 750 3.8 [(0, 750, 750, 1, True), (1, 750, 600, 0.8, True), \
+(2, 750, 750, 1, False), (3, 750, 750, 1, False)] [0, 1, 2, 3] [('lost_at_once', 'smt_siblings', [1])]"
+    # A count a CPU at once, then one a CPU alone.
+    check "--all-cpus --alone: counts taken" "$(wc -l <"$work/alone_runs")" 8
+    for format in text markdown asciidoc html; do
+        FAKE_ROOT="$topology/" FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000 "$FAKE_MACHINE" --all-cpus --alone \
+            -n 1 -q --format "$format" >"$work/alone.$format" || fail "--alone --format $format: exit $?"
+        grep -qi "each CPU at once and alone" "$work/alone.$format" || fail "--alone --format $format: no table"
+    done
+    fake --alone -n 1 >/dev/null 2>"$work/err"
+    check "--alone without --all-cpus: exit code" "$?" 2
+    check "--alone without --all-cpus: one line" "$(wc -l <"$work/err")" 1
+    # compare takes two reports at once by the total, then CPU by CPU; one
+    # at once against one of one CPU only when asked.
+    FAKE_COUNTS=9300000 fake -n 2 --json -q >"$work/one.json"
+    FAKE_COUNTS=9300000 FAKE_COUNTS_CPU2=8060000 fake --all-cpus -n 2 --json -q >"$work/other.json"
+    for pair in "all.json one.json" "one.json all.json"; do
         # shellcheck disable=SC2086
         (cd "$work" && "$PROGRAM" compare $pair >"$work/out" 2>"$work/err")
         check "compare $pair: exit code" "$?" 2
         check "compare $pair: one line" "$(wc -l <"$work/err")" 1
-        grep -q "all CPUs at once" "$work/err" || fail "compare $pair: $(cat "$work/err")"
+        grep -q "all CPUs at once.*--mixed-modes" "$work/err" || fail "compare $pair: $(cat "$work/err")"
     done
+    (cd "$work" && "$PROGRAM" compare all.json other.json --json >"$work/pairs.json" 2>"$work/err") ||
+        fail "compare of two reports at once: $(cat "$work/err")"
+    (cd "$work" && "$PROGRAM" compare --mixed-modes one.json all.json --json >"$work/mixed.json" 2>"$work/err") ||
+        fail "compare --mixed-modes: $(cat "$work/err")"
+    check "compare of reports at once: the pairs" "$(/usr/bin/python3 -c 'import json, sys
+for name in sys.argv[1:]:
+    for c in json.load(open(name))["comparisons"]:
+        print(c["base"]["file"], c["base"]["cpu"], c["base"]["all_cpus_total"], c["base"]["median_mhz"], c["other"]["cpu"], c["other"]["median_mhz"])' \
+        "$work/pairs.json" "$work/mixed.json" | tr '\n' ';')" \
+        "all.json None True 2900 None 2900;all.json 0 False 750 0 750;all.json 1 False 750 1 750;\
+all.json 2 False 650 2 650;all.json 3 False 750 3 750;one.json None False 750 0 750;one.json None False 750 1 750;\
+one.json None False 750 2 650;one.json None False 750 3 750;"
     finish "every CPU counts at once, each CPU's figure and the total"
 }
 

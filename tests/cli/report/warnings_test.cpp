@@ -118,3 +118,64 @@ TEST(Warnings, ProcessesOfNoKnownCpuWhereRunsLostTime)
                   "of 3 runs that lost CPU time (/proc hides other users' processes, or gives no CPU for them)"}))
         << "a run that lost no time needs no one named";
 }
+
+TEST(Warnings, ALossAtOnceLinesUpWithWhatTheRunsAtOnceShow)
+{
+    // 1000 alone; each CPU's figure at once and what its runs at once show.
+    const auto cpu = [](int number, double ratio) {
+        CpuAtOnceAndAlone row;
+        row.cpu = number;
+        row.aloneMhz = 1000;
+        row.atOnceMhz = static_cast<std::int64_t>(ratio * 1000);
+        row.ratio = ratio;
+        return row;
+    };
+    struct Case {
+        const char *what;
+        CpuAtOnceAndAlone row;
+        const char *cause;  // none: no warning
+        const char *says;
+    };
+    CpuAtOnceAndAlone siblings = cpu(1, 0.62), slowerClock = cpu(2, 0.8), throttled = cpu(3, 0.9), stolen = cpu(4, 0.7),
+                      nothing = cpu(5, 0.9), slightly = cpu(6, 0.96), clockOnly = cpu(7, 0.99);
+    siblings.siblingsCountedToo = true;
+    slowerClock.aloneClockMhz = 3500;
+    slowerClock.atOnceClockMhz = 2800;
+    throttled.throttleEventsAtOnce = 12;
+    stolen.stealSecondsAtOnce = 2.5;
+    clockOnly.aloneClockMhz = 3500;
+    clockOnly.atOnceClockMhz = 2800;
+    const Case cases[] = {
+        {"SMT siblings", siblings, "smt_siblings", "CPU 1 counted up to 38.0 % less at once than alone, while its SMT"},
+        {"a lower clock", slowerClock, "lower_clock", "(2800 MHz at once, 3500 MHz alone)"},
+        {"throttling", throttled, "throttling", "was throttled at once"},
+        {"steal", stolen, "steal", "with time stolen at once"},
+        {"nothing seen", nothing, "unexplained", "no busy sibling, lower clock, throttling or steal seen"},
+        {"within 5 %", slightly, nullptr, ""},
+        {"a lower clock without a loss", clockOnly, nullptr, ""},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Warning> warnings = lostAtOnceWarnings({c.row});
+        if (!c.cause) {
+            EXPECT_TRUE(warnings.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_EQ(warnings[0].code, "lost_at_once");
+        EXPECT_NE(warnings[0].text.find(c.says), std::string::npos) << c.what << ": " << warnings[0].text;
+        const auto *cause = std::get_if<std::string>(&warnings[0].values.front().second);
+        ASSERT_NE(cause, nullptr) << c.what;
+        EXPECT_EQ(*cause, c.cause) << c.what;
+        // Worded afresh from its code and values, as compare words it.
+        EXPECT_EQ(warningSentence(warnings[0].code, warnings[0].values), warnings[0].text) << c.what;
+    }
+    // Two causes of one CPU, and CPUs of one cause, each in one warning,
+    // which gives the largest loss of its CPUs.
+    CpuAtOnceAndAlone both = siblings;
+    both.cpu = 8;
+    both.stealSecondsAtOnce = 1;
+    const std::vector<Warning> grouped = lostAtOnceWarnings({siblings, stolen, both});
+    ASSERT_EQ(grouped.size(), 2u);
+    EXPECT_NE(grouped[0].text.find("CPU 1, 8 counted"), std::string::npos) << grouped[0].text;
+    EXPECT_NE(grouped[1].text.find("CPU 4, 8 counted up to 38.0 %"), std::string::npos) << grouped[1].text;
+}
