@@ -56,10 +56,10 @@ FieldValue codesOf(const std::vector<RunFlag> &flags)
 // The flags as words for people, where the codes are for programs.
 std::string namesOf(const std::vector<RunFlag> &flags)
 {
-    std::string names;
+    std::vector<std::string> names;
     for (RunFlag flag : flags)
-        names += (names.empty() ? "" : ", ") + flagName(flag);
-    return names;
+        names.push_back(flagName(flag));
+    return listed(names);
 }
 
 const char *const EquivalentMhz = SKOROSCHET_WORDS("ReportFields", " equivalent MHz");

@@ -53,14 +53,6 @@ std::optional<double> decimalOf(const WarningValues &values, const char *name)
     return std::nullopt;
 }
 
-std::string listed(const std::vector<std::string> &items)
-{
-    std::string text;
-    for (const std::string &item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
 // A count of runs out of all of them, as the sentences give them: both
 // there, and the one no more than the other.
 bool runsOf(const WarningValues &values, const char *name, std::string &some, int &all)

@@ -52,6 +52,14 @@ WordsInEnglish::~WordsInEnglish()
     inEnglish = wasInEnglish_;
 }
 
+std::string listed(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
 std::string filled(const std::string &text, std::initializer_list<std::string> values)
 {
     // Where each place holder stands, found once in the text as written.
@@ -81,8 +89,8 @@ std::string filled(const std::string &text, std::initializer_list<std::string> v
     std::size_t from = 0;
     for (const Place &place : places) {
         result.append(text, from, place.at - from);
-        const auto rank = static_cast<std::size_t>(std::lower_bound(numbers.begin(), numbers.end(), place.number) -
-                                                   numbers.begin());
+        const auto rank =
+            static_cast<std::size_t>(std::lower_bound(numbers.begin(), numbers.end(), place.number) - numbers.begin());
         if (rank < values.size())
             result += values.begin()[rank];
         else

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The texts people read, in their language. Every such text is written in
 // English in the source as `words("Context", "text")`, which the
@@ -20,6 +21,9 @@ std::string words(const char *context, const char *text, const char *disambiguat
 // still in the text stands. The values are not looked at again, so a
 // value may itself hold a '%'.
 std::string filled(const std::string &text, std::initializer_list<std::string> values);
+
+// The items one after another, a comma and a blank apart: "make, cc1plus".
+std::string listed(const std::vector<std::string> &items);
 
 // For a table of texts kept in English until they are shown: marks the
 // text for the translation tools without looking it up.

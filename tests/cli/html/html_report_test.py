@@ -77,11 +77,16 @@ def fake_root(folder, cpus):
     return str(root) + "/"
 
 
+# The fake machine's CPUs are its own, named apart from whichever CPUs this
+# process may really use; the check looks at the first.
+FAKE_CPUS = (0, 1)
+
+
 class Work:
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="html-report-")
-        # The fake machine's CPUs 0 and 1, whichever this process may use.
-        self.environment = dict(os.environ, FAKE_ROOT=fake_root(self.folder, 2), FAKE_CPUS="0,1", FAKE_HOST=HOSTILE,
+        self.environment = dict(os.environ, FAKE_ROOT=fake_root(self.folder, len(FAKE_CPUS)),
+                                FAKE_CPUS=",".join(map(str, FAKE_CPUS)), FAKE_HOST=HOSTILE,
                                 FAKE_RUN_MILLISECONDS="1", LC_ALL="C")
 
     def path(self, name):
@@ -468,10 +473,10 @@ def case_compare_verdicts(work, browser, pictures):
 def case_check(work, browser, pictures):
     # A process of a hostile name used CPU time during the look.
     page = work.path("check.html")
-    work.program("check", "--cpu", "0", "-o", page, exit_status=3,
+    work.program("check", "--cpu", str(FAKE_CPUS[0]), "-o", page, exit_status=3,
                  FAKE_ROOT_END=busy_process(work, HOSTILE_PROCESS))
     seen = examine(browser, "check", page, pictures, charted=False)
-    if "CPU 0: not ready for a measurement" not in seen["text"]:
+    if "CPU %d: not ready for a measurement" % FAKE_CPUS[0] not in seen["text"]:
         fail("check: no verdict in words")
     if SHOWN_PROCESS + " (pid 5000001" not in seen["text"]:
         fail("check: the hostile process name is not shown as text")
