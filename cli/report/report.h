@@ -40,6 +40,10 @@ struct Report {
     // what they say of the whole processor.
     std::vector<AtOnceRun> atOnceRuns;
     std::optional<AtOnceSummary> atOnce;
+    // The runs of each CPU alone between the runs at once, in the order
+    // taken, flagged as they ended; and their figures for each CPU.
+    std::vector<RunRecord> aloneRuns;
+    std::vector<CpuSeries> alonePerCpu;
     Conditions conditions;
     std::vector<Warning> warnings;
     // Of the locale the report is written in: the text and Markdown

@@ -92,6 +92,8 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
         report.atOnceRuns = std::move(atOnceRuns);
         report.atOnce =
             atOnceSummary(cpus, header.coarseTickSeconds, report.atOnceRuns, report.perCpu, report.runs, aloneRuns);
+        report.alonePerCpu = perCpuSeries(aloneRuns, cpus);
+        report.aloneRuns = std::move(aloneRuns);
     }
     report.warnings = warningsOf(report);
     return report;
@@ -105,6 +107,8 @@ Report reportOfCpu(const Report &report, int cpu)
     part.perCpu.clear();
     part.atOnceRuns.clear();
     part.atOnce.reset();
+    part.aloneRuns.clear();
+    part.alonePerCpu.clear();
     part.runs.clear();
     part.warmupRuns.clear();
     for (const RunRecord &run : report.runs)
