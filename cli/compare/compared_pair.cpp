@@ -73,6 +73,12 @@ std::vector<std::string> caveatsOf(const ComparedPair &pair)
         caveats.push_back(
             filled(words("Compare", "the totals are of different numbers of CPUs: %1 in %2, %3 in %4"),
                    {std::to_string(a.atOnceCpus.size()), a.fileName, std::to_string(b.atOnceCpus.size()), b.fileName}));
+    if (a.allCpus && b.allCpus && a.aloneRuns.empty() != b.aloneRuns.empty()) {
+        const ReadReport &with = a.aloneRuns.empty() ? b : a, &without = a.aloneRuns.empty() ? a : b;
+        caveats.push_back(filled(words("Compare", "%1 also counted each CPU alone and %2 did not: only their runs at "
+                                                  "once are compared"),
+                                 {with.fileName, without.fileName}));
+    }
     if (a.allCpus != b.allCpus)
         caveats.push_back(filled(words("Compare", "%1 counted with every other CPU busy at once, %2 did not"),
                                  {a.allCpus ? a.name : b.name, a.allCpus ? b.name : a.name}));
@@ -115,13 +121,15 @@ std::pair<RunFigure, FigureReason> figureCompared(const std::list<ReadReport> &r
     if (choice == FigureChoice::CpuTime)
         return {RunFigure::CpuTime, FigureReason::Asked};
     for (const ReadReport &report : reports)
-        if (std::any_of(report.runs.begin(), report.runs.end(), lostCpuTime))
+        if (std::any_of(report.runs.begin(), report.runs.end(), lostCpuTime) ||
+            std::any_of(report.aloneRuns.begin(), report.aloneRuns.end(), lostCpuTime))
             return {RunFigure::CpuTime, FigureReason::LostCpuTime};
     return {RunFigure::Wall, FigureReason::NoLostCpuTime};
 }
 
-// A report measured on each CPU, or on all at once, one report a CPU.
-std::list<ReadReport> partsOfEachCpu(const ReadReport &report)
+// A report measured on each CPU, or on all at once, one report a CPU: of
+// the runs given, its own or those of each CPU alone.
+std::list<ReadReport> partsOfEachCpu(const ReadReport &report, bool alone = false)
 {
     std::list<ReadReport> parts;
     for (int cpu : report.allCpus ? report.atOnceCpus : report.eachCpu) {
@@ -131,9 +139,14 @@ std::list<ReadReport> partsOfEachCpu(const ReadReport &report)
         part.atOnceRuns.clear();
         //: A report's name and one CPU of a measurement on each: "base.json, CPU 3".
         part.name = filled(words("Compare", "%1, CPU %2"), {report.name, std::to_string(cpu)});
+        if (alone)
+            //: A report's name and one CPU's runs alone, between its runs on all CPUs at once:
+            //: "base.json, CPU 3 alone".
+            part.name = filled(words("Compare", "%1, CPU %2 alone"), {report.name, std::to_string(cpu)});
         part.fileName = report.name;
         part.cpu = cpu;
-        for (const RunRecord &run : report.runs)
+        part.alone = alone;
+        for (const RunRecord &run : alone ? report.aloneRuns : report.runs)
             if (run.evidence.cpu == cpu)
                 part.runs.push_back(run);
         if (!part.runs.empty())
@@ -173,7 +186,7 @@ ReadReport totalPart(const ReadReport &report)
 }
 
 // The parts a report is compared by: itself, one a CPU, or the total of
-// its runs at once before one a CPU.
+// its runs at once before one a CPU, and then one a CPU of its runs alone.
 std::list<ReadReport> partsOf(const ReadReport &report)
 {
     if (!report.allCpus && report.eachCpu.empty())
@@ -181,15 +194,19 @@ std::list<ReadReport> partsOf(const ReadReport &report)
     std::list<ReadReport> parts = partsOfEachCpu(report);
     if (report.allCpus && !report.atOnceRuns.empty())
         parts.push_front(totalPart(report));
+    parts.splice(parts.end(), partsOfEachCpu(report, true));
     return parts;
 }
 
-// Whether two parts are compared: totals with totals, a CPU with the same
-// CPU, and a whole report (of one CPU) with any one CPU.
+// Whether two parts are compared: totals with totals, a CPU alone with
+// the same CPU alone, a CPU with the same CPU, and a whole report (of one
+// CPU) with any one CPU at once.
 bool comparable(const ReadReport &a, const ReadReport &b)
 {
     if (a.atOnceTotal || b.atOnceTotal)
         return a.atOnceTotal && b.atOnceTotal;
+    if (a.alone || b.alone)
+        return a.alone && b.alone && *a.cpu == *b.cpu;
     return !a.cpu || !b.cpu || *a.cpu == *b.cpu;
 }
 

@@ -64,7 +64,9 @@ struct ComparisonResult {
 // Reports measured on each CPU are compared CPU by CPU: BASE's runs on
 // CPU K against OTHER's on CPU K, one pair a CPU both took. Reports on all
 // CPUs at once are compared so too, after one pair of their totals (the
-// runs' totals as the sample), which stands whatever CPUs each took.
+// runs' totals as the sample), which stands whatever CPUs each took, and
+// then by their runs alone, CPU K alone against CPU K alone, where both
+// took them.
 // Reports of different modes are compared only where mixedModes allows:
 // CPU by CPU, a report of one CPU against each CPU of the other, and
 // totals never against a single CPU. Throws BadInput for reports that

@@ -279,6 +279,42 @@ void readAtOnce(const Json &root, ReadReport &report)
     }
 }
 
+// A run of "runs" or "alone_runs", of the CPU-time figure where the
+// report's runs have it.
+RunRecord readRun(const Json &run, const std::string &where, bool cpuTimeFigure)
+{
+    RunRecord read;
+    // As many as a run counts before its figure passes a 32-bit integer.
+    read.result.Iterations = wholeNumber(member(run, where, "iterations"), where + "iterations", 0,
+                                         std::numeric_limits<std::int32_t>::max());
+    // The figure is the score of the iterations, exactly: the same bits
+    // on every machine, in the x87 unit or its software model.
+    const Json &mhz = member(run, where, "mhz");
+    if (!mhz.is_number())
+        throw notANumber(where + "mhz");
+    const std::int64_t score = scoreMhz(read.result.Iterations);
+    if (mhz != Json(score))
+        throw Refused{
+            filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations"),
+                   {where + "mhz", mhz.dump(), std::to_string(score), std::to_string(read.result.Iterations)})};
+    read.result.Mhz = score;
+    read.flags = flagsAt(run, where, "flags");
+    const Json &cpu = member(run, where, "cpu");
+    read.evidence.cpu =
+        cpu.is_null() ? -1
+                      : static_cast<int>(wholeNumber(cpu, where + "cpu", 0, std::numeric_limits<std::int32_t>::max()));
+    const Json &share = member(run, where, "cpu_share");
+    if (!share.is_number())
+        throw notANumber(where + "cpu_share");
+    read.evidence.cpuShare = share.get<double>();
+    if (cpuTimeFigure)
+        readCpuTimeFigure(run, where, read);
+    if (run.contains("at_once_run"))
+        read.atOnceRun = static_cast<int>(
+            wholeNumber(run["at_once_run"], where + "at_once_run", 1, std::numeric_limits<std::int32_t>::max()));
+    return read;
+}
+
 void readRuns(const Json &root, ReadReport &report)
 {
     const Json &runs = arrayAt(root, "", "runs");
@@ -286,43 +322,42 @@ void readRuns(const Json &root, ReadReport &report)
         const std::string where = "runs[" + std::to_string(i) + "].";
         if (!runs[i].is_object())
             throw notAnObject("runs[" + std::to_string(i) + "]");
-        const Json &run = runs[i];
-        RunRecord read;
-        read.number = static_cast<int>(i) + 1;
-        // As many as a run counts before its figure passes a 32-bit integer.
-        read.result.Iterations = wholeNumber(member(run, where, "iterations"), where + "iterations", 0,
-                                             std::numeric_limits<std::int32_t>::max());
-        // The figure is the score of the iterations, exactly: the same bits
-        // on every machine, in the x87 unit or its software model.
-        const Json &mhz = member(run, where, "mhz");
-        if (!mhz.is_number())
-            throw notANumber(where + "mhz");
-        const std::int64_t score = scoreMhz(read.result.Iterations);
-        if (mhz != Json(score))
-            throw Refused{
-                filled(words("ReportReader", "%1 is %2, not the %3 equivalent MHz of its %4 iterations"),
-                       {where + "mhz", mhz.dump(), std::to_string(score), std::to_string(read.result.Iterations)})};
-        read.result.Mhz = score;
-        read.flags = flagsAt(run, where, "flags");
-        const Json &cpu = member(run, where, "cpu");
-        read.evidence.cpu =
-            cpu.is_null()
-                ? -1
-                : static_cast<int>(wholeNumber(cpu, where + "cpu", 0, std::numeric_limits<std::int32_t>::max()));
-        const Json &share = member(run, where, "cpu_share");
-        if (!share.is_number())
-            throw notANumber(where + "cpu_share");
-        read.evidence.cpuShare = share.get<double>();
         // Every run has the CPU-time figure or none does, as the first run
         // has it.
         if (i == 0)
-            report.hasCpuTimeFigure = run.contains("cpu_time_mhz");
-        if (report.hasCpuTimeFigure)
-            readCpuTimeFigure(run, where, read);
-        if (run.contains("at_once_run"))
-            read.atOnceRun = static_cast<int>(
-                wholeNumber(run["at_once_run"], where + "at_once_run", 1, std::numeric_limits<std::int32_t>::max()));
+            report.hasCpuTimeFigure = runs[i].contains("cpu_time_mhz");
+        RunRecord read = readRun(runs[i], where, report.hasCpuTimeFigure);
+        read.number = static_cast<int>(i) + 1;
         report.runs.push_back(read);
+    }
+}
+
+// The runs of each CPU alone, where the report has them: each of one of
+// its CPUs, after one of its runs at once, read as its runs are.
+void readAloneRuns(const Json &root, ReadReport &report)
+{
+    if (root.find("alone_runs") == root.end())
+        return;
+    const Json &runs = arrayAt(root, "", "alone_runs");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string where = "alone_runs[" + std::to_string(i) + "].";
+        if (!runs[i].is_object())
+            throw notAnObject("alone_runs[" + std::to_string(i) + "]");
+        // Unlike a run at once's, never without the run it followed.
+        member(runs[i], where, "at_once_run");
+        RunRecord read = readRun(runs[i], where, report.hasCpuTimeFigure);
+        read.number = static_cast<int>(i) + 1;
+        read.alone = true;
+        const std::vector<int> &cpus = report.atOnceCpus;
+        if (std::find(cpus.begin(), cpus.end(), read.evidence.cpu) == cpus.end())
+            throw Refused{filled(words("ReportReader", "%1 is %2, not one of the CPUs of all_cpus"),
+                                 {where + "cpu", runs[i]["cpu"].dump()})};
+        const std::vector<RunRecord> &atOnce = report.atOnceRuns;
+        if (std::none_of(atOnce.begin(), atOnce.end(),
+                         [&](const RunRecord &total) { return total.number == read.atOnceRun; }))
+            throw Refused{filled(words("ReportReader", "%1 is %2, not the number of one of at_once.runs"),
+                                 {where + "at_once_run", std::to_string(read.atOnceRun)})};
+        report.aloneRuns.push_back(read);
     }
 }
 
@@ -484,8 +519,10 @@ ReadReport readDocument(const Json &root, const std::string &name)
                                  {"mode", name, "one_cpu, each_cpu, all_cpus"})};
         report.allCpus = name == "all_cpus";
     }
-    if (report.allCpus)
+    if (report.allCpus) {
         readAtOnce(root, report);
+        readAloneRuns(root, report);
+    }
     readConditions(root, report);
     objectAt(root, "", "summary");
     readWarnings(root, report);

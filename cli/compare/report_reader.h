@@ -46,12 +46,18 @@ struct ReadReport {
     bool allCpus = false;
     std::vector<int> atOnceCpus;
     std::vector<RunRecord> atOnceRuns;
+    // Measured with --alone too: the runs of each CPU alone, in the order
+    // taken, read as the runs are, each with the run at once it followed.
+    // A part keeps its report's, so that a pair can tell.
+    std::vector<RunRecord> aloneRuns;
     // Of one CPU's part of a report measured on each or on all at once,
     // named after the file and the CPU: that CPU and the file's own name.
     std::optional<int> cpu;
     std::string fileName;
-    // Of the part of a report on all CPUs at once that holds its totals.
+    // Of the part of a report on all CPUs at once that holds its totals,
+    // or one CPU's runs alone.
     bool atOnceTotal = false;
+    bool alone = false;
     // The conditions by their keys, each as its kind in conditionTable()
     // has it: missing for null.
     std::map<std::string, FieldValue> conditions;

@@ -534,6 +534,15 @@
         <source>%1 was measured on each CPU and %2 was not: compare reports measured alike, CPU by CPU, or give --mixed-modes</source>
         <translation>%1 измерен на каждом ЦП, а %2 — нет: сравнивайте отчёты, измеренные одинаково, ЦП с ЦП, или задайте --mixed-modes</translation>
     </message>
+    <message>
+        <source>%1 also counted each CPU alone and %2 did not: only their runs at once are compared</source>
+        <translation>%1 считал ещё и на каждом ЦП в одиночку, а %2 — нет: сравниваются только их прогоны сразу</translation>
+    </message>
+    <message>
+        <source>%1, CPU %2 alone</source>
+        <extracomment>A report&apos;s name and one CPU&apos;s runs alone, between its runs on all CPUs at once: &quot;base.json, CPU 3 alone&quot;.</extracomment>
+        <translation>%1, ЦП %2 в одиночку</translation>
+    </message>
 </context>
 <context>
     <name>Destination</name>
@@ -1925,6 +1934,14 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
     <message>
         <source>%1 is %2, not the sum %3 of its CPUs&apos; counts</source>
         <translation>%1 равно %2, а не сумме %3 счётов его ЦП</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not one of the CPUs of all_cpus</source>
+        <translation>%1 равно %2, а не одному из ЦП в all_cpus</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the number of one of at_once.runs</source>
+        <translation>%1 равно %2, а не номеру одного из at_once.runs</translation>
     </message>
 </context>
 <context>

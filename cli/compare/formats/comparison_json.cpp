@@ -54,7 +54,7 @@ QJsonDocument comparisonJson(const ComparisonResult &result)
         for (const std::string &caveat : caveatsOf(pair))
             caveats.append(QString::fromStdString(caveat));
         const bool tested = c.tested();
-        comparisons.append(QJsonObject{
+        QJsonObject comparison{
             {QStringLiteral("base"), sideJson(pair.base)},
             {QStringLiteral("other"), sideJson(pair.other)},
             {QStringLiteral("ratio"), c.ratio},
@@ -77,7 +77,13 @@ QJsonDocument comparisonJson(const ComparisonResult &result)
                                                    {QStringLiteral("other"), static_cast<qint64>(c.runsNeeded->other)}})
                           : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("caveats"), caveats},
-        });
+        };
+        // Only of reports on all CPUs at once: the others' pairs are as
+        // they were before.
+        if (pair.base.report->allCpus || pair.other.report->allCpus)
+            comparison.insert(QStringLiteral("counted"),
+                              pair.base.report->alone ? QStringLiteral("alone") : QStringLiteral("at_once"));
+        comparisons.append(comparison);
     }
     const QJsonObject document{
         {QStringLiteral("format"), ComparisonJsonLayout},

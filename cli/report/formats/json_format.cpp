@@ -94,22 +94,36 @@ QJsonArray stringsOf(const std::vector<std::string> &texts)
     return array;
 }
 
-QJsonDocument jsonReport(const Report &report)
+// A run as "runs" and "alone_runs" give it.
+QJsonArray runsOf(const Report &report, const std::vector<RunRecord> &list)
 {
-    // The same document in every language: a flag's reasons are composed
-    // as the fields are read.
-    const WordsInEnglish forScripts;
-    QJsonArray runs, perCpu, eachCpu;
-    for (const RunRecord &run : report.runs) {
+    QJsonArray runs;
+    for (const RunRecord &run : list) {
         QJsonObject object = objectOf(runFields(), run);
-        // Counted at once, each run says when its thread counted.
+        // Counted at once, each run says when its thread counted; alone,
+        // which run at once it followed.
         if (report.atOnce)
             for (const Field<RunRecord> &field : atOnceMarkFields())
                 object.insert(QLatin1String(field.key), jsonOf(field.value(run)));
         runs.append(object);
     }
-    for (const CpuSeries &series : report.perCpu)
-        perCpu.append(objectOf(cpuSeriesFields(), series));
+    return runs;
+}
+
+QJsonArray seriesOf(const std::vector<CpuSeries> &list)
+{
+    QJsonArray series;
+    for (const CpuSeries &cpu : list)
+        series.append(objectOf(cpuSeriesFields(), cpu));
+    return series;
+}
+
+QJsonDocument jsonReport(const Report &report)
+{
+    // The same document in every language: a flag's reasons are composed
+    // as the fields are read.
+    const WordsInEnglish forScripts;
+    QJsonArray eachCpu;
     for (int cpu : report.plan.eachCpu)
         eachCpu.append(cpu);
     std::vector<std::string> warnings, codes;
@@ -132,9 +146,9 @@ QJsonDocument jsonReport(const Report &report)
         {QStringLiteral("requested_runs"), report.plan.requestedRuns},
         {QStringLiteral("warmup_runs"), report.plan.warmupRuns},
         {QStringLiteral("each_cpu"), eachCpu},
-        {QStringLiteral("per_cpu"), perCpu},
+        {QStringLiteral("per_cpu"), seriesOf(report.perCpu)},
         {QStringLiteral("interrupted"), report.interrupted},
-        {QStringLiteral("runs"), runs},
+        {QStringLiteral("runs"), runsOf(report, report.runs)},
         {QStringLiteral("summary"), objectOf(summaryFields(), report)},
         {QStringLiteral("conditions"), objectOf(conditionFields(), report.conditions)},
         {QStringLiteral("warnings"), stringsOf(warnings)},
@@ -156,6 +170,11 @@ QJsonDocument jsonReport(const Report &report)
         atOnce.insert(QStringLiteral("runs"), atOnceRuns);
         document.insert(QStringLiteral("all_cpus"), allCpus);
         document.insert(QStringLiteral("at_once"), atOnce);
+        // Only with --alone: a report without is as it was before.
+        if (report.plan.alone) {
+            document.insert(QStringLiteral("alone_runs"), runsOf(report, report.aloneRuns));
+            document.insert(QStringLiteral("alone_per_cpu"), seriesOf(report.alonePerCpu));
+        }
     }
     return QJsonDocument(document);
 }

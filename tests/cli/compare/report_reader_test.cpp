@@ -3,6 +3,7 @@
 #include <map>
 #include <cmath>
 #include <list>
+#include <tuple>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -355,9 +356,12 @@ ReadReport readRuns(const std::vector<Taken> &taken, const std::string &name, st
     return *read;
 }
 
-// A report on all CPUs at once: run i counted the i-th figure of each
-// CPU's list, on that CPU, all at the same time.
-ReadReport readAtOnce(const std::map<int, std::vector<std::int32_t>> &mhzOfCpus, const std::string &name)
+using FiguresOfCpus = std::map<int, std::vector<std::int32_t>>;
+
+// A report on all CPUs at once, as JSON: run i counted the i-th figure of
+// each CPU's list, on that CPU, all at the same time; then, with --alone,
+// each CPU of the alone lists its i-th figure by itself.
+std::string atOnceJson(const FiguresOfCpus &mhzOfCpus, const FiguresOfCpus &aloneOfCpus = {})
 {
     MeasurementHeader header;
     header.version = "1.0.0";
@@ -365,29 +369,43 @@ ReadReport readAtOnce(const std::map<int, std::vector<std::int32_t>> &mhzOfCpus,
     header.conditions.arithmetic = "x87";
     for (const auto &[cpu, mhz] : mhzOfCpus)
         header.plan.allCpus.push_back(cpu);
+    header.plan.alone = !aloneOfCpus.empty();
     const std::size_t counted = mhzOfCpus.begin()->second.size();
     header.plan.requestedRuns = static_cast<int>(counted);
-    std::vector<RunRecord> runs;
+    const auto taken = [](int cpu, std::int32_t mhz, int atOnceRun) {
+        RunRecord run;
+        run.result = {mhz * 12'400, mhz};
+        run.seconds = 10;
+        run.evidence.cpuShare = 1;
+        run.evidence.cpu = cpu;
+        run.atOnceRun = atOnceRun;
+        setThreadCpuSeconds(run, 10);
+        return run;
+    };
+    std::vector<RunRecord> runs, alone;
     std::vector<AtOnceRun> atOnce;
     for (std::size_t i = 0; i < counted; ++i) {
+        const int number = static_cast<int>(i) + 1;
         std::vector<RunRecord> together;
         for (const auto &[cpu, mhz] : mhzOfCpus) {
-            RunRecord run;
-            run.number = static_cast<int>(runs.size() + together.size()) + 1;
-            run.result = {mhz[i] * 12'400, mhz[i]};
-            run.seconds = 10;
-            run.evidence.cpuShare = 1;
-            run.evidence.cpu = cpu;
-            run.atOnceRun = static_cast<int>(i) + 1;
-            setThreadCpuSeconds(run, 10);
-            together.push_back(run);
+            together.push_back(taken(cpu, mhz[i], number));
+            together.back().number = static_cast<int>(runs.size() + together.size());
         }
-        atOnce.push_back(atOnceRunOf(static_cast<int>(i) + 1, together));
+        atOnce.push_back(atOnceRunOf(number, together));
         runs.insert(runs.end(), together.begin(), together.end());
+        for (const auto &[cpu, mhz] : aloneOfCpus) {
+            alone.push_back(taken(cpu, mhz[i], number));
+            alone.back().number = number;
+            alone.back().alone = true;
+        }
     }
+    return reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt, {}, atOnce, alone));
+}
+
+ReadReport readAtOnce(const FiguresOfCpus &mhzOfCpus, const std::string &name, const FiguresOfCpus &aloneOfCpus = {})
+{
     std::string error;
-    const auto read = readReport(
-        reportFormatNamed("json")->document(assembleReport(header, runs, false, EndedAt, {}, atOnce)), name, error);
+    const auto read = readReport(atOnceJson(mhzOfCpus, aloneOfCpus), name, error);
     if (!read)
         throw std::runtime_error(error);
     return *read;
@@ -581,6 +599,120 @@ TEST(ReportReader, RefusesATotalAtOnceThatIsNotTheSumOfItsCpus)
         EXPECT_FALSE(readReport(text(bad), "all.json", error)) << fault.key;
         EXPECT_NE(error.find(fault.fault), std::string::npos) << error;
     }
+}
+
+TEST(ReportReader, ReadsTheRunsAloneAndRefusesThoseThatDoNotFit)
+{
+    const std::string good = atOnceJson({{0, {600, 601}}, {2, {600, 599}}}, {{0, {750, 751}}, {2, {749, 750}}});
+    std::string error;
+    const auto read = readReport(good, "alone.json", error);
+    ASSERT_TRUE(read) << error;
+    std::vector<std::tuple<int, int, std::int64_t, std::int64_t>> alone;
+    for (const RunRecord &run : read->aloneRuns) {
+        EXPECT_TRUE(run.alone);
+        alone.emplace_back(run.evidence.cpu, run.atOnceRun, run.result.Mhz, run.cpuTimeMhz);
+    }
+    EXPECT_EQ(alone, (std::vector<std::tuple<int, int, std::int64_t, std::int64_t>>{
+                         {0, 1, 750, 750}, {2, 1, 749, 749}, {0, 2, 751, 751}, {2, 2, 750, 750}}));
+    EXPECT_EQ(read->runs.size(), 4u) << "the runs at once stay apart";
+    ASSERT_TRUE(readReport(atOnceJson({{0, {600}}}), "at_once.json", error)) << error;
+    EXPECT_TRUE(readReport(atOnceJson({{0, {600}}}), "at_once.json", error)->aloneRuns.empty());
+
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(good)).object();
+    const QJsonArray runs = object.value("alone_runs").toArray();
+    const QJsonValue missing(QJsonValue::Undefined);
+    const auto withAlone = [&](const char *key, const QJsonValue &value) {
+        QJsonArray changed = runs;
+        changed[1] = with(runs[1].toObject(), key, value);
+        return with(object, "alone_runs", changed);
+    };
+    const struct {
+        const char *what;
+        QJsonObject report;
+        const char *fault;
+    } faults[] = {
+        {"not a list", with(object, "alone_runs", 3), "alone_runs is not an array"},
+        {"a run not an object", with(object, "alone_runs", QJsonArray{runs[0], 7}), "alone_runs[1] is not an object"},
+        {"a CPU that did not count at once", withAlone("cpu", 1),
+         "alone_runs[1].cpu is 1, not one of the CPUs of all_cpus"},
+        {"no CPU", withAlone("cpu", QJsonValue::Null), "alone_runs[1].cpu is null, not one of the CPUs of all_cpus"},
+        {"after no run at once", withAlone("at_once_run", 3),
+         "alone_runs[1].at_once_run is 3, not the number of one of at_once.runs"},
+        {"a run at once of 0", withAlone("at_once_run", 0), "alone_runs[1].at_once_run is not a whole number from 1"},
+        {"after nothing said", withAlone("at_once_run", missing), "alone_runs[1].at_once_run is missing"},
+        {"a figure its iterations do not give", withAlone("mhz", 750),
+         "alone_runs[1].mhz is 750, not the 749 equivalent MHz"},
+        {"without the CPU-time figure the runs have", withAlone("cpu_time_mhz", missing),
+         "alone_runs[1].cpu_time_mhz is missing"},
+        {"a flag of no known code", withAlone("flags", QJsonArray{"busy"}), "alone_runs[1].flags[] holds 'busy'"},
+    };
+    for (const auto &fault : faults) {
+        SCOPED_TRACE(fault.what);
+        EXPECT_FALSE(readReport(text(fault.report), "alone.json", error));
+        EXPECT_EQ(error.rfind(std::string("not a report: ") + fault.fault, 0), 0u) << error;
+    }
+}
+
+TEST(ComparisonReport, ReportsWithRunsAloneAreComparedByThemToo)
+{
+    // At once the two agree; alone, OTHER's CPU 1 is slower.
+    const FiguresOfCpus atOnce = {{0, {700, 701, 700, 699}}, {1, {700, 700, 701, 699}}};
+    const std::list<ReadReport> reports = {
+        readAtOnce(atOnce, "base.json", {{0, {750, 751, 750, 749}}, {1, {750, 750, 751, 749}}}),
+        readAtOnce(atOnce, "other.json", {{0, {750, 751, 750, 749}}, {1, {720, 721, 720, 719}}})};
+    const ComparisonResult result = comparisonOf(reports, false);
+    struct Expected {
+        const char *base, *other;
+        Verdict verdict;
+        const char *counted;
+    };
+    const Expected expected[] = {
+        {"base.json, all CPUs at once", "other.json, all CPUs at once", Verdict::NoSignificantDifference, "at_once"},
+        {"base.json, CPU 0", "other.json, CPU 0", Verdict::NoSignificantDifference, "at_once"},
+        {"base.json, CPU 1", "other.json, CPU 1", Verdict::NoSignificantDifference, "at_once"},
+        {"base.json, CPU 0 alone", "other.json, CPU 0 alone", Verdict::NoSignificantDifference, "alone"},
+        {"base.json, CPU 1 alone", "other.json, CPU 1 alone", Verdict::Slower, "alone"},
+    };
+    const QJsonArray json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(comparisonFormatNamed("json")->document(result)))
+            .object()
+            .value("comparisons")
+            .toArray();
+    ASSERT_EQ(result.pairs.size(), std::size(expected));
+    ASSERT_EQ(json.size(), static_cast<qsizetype>(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].other);
+        EXPECT_EQ(result.pairs[i].base.report->name, expected[i].base);
+        EXPECT_EQ(result.pairs[i].other.report->name, expected[i].other);
+        EXPECT_EQ(result.pairs[i].comparison.verdict, expected[i].verdict);
+        EXPECT_EQ(json[static_cast<qsizetype>(i)].toObject().value("counted").toString(), expected[i].counted);
+    }
+    EXPECT_EQ(result.pairs[4].other.medianMhz, 720) << "of CPU 1 alone, not at once";
+    EXPECT_EQ(result.pairs[4].other.report->cpu, 1);
+
+    // Beside a report without them: what both took, with a caveat.
+    const std::list<ReadReport> one = {reports.front(), readAtOnce(atOnce, "at_once.json")};
+    const ComparisonResult partly = comparisonOf(one, false);
+    ASSERT_EQ(partly.pairs.size(), 3u);
+    for (const ComparedPair &pair : partly.pairs) {
+        SCOPED_TRACE(pair.other.report->name);
+        const std::vector<std::string> caveats = caveatsOf(pair);
+        EXPECT_NE(std::find(caveats.begin(), caveats.end(),
+                            "base.json also counted each CPU alone and at_once.json did not: only their runs at once "
+                            "are compared"),
+                  caveats.end());
+    }
+    const std::vector<std::string> both = caveatsOf(result.pairs[0]);
+    EXPECT_TRUE(std::none_of(both.begin(), both.end(), [](const std::string &caveat) {
+        return caveat.find("also counted each CPU alone") != std::string::npos;
+    }));
+
+    // A report of one CPU is compared with each CPU at once, never alone.
+    const ReadReport single = readRuns({{750, 1, 1}, {751, 1, 1}, {749, 1, 1}}, "one.json");
+    const ComparisonResult mixed = comparisonOf({single, reports.back()}, false, FigureChoice::Auto, true);
+    EXPECT_EQ(mixed.pairs.size(), 2u);
+    for (const ComparedPair &pair : mixed.pairs)
+        EXPECT_FALSE(pair.other.report->alone) << pair.other.report->name;
 }
 
 TEST(ComparisonReport, QuotesAReportsWarningsInTheReadersLanguage)

@@ -1399,6 +1399,37 @@ for name in sys.argv[1:]:
         "all.json None True 2900 None 2900;all.json 0 False 750 0 750;all.json 1 False 750 1 750;\
 all.json 2 False 650 2 650;all.json 3 False 750 3 750;one.json None False 750 0 750;one.json None False 750 1 750;\
 one.json None False 750 2 650;one.json None False 750 3 750;"
+    # Two reports with --alone that agree at once, OTHER's CPU 1 slower
+    # alone: compare says so of CPU 1 alone and of nothing else.
+    FAKE_CPUS=0,1 FAKE_COUNTS=9300000 "$FAKE_MACHINE" --all-cpus --alone -n 4 --json -q >"$work/alone_base.json" ||
+        fail "--alone, BASE: exit $?"
+    FAKE_CPUS=0,1 FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=9300000,8680000,9300000,8692400,9300000,8667600,9300000,8680000 \
+        "$FAKE_MACHINE" --all-cpus --alone -n 4 --json -q >"$work/alone_other.json" || fail "--alone, OTHER: exit $?"
+    "$VALIDATOR" "$SCHEMA" "$work/alone_other.json" >/dev/null || fail "--alone, OTHER: the report breaks its schema"
+    check "--all-cpus --alone: the runs alone in JSON" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+print([(run["cpu"], run["at_once_run"], run["mhz"]) for run in r["alone_runs"]][:4],
+      [(row["cpu"], row["median_mhz"]) for row in r["alone_per_cpu"]], "alone_runs" in json.load(open(sys.argv[2])))' \
+        "$work/alone_other.json" "$work/all.json")" "[(0, 1, 750), (1, 1, 700), (0, 2, 750), (1, 2, 701)] [(0, 750), (1, 700)] False"
+    (cd "$work" && "$PROGRAM" compare alone_base.json alone_other.json --json >"$work/alone_pairs.json" 2>"$work/err") ||
+        fail "compare of two reports with --alone: $(cat "$work/err")"
+    check "compare of reports with --alone: the pairs" "$(/usr/bin/python3 -c 'import json, sys
+for c in json.load(open(sys.argv[1]))["comparisons"]:
+    print(c["base"]["cpu"], c["counted"], c["other"]["median_mhz"], c["verdict"])' "$work/alone_pairs.json" | tr '\n' ';')" \
+        "None at_once 1500 no_significant_difference;0 at_once 750 no_significant_difference;\
+1 at_once 750 no_significant_difference;0 alone 750 no_significant_difference;1 alone 700 slower;"
+    (cd "$work" && "$PROGRAM" compare alone_base.json alone_other.json >"$work/alone_pairs.txt" 2>"$work/err") ||
+        fail "compare of two reports with --alone, as text: $(cat "$work/err")"
+    grep -q "alone_other.json, CPU 1 alone" "$work/alone_pairs.txt" ||
+        fail "compare of reports with --alone, as text: no pair of CPU 1 alone"
+    # Beside a report without runs alone: the runs at once, and a caveat.
+    FAKE_CPUS=0,1 FAKE_COUNTS=9300000 "$FAKE_MACHINE" --all-cpus -n 4 --json -q >"$work/at_once.json"
+    (cd "$work" && "$PROGRAM" compare at_once.json alone_other.json --json >"$work/partly.json" 2>"$work/err") ||
+        fail "compare of a report with --alone and one without: $(cat "$work/err")"
+    check "compare of a report with --alone and one without" "$(/usr/bin/python3 -c 'import json, sys
+c = json.load(open(sys.argv[1]))["comparisons"]
+print(len(c), {p["counted"] for p in c}, all(any("alone_other.json also counted each CPU alone" in w for w in p["caveats"])
+                                                 for p in c))' "$work/partly.json")" "3 {'at_once'} True"
     finish "every CPU counts at once, each CPU's figure and the total"
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/measurement/at_once_runs.h"
 #include "cli/measurement/cpu_time_figure.h"
 #include "cli/output/html/html_text.h"
 #include "cli/report/formats/report_formats.h"
@@ -324,4 +327,56 @@ TEST(ReportFormats, PeopleReadWordsWhereScriptsReadCodes)
     EXPECT_EQ(html.find("<td>cpu_share</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>" + lowShare + "</td>"), std::string::npos);
     EXPECT_NE(rendered("csv", report).find(",cpu_share,"), std::string::npos) << "scripts keep the codes";
+}
+
+// A script reads a run alone as it reads a run at once; a report without
+// --alone keeps the keys it had, none empty.
+TEST(ReportFormats, JsonGivesTheRunsAloneAsItGivesTheRunsAtOnce)
+{
+    const auto allCpus = [](bool alone) {
+        MeasurementHeader at = header(2);
+        at.plan.allCpus = {0, 1};
+        at.plan.alone = alone;
+        std::vector<RunRecord> runs, aloneRuns;
+        std::vector<AtOnceRun> atOnce;
+        for (int number = 1; number <= 2; ++number) {
+            std::vector<RunRecord> together;
+            for (int cpu : at.plan.allCpus) {
+                RunRecord counted = run(static_cast<int>(runs.size() + together.size()) + 1, cpu == 1 ? 600 : 750);
+                counted.evidence.cpu = cpu;
+                counted.atOnceRun = number;
+                together.push_back(counted);
+                RunRecord single = run(number, 750 + cpu);
+                single.evidence.cpu = cpu;
+                single.atOnceRun = number;
+                single.alone = true;
+                aloneRuns.push_back(single);
+            }
+            atOnce.push_back(atOnceRunOf(number, together));
+            runs.insert(runs.end(), together.begin(), together.end());
+        }
+        return json(assembleReport(at, runs, false, EndedAt, {}, atOnce, alone ? aloneRuns : std::vector<RunRecord>{}));
+    };
+    const QJsonObject report = allCpus(true);
+    const QJsonArray runs = report.value("runs").toArray(), alone = report.value("alone_runs").toArray();
+    ASSERT_EQ(alone.size(), 4);
+    const QStringList keys = runs[0].toObject().keys();
+    std::vector<std::tuple<int, int, int>> taken;
+    for (const QJsonValue &value : alone) {
+        const QJsonObject single = value.toObject();
+        EXPECT_EQ(single.keys(), keys);
+        taken.emplace_back(single.value("cpu").toInt(), single.value("at_once_run").toInt(),
+                           single.value("mhz").toInt());
+    }
+    EXPECT_EQ(taken, (std::vector<std::tuple<int, int, int>>{{0, 1, 750}, {1, 1, 751}, {0, 2, 750}, {1, 2, 751}}))
+        << "in the order taken";
+    const QJsonArray perCpu = report.value("alone_per_cpu").toArray();
+    ASSERT_EQ(perCpu.size(), 2);
+    EXPECT_EQ(perCpu[1].toObject().keys(), report.value("per_cpu").toArray()[1].toObject().keys());
+    EXPECT_EQ(perCpu[1].toObject().value("median_mhz").toInt(), 751) << "of CPU 1 alone, not its 600 at once";
+    EXPECT_EQ(report.value("per_cpu").toArray()[1].toObject().value("median_mhz").toInt(), 600);
+
+    const QJsonObject without = allCpus(false);
+    EXPECT_FALSE(without.contains("alone_runs"));
+    EXPECT_FALSE(without.contains("alone_per_cpu"));
 }
