@@ -106,7 +106,11 @@ svg text.lost { fill: var(--slower); font-weight: 600; }
   body { max-width: none; padding: 0; font-size: 10pt; }
   p, ul, figcaption, h1 { max-width: none; }
   figure { break-inside: avoid; }
-  figure > svg, figure > .panels { flex-basis: 100%; }
+  /* On paper a figure is a column: a chart taller than a page, of hundreds
+     of CPUs, goes on over pages, which a flex box's lines do not. */
+  figure { display: block; }
+  figure > * + * { margin-top: 1rem; }
+  figure > svg { display: block; width: 100%; height: auto; }
   /* A column of panels goes on over pages, a panel whole on one. */
   figure.paneled { break-inside: auto; }
   .panels > svg { break-inside: avoid; }
