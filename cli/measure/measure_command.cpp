@@ -114,6 +114,10 @@ MeasurementHeader MeasureCommand::headerBeforeTheRuns() const
         header.plan.allCpus = cpus;
         header.plan.alone = asked.alone;
         header.coarseTickSeconds = environment.coarseTickSeconds();
+        // Read once, for the runs and the report alike.
+        const CpuDevices devices(environment.files);
+        for (int cpu : cpus)
+            header.siblings[cpu] = devices.siblingsOf(cpu);
     }
     return header;
 }
@@ -137,12 +141,10 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
     if (cpus.empty())
         return words("Messages", "cannot tell which CPUs this process may use");
     std::vector<std::unique_ptr<EvidenceReader>> readers;
-    AtOnceMachine machine{*clock, {}, {}};
-    const CpuDevices devices(environment.files);
+    AtOnceMachine machine{*clock, {}, header.siblings};
     for (int cpu : cpus) {
         readers.push_back(environment.makeEvidence(environment.files, asked.processNames));
         machine.evidence.push_back(readers.back().get());
-        machine.siblings[cpu] = devices.siblingsOf(cpu);
     }
     return takeRunsAtOnce(header.plan, machine, observer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct CpuAtOnceAndAlone {
     std::optional<double> aloneClockMhz, atOnceClockMhz;
     std::int64_t throttleEventsAtOnce = 0;
     double stealSecondsAtOnce = 0;
+
+    // At least 5 % less at once: below that, a loss is measurement noise.
+    bool lost() const { return aloneMhz > 0 && ratio < 0.95; }
 };
 
 // What the runs on all CPUs at once say of the whole processor.
@@ -34,6 +38,9 @@ struct AtOnceSummary {
     std::optional<RunStatistics> amongCpus;
     // Of each CPU that also counted alone, in the order of the CPUs.
     std::vector<CpuAtOnceAndAlone> alone;
+    // Each CPU's other hardware threads of its core, as the kernel gave
+    // them before the runs; a CPU the kernel said nothing of has none.
+    std::map<int, std::vector<int>> siblings;
     // The single-CPU figure the total is taken as a multiple of: the median
     // of the CPUs' figures alone, or where no CPU counted alone, of their
     // figures at once; and its basis as the JSON report names it.

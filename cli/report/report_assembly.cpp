@@ -92,6 +92,7 @@ Report assembleReport(const MeasurementHeader &header, std::vector<RunRecord> ru
         report.atOnceRuns = std::move(atOnceRuns);
         report.atOnce =
             atOnceSummary(cpus, header.coarseTickSeconds, report.atOnceRuns, report.perCpu, report.runs, aloneRuns);
+        report.atOnce->siblings = header.siblings;
         report.alonePerCpu = perCpuSeries(aloneRuns, cpus);
         report.aloneRuns = std::move(aloneRuns);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct MeasurementHeader {
     RunPlan plan;
     Conditions conditions;         // read before the first run
     double coarseTickSeconds = 0;  // the clock's tick the counts stop by; 0 where unknown
+    // On all CPUs at once: each CPU's other hardware threads of its core.
+    std::map<int, std::vector<int>> siblings;
     CharacterSet characterSet = CharacterSet::Ascii;
 };
 

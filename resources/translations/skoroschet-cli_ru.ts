@@ -1181,6 +1181,75 @@ In bash, for the shell under way: source &lt;(skoroschet-cli completion bash)</s
         <source>Each CPU at once and alone</source>
         <translation>Каждый ЦП сразу и в одиночку</translation>
     </message>
+    <message>
+        <source>CPU %1 at once: median %2 equivalent MHz, runs from %3 to %4; %5 % against alone</source>
+        <extracomment>%5 is the change against the CPU alone, as &quot;-20.0&quot;.</extracomment>
+        <translation>ЦП %1 сразу со всеми: медиана %2 экв. МГц, прогоны от %3 до %4; %5 % к работе в одиночку</translation>
+    </message>
+    <message>
+        <source>CPU %1 at once: median %2 equivalent MHz, runs from %3 to %4</source>
+        <translation>ЦП %1 сразу со всеми: медиана %2 экв. МГц, прогоны от %3 до %4</translation>
+    </message>
+    <message>
+        <source>CPU %1 alone: median %2 equivalent MHz, runs from %3 to %4</source>
+        <translation>ЦП %1 в одиночку: медиана %2 экв. МГц, прогоны от %3 до %4</translation>
+    </message>
+    <message>
+        <source>Each CPU at once and alone: CPUs %1</source>
+        <translation>Каждый ЦП сразу и в одиночку: ЦП %1</translation>
+    </message>
+    <message>
+        <source>Each CPU at once: CPUs %1</source>
+        <translation>Каждый ЦП сразу со всеми: ЦП %1</translation>
+    </message>
+    <message>
+        <source>CPUs %1 share a core</source>
+        <translation>ЦП %1 делят одно ядро</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>Each CPU&apos;s median at once and alone side by side, each with a line from its lowest to its highest run; a CPU that counted 5 % or more less at once than alone as a diamond, its number marked.</source>
+        <translation>Медиана каждого ЦП сразу со всеми и в одиночку, рядом, у каждой — черта от самого медленного прогона до самого быстрого; ЦП, насчитавший сразу со всеми на 5 % и более меньше, чем в одиночку, — ромбом, его номер выделен.</translation>
+    </message>
+    <message>
+        <source>Each CPU&apos;s median at once, with a line from its lowest to its highest run. The runs of each CPU alone were not taken: --alone takes them.</source>
+        <translation>Медиана каждого ЦП сразу со всеми, с чертой от самого медленного прогона до самого быстрого. Прогоны каждого ЦП в одиночку не делались: их делает --alone.</translation>
+    </message>
+    <message>
+        <source>The CPUs of one core stand side by side on a band, under a bracket.</source>
+        <translation>ЦП одного ядра стоят рядом на общей полосе, под одной скобкой.</translation>
+    </message>
+    <message>
+        <source>No two of the CPUs share a core.</source>
+        <translation>Никакие два из этих ЦП не делят ядро.</translation>
+    </message>
+    <message>
+        <source>The kernel did not say which CPUs share a core.</source>
+        <translation>Система не сообщила, какие ЦП делят одно ядро.</translation>
+    </message>
+    <message>
+        <source>median at once</source>
+        <translation>медиана сразу со всеми</translation>
+    </message>
+    <message>
+        <source>median alone</source>
+        <translation>медиана в одиночку</translation>
+    </message>
+    <message>
+        <source>5 % or more less at once than alone</source>
+        <translation>сразу со всеми на 5 % и более меньше, чем в одиночку</translation>
+    </message>
+    <message>
+        <source>lowest to highest run</source>
+        <translation>от самого медленного прогона до самого быстрого</translation>
+    </message>
+    <message>
+        <source>CPUs that share a core</source>
+        <translation>ЦП одного ядра</translation>
+    </message>
 </context>
 <context>
     <name>MarkdownReport</name>

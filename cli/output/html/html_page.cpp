@@ -13,13 +13,13 @@ const char Style[] = R"css(
   color-scheme: light dark;
   --page: #ffffff; --panel: #f3f4f6; --text: #1b1d21; --muted: #4d525b; --rule: #c9ccd1; --grid: #e3e5e8;
   --run: #1f5aa6; --flagged: #b4261c; --warmup: #6b7280; --band: #dbe7f6; --interval: #1f5aa6;
-  --fastest: #1d6b3a; --slower: #b4261c; --zero: #1b1d21; --box: #e9edf3;
+  --fastest: #1d6b3a; --slower: #b4261c; --zero: #1b1d21; --box: #e9edf3; --alone: #7a3fa8;
 }
 @media screen and (prefers-color-scheme: dark) {
   :root {
     --page: #121417; --panel: #1d2025; --text: #e7e9ec; --muted: #b3b8c0; --rule: #41464e; --grid: #2c3036;
     --run: #7fb0ff; --flagged: #ff8f85; --warmup: #9aa1ab; --band: #1f2d42; --interval: #7fb0ff;
-    --fastest: #6fd49a; --slower: #ff8f85; --zero: #e7e9ec; --box: #262b33;
+    --fastest: #6fd49a; --slower: #ff8f85; --zero: #e7e9ec; --box: #262b33; --alone: #d0a8f5;
   }
 }
 html { background: var(--page); color: var(--text); }
@@ -35,6 +35,9 @@ p, li { overflow-wrap: anywhere; }
 figure { margin: 1rem 0; display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
 figure > svg { flex: 3 1 34rem; max-width: 100%; height: auto; }
 figure > .numbers { flex: 1 1 12rem; min-width: 0; }
+/* A chart of many CPUs is a column of panels, each as wide as one chart. */
+figure > .panels { flex: 3 1 34rem; min-width: 0; }
+.panels > svg { display: block; width: 100%; height: auto; }
 figure > .numbers.wide { flex-basis: 100%; }
 figcaption { flex-basis: 100%; color: var(--muted); font-size: 0.9rem; }
 table { border-collapse: collapse; margin: 0.5rem 0; font-variant-numeric: tabular-nums; }
@@ -62,6 +65,11 @@ details > summary { cursor: pointer; margin: 0.5rem 0; }
 .legend .key-fastest::before { background: var(--fastest); border-radius: 0; }
 .legend .key-slower::before { background: var(--slower); border-radius: 0; transform: rotate(45deg) scale(0.8); }
 .legend .key-cpu-time::before { background: var(--fastest); border-radius: 0; }
+.legend .key-alone::before { background: var(--alone); border-radius: 0; transform: scale(0.8); }
+.legend .key-lost::before { background: var(--slower); border-radius: 0; transform: rotate(45deg) scale(0.8); }
+.legend .key-range::before { border-radius: 0; width: 0.2rem; background: var(--muted); }
+.legend .key-core::before { border-radius: 0; background: var(--box); border: 2px solid var(--text);
+                            border-top: none; }
 svg text { fill: var(--muted); font-size: 12px; font-family: inherit; }
 svg .label { fill: var(--text); }
 svg .frame { fill: none; stroke: var(--rule); }
@@ -84,13 +92,28 @@ svg .zero { stroke: var(--zero); stroke-width: 1.5; }
 svg line.interruption { stroke: var(--flagged); stroke-dasharray: 4 3; stroke-width: 1.5; }
 svg text.interruption { fill: var(--flagged); }
 svg .not-taken { fill: var(--panel); }
+svg .at-once-median { fill: var(--run); }
+svg .alone-median { fill: var(--alone); }
+svg .at-once-median.lost { fill: var(--slower); }
+svg .at-once-range { stroke: var(--run); stroke-width: 1.5; }
+svg .alone-range { stroke: var(--alone); stroke-width: 1.5; }
+svg .core-band { fill: var(--box); }
+svg .core-bracket { fill: none; stroke: var(--text); stroke-width: 1.5; }
+svg text.lost { fill: var(--slower); font-weight: 600; }
 @page { size: A4; margin: 14mm; }
 @page wide { size: A4 landscape; margin: 12mm; }
 @media print {
   body { max-width: none; padding: 0; font-size: 10pt; }
   p, ul, figcaption, h1 { max-width: none; }
   figure { break-inside: avoid; }
-  figure > svg { flex-basis: 100%; }
+  /* On paper a figure is a column: a chart taller than a page, of hundreds
+     of CPUs, goes on over pages, which a flex box's lines do not. */
+  figure { display: block; }
+  figure > * + * { margin-top: 1rem; }
+  figure > svg { display: block; width: 100%; height: auto; }
+  /* A column of panels goes on over pages, a panel whole on one. */
+  figure.paneled { break-inside: auto; }
+  .panels > svg { break-inside: avoid; }
   h2, caption { break-after: avoid; }
   tr { break-inside: avoid; }
   /* Nothing scrolls on paper: the tables of a column a figure go across a

@@ -5,6 +5,7 @@
 #include "cli/output/html/distribution_chart.h"
 #include "cli/output/html/html_page.h"
 #include "cli/output/html/html_text.h"
+#include "cli/report/formats/html_cores_chart.h"
 #include "cli/report/formats/html_cpu_chart.h"
 #include "cli/report/formats/html_runs_chart.h"
 #include "cli/report/formats/report_format.h"
@@ -95,7 +96,7 @@ public:
             body += heading(SKOROSCHET_WORDS("HtmlReport", "Each CPU")) + perCpuFigure(report.perCpu);
         if (report.atOnce)
             body +=
-                heading(SKOROSCHET_WORDS("HtmlReport", "All CPUs at once")) +
+                heading(SKOROSCHET_WORDS("HtmlReport", "All CPUs at once")) + coresFigure(report) +
                 htmlTable(namedFieldTable(words("HtmlReport", "The whole processor"), {}, atOnceFields(), report)) +
                 htmlTable(fieldTable(words("HtmlReport", "Each run at once"), atOnceRunFields(), report.atOnceRuns)) +
                 (report.atOnce->alone.empty() ? std::string()

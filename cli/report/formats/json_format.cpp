@@ -168,6 +168,15 @@ QJsonDocument jsonReport(const Report &report)
             alone.append(objectOf(atOnceAndAloneFields(), row));
         atOnce.insert(QStringLiteral("alone"), alone);
         atOnce.insert(QStringLiteral("runs"), atOnceRuns);
+        QJsonArray siblings;
+        for (int cpu : report.atOnce->cpus) {
+            QJsonArray others;
+            if (const auto found = report.atOnce->siblings.find(cpu); found != report.atOnce->siblings.end())
+                for (int sibling : found->second)
+                    others.append(sibling);
+            siblings.append(QJsonObject{{QStringLiteral("cpu"), cpu}, {QStringLiteral("siblings"), others}});
+        }
+        atOnce.insert(QStringLiteral("cpu_siblings"), siblings);
         document.insert(QStringLiteral("all_cpus"), allCpus);
         document.insert(QStringLiteral("at_once"), atOnce);
         // Only with --alone: a report without is as it was before.

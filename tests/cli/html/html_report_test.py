@@ -15,6 +15,7 @@ text, no script, and the hostile host name, CPU model, process name,
 command line and file name as text.
 """
 
+import json
 import os
 import pathlib
 import re
@@ -482,6 +483,139 @@ def case_check(work, browser, pictures):
         fail("check: the hostile process name is not shown as text")
 
 
+def with_cores(root, cores):
+    """The fake root's topology: each CPU's core as thread_siblings_list gives it."""
+    for core in cores:
+        for cpu in core:
+            topology = pathlib.Path(root) / ("sys/devices/system/cpu/cpu%d/topology" % cpu)
+            topology.mkdir(parents=True, exist_ok=True)
+            (topology / "thread_siblings_list").write_text(",".join(map(str, core)) + "\n")
+    return root
+
+
+# Of each panel of the chart of the CPUs at once: its value axis's ticks,
+# the CPUs' numbers under the plot, the medians' marks and the cores'
+# brackets, each where the light scheme draws it.
+CORES_PARTS = r"""
+(() => {
+  const centre = (e) => { const b = e.getBoundingClientRect(); return {x: b.left + b.width / 2, y: b.top + b.height / 2}; };
+  return [...document.querySelectorAll("svg.cores-chart")].map((svg) => ({
+    ticks: [...svg.querySelectorAll("text[text-anchor=end]")].map((t) => ({value: Number(t.textContent), ...centre(t)})),
+    numbers: [...svg.querySelectorAll("text.cpu-number")].map((t) => ({cpu: Number(t.textContent),
+                                                                       lost: t.classList.contains("lost"), ...centre(t)})),
+    marks: [...svg.querySelectorAll(".at-once-median, .alone-median")].map((m) => ({
+      classes: [...m.classList], tip: m.textContent, ...centre(m)})),
+    brackets: [...svg.querySelectorAll(".core-bracket")].map((b) => {
+      const box = b.getBoundingClientRect();
+      return {left: box.left, right: box.right};
+    }),
+    width: svg.getBoundingClientRect().width,
+  }));
+})()
+"""
+
+
+def check_cores_chart(name, browser, page, report, cores):
+    """Each CPU's marks over its number at its figures, the CPUs of each
+    shared core and no others under one bracket, the lost CPUs marked and
+    no mark alone without --alone; as the JSON report of the same runs
+    gives the figures."""
+    browser.open(page, width=1100, height=900)
+    panels = browser.evaluate(CORES_PARTS)
+    at_once = {c["cpu"]: c for c in report["per_cpu"]}
+    alone = {c["cpu"]: c for c in report["at_once"]["alone"]}
+    misplaced, shown = [], {"at once": {}, "alone": {}}
+    brackets, numbers = [], []
+    for found in panels:
+        low, high = min(found["ticks"], key=lambda t: t["value"]), max(found["ticks"], key=lambda t: t["value"])
+        per_unit = (high["value"] - low["value"]) / (high["y"] - low["y"])
+        numbers += [n["cpu"] for n in found["numbers"]]
+        for mark in found["marks"]:
+            cpu, kind, median = re.match(r"CPU ([0-9]+) (at once|alone): median ([0-9]+) ", mark["tip"]).groups()
+            shown[kind][int(cpu)] = mark
+            under = min(found["numbers"], key=lambda n: abs(n["x"] - mark["x"]))
+            value = low["value"] + (mark["y"] - low["y"]) * per_unit
+            expected = at_once[int(cpu)]["median_mhz"] if kind == "at once" else alone[int(cpu)]["alone_mhz"]
+            if under["cpu"] != int(cpu) or abs(value - expected) > abs(per_unit) * 1.5:
+                misplaced.append("%s %s drawn at %.0f over CPU %d, not %d over its own" %
+                                 (cpu, kind, value, under["cpu"], expected))
+        for bracket in found["brackets"]:
+            brackets.append(sorted(n["cpu"] for n in found["numbers"] if bracket["left"] < n["x"] < bracket["right"]))
+        if found["width"] > 1100:
+            fail("%s: a panel %.0f px wide" % (name, found["width"]))
+    check("%s: marks away from their CPU's figures" % name, misplaced[:5], [])
+    check("%s: every CPU numbered once" % name, sorted(numbers), sorted(report["all_cpus"]))
+    check("%s: a median at once a CPU" % name, sorted(shown["at once"]), sorted(report["all_cpus"]))
+    check("%s: a median alone a CPU that counted alone" % name, sorted(shown["alone"]), sorted(alone))
+    shared = sorted(sorted(core) for core in cores if len(core) > 1)
+    check("%s: the CPUs under each bracket" % name, sorted(brackets), shared)
+    lost = sorted(c["cpu"] for c in alone.values() if c["ratio"] < 0.95)
+    check("%s: the CPUs marked lost" % name,
+          sorted(cpu for cpu, mark in shown["at once"].items() if "lost" in mark["classes"]), lost)
+    check("%s: the CPUs numbered as lost" % name,
+          sorted(n["cpu"] for found in panels for n in found["numbers"] if n["lost"]), lost)
+    return panels
+
+
+def all_cpus_pages(work, name, cpus, cores, *arguments, **environment):
+    """The HTML and the JSON report of one measurement at once on CPUs of
+    those cores."""
+    folder = work.path(name)
+    os.mkdir(folder)
+    environment = dict(FAKE_ROOT=with_cores(fake_root(folder, max(cpus) + 1), cores),
+                       FAKE_CPUS=",".join(map(str, cpus)), **environment)
+    page = measured(work, name, "--all-cpus", *arguments, **environment)
+    report = json.loads(work.program("--all-cpus", *arguments, "-q", "--json", **environment).stdout)
+    return page, report
+
+
+# CPU 1 counts 600 and 613 at once while its core's other CPU 0 counts
+# too, 750 and 742 alone; CPU 3's other thread is CPU 4, not measured.
+LOST_AT_ONCE = {"FAKE_COUNTS": "9300000", "FAKE_COUNTS_CPU1": "7440000,9300000,7600000,9200000",
+                "FAKE_COUNTS_CPU2": "9300000,9300000,9200000,9100000"}
+FOUR_CORES = [[0, 1], [2], [3, 4]]
+
+
+def case_all_cpus_alone(work, browser, pictures):
+    page, report = all_cpus_pages(work, "all_cpus_alone", [0, 1, 2, 3], FOUR_CORES, "--alone", "-n", "2",
+                                  **LOST_AT_ONCE)
+    examine(browser, "all_cpus_alone", page, pictures)
+    check_cores_chart("all_cpus_alone", browser, page, report, [[0, 1], [2], [3]])
+    check("all_cpus_alone: the CPUs' siblings in JSON", report["at_once"]["cpu_siblings"],
+          [{"cpu": 0, "siblings": [1]}, {"cpu": 1, "siblings": [0]}, {"cpu": 2, "siblings": []},
+           {"cpu": 3, "siblings": [4]}])
+
+
+def case_all_cpus(work, browser, pictures):
+    # Without --alone: the runs at once and the cores, and a caption that
+    # says the runs alone were not taken.
+    page, report = all_cpus_pages(work, "all_cpus", [0, 1, 2, 3], FOUR_CORES, "-n", "2", **LOST_AT_ONCE)
+    seen = examine(browser, "all_cpus", page, pictures)
+    check_cores_chart("all_cpus", browser, page, report, [[0, 1], [2], [3]])
+    if "The runs of each CPU alone were not taken" not in seen["text"]:
+        fail("all_cpus: the caption does not say the runs alone were not taken")
+    # No topology at all: no bracket, and the caption says so.
+    plain = measured(work, "all_cpus_plain", "--all-cpus", "-n", "1")
+    seen = examine(browser, "all_cpus_plain", plain, pictures)
+    if "The kernel did not say which CPUs share a core." not in seen["text"]:
+        fail("all_cpus_plain: the caption does not say the cores are unknown")
+
+
+def case_all_cpus_many(work, browser, pictures):
+    # 64 and 256 CPUs, two a core numbered as many machines number them:
+    # CPU K's other thread is K + half of them. The last CPU lost at once.
+    for count in (64, 256):
+        name = "all_cpus_%d" % count
+        half = count // 2
+        cores = [[cpu, cpu + half] for cpu in range(half)]
+        last = "FAKE_COUNTS_CPU%d" % (count - 1)
+        page, report = all_cpus_pages(work, name, list(range(count)), cores, "--alone", "-n", "1",
+                                      FAKE_COUNTS="9300000", **{last: "7440000,9300000"})
+        examine(browser, name, page, pictures)
+        panels = check_cores_chart(name, browser, page, report, cores)
+        check("%s: panels of 16 CPUs" % name, [len(found["numbers"]) for found in panels], [16] * (count // 16))
+
+
 def language(work, name):
     """The environment of a reader of the language: Russian under a locale
     of the C library's own, which the machine need not have generated."""
@@ -499,7 +633,8 @@ def language(work, name):
 def printed_in(work, browser, pictures, name):
     """The widest tables a measurement gives, on paper and on a wide
     screen: six runs, two of them flagged while a build ran; fifty runs,
-    the most shown open; six runs on each of two CPUs."""
+    the most shown open; six runs on each of two CPUs; two on four CPUs at
+    once and alone."""
     environment = language(work, name)
     environment["FAKE_ROOT_END"] = busy_process(work, "cc1plus")
     counts = ",".join(str(9300000 + (i * 7919) % 20001 - 10000) for i in range(12))
@@ -510,6 +645,13 @@ def printed_in(work, browser, pictures, name):
         "each_cpu": measured(work, name + "_each_cpu", "-n", "6", "--each-cpu", FAKE_COUNTS=counts,
                              FAKE_CPU_SHARES="1,0.9,1,1,1,1,1,1,0.9,1,1,1", **environment),
     }
+    # Each CPU at once and alone, of a topology of its own.
+    folder = work.path(name + "_all_cpus")
+    os.mkdir(folder)
+    at_once = dict(environment, FAKE_ROOT=with_cores(fake_root(folder, 5), FOUR_CORES), FAKE_CPUS="0,1,2,3",
+                   **LOST_AT_ONCE)
+    del at_once["FAKE_ROOT_END"]
+    pages["all_cpus"] = measured(work, name + "_all_cpus", "--all-cpus", "--alone", "-n", "2", **at_once)
     for kind, page in pages.items():
         text = pathlib.Path(page).read_text(encoding="utf-8")
         if name == "russian" and '<html lang="ru">' not in text:

@@ -33,7 +33,7 @@
   for (const svg of document.querySelectorAll("svg")) {
     const plot = box(svg.querySelector(".plot-area"));
     const chart = box(svg);
-    for (const mark of svg.querySelectorAll(".run, .warmup, .point, .cpu-median, .ratio"))
+    for (const mark of svg.querySelectorAll(".run, .warmup, .point, .cpu-median, .ratio, .at-once-median, .alone-median"))
       if (outside(box(mark), plot)) result.outside.push(svg.getAttribute("class") + ": " + mark.textContent);
     const labels = [...svg.querySelectorAll("text")].filter((t) => t.textContent.trim());
     for (const label of labels)

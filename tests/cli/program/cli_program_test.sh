@@ -1366,6 +1366,9 @@ print(a["single_cpu_basis"], a["single_cpu_mhz"], a["multiple"], [(c["cpu"], c["
       [(c, v["cause"], v["cpus"]) for c, v in zip(r["warning_codes"], r["warning_values"]) if c == "lost_at_once"])' \
         "$work/alone.json")" "cpus_alone 750 3.8 [(0, 750, 750, 1, True), (1, 750, 600, 0.8, True), \
 (2, 750, 750, 1, False), (3, 750, 750, 1, False)] [0, 1, 2, 3] [('lost_at_once', 'smt_siblings', [1])]"
+    check "--all-cpus --alone: each CPU's SMT siblings" "$(/usr/bin/python3 -c 'import json, sys
+print([(c["cpu"], c["siblings"]) for c in json.load(open(sys.argv[1]))["at_once"]["cpu_siblings"]])' \
+        "$work/alone.json")" "[(0, [1]), (1, [0]), (2, []), (3, [4])]"
     # A count a CPU at once, then one a CPU alone.
     check "--all-cpus --alone: counts taken" "$(wc -l <"$work/alone_runs")" 8
     for format in text markdown asciidoc html; do
