@@ -387,10 +387,16 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu)
     return warningFrom("slower_cpus", {{"slower_cpus", slower}, {"fastest_cpu", fastest}});
 }
 
+bool lostAtOnce(const CpuAtOnceAndAlone &cpu)
+{
+    // A loss below measurement noise is none.
+    return cpu.aloneMhz > 0 && cpu.ratio < 0.95;
+}
+
 std::vector<Warning> lostAtOnceWarnings(const std::vector<CpuAtOnceAndAlone> &cpus)
 {
-    // A loss below measurement noise is none; a clock 3 % lower is one.
-    constexpr double Lost = 0.95, LowerClock = 0.97;
+    // A clock 3 % lower is a cause.
+    constexpr double LowerClock = 0.97;
     struct Cause {
         const char *code;
         std::vector<std::int64_t> cpus;
@@ -399,7 +405,7 @@ std::vector<Warning> lostAtOnceWarnings(const std::vector<CpuAtOnceAndAlone> &cp
     Cause causes[] = {
         {"smt_siblings", {}}, {"lower_clock", {}}, {"throttling", {}}, {"steal", {}}, {"unexplained", {}}};
     for (const CpuAtOnceAndAlone &cpu : cpus) {
-        if (cpu.aloneMhz == 0 || cpu.ratio >= Lost)
+        if (!lostAtOnce(cpu))
             continue;
         const bool seen[] = {cpu.siblingsCountedToo,
                              cpu.aloneClockMhz && cpu.atOnceClockMhz &&

@@ -80,6 +80,9 @@ std::optional<Warning> slowerCpusWarning(const std::vector<CpuSeries> &perCpu);
 // than the coarse clock's tick; none without a tick.
 std::optional<Warning> skewWarning(const std::vector<AtOnceRun> &runs, double tickSeconds);
 
+// Whether the CPU counted at least 5 % less at once than alone.
+bool lostAtOnce(const CpuAtOnceAndAlone &cpu);
+
 // CPUs that counted at least 5 % less at once than alone, one warning for
 // each cause the runs at once show beside it: SMT siblings counting too, a
 // lower clock, throttling, steal, or none of them.
