@@ -142,7 +142,9 @@ std::optional<std::string> takeRunsAlone(const RunPlan &plan, const AtOnceMachin
             return failure;
         observer.runFinished();
         RunRecord &run = runs.front();
-        run.number = number;
+        // The number of the same CPU's count in the run at once, so that
+        // the two pair by it.
+        run.number = (number - 1) * cpus + static_cast<int>(i) + 1;
         run.atOnceRun = number;
         run.alone = true;
         run.startMark = run.endMark = 0;

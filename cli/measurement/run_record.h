@@ -31,7 +31,8 @@ enum class RunFigure { Wall, CpuTime };
 // One run as the reports give it.
 struct RunRecord {
     // From 1: a counted run's among all the counted runs, a warm-up run's
-    // among the warm-up runs of its CPU.
+    // among the warm-up runs of its CPU; a run alone's among the runs
+    // alone, which is that of its CPU's count in the run at once before it.
     int number = 0;
     TRunResult result;
     std::string started;  // local time, ISO 8601 with the UTC offset

@@ -401,9 +401,9 @@ std::vector<Warning> lostAtOnceWarnings(const std::vector<CpuAtOnceAndAlone> &cp
     for (const CpuAtOnceAndAlone &cpu : cpus) {
         if (!cpu.lost())
             continue;
-        const bool seen[] = {cpu.siblingsCountedToo,
-                             cpu.aloneClockMhz && cpu.atOnceClockMhz &&
-                                 *cpu.atOnceClockMhz<LowerClock * * cpu.aloneClockMhz, cpu.throttleEventsAtOnce> 0,
+        const bool lowerClock =
+            cpu.aloneClockMhz && cpu.atOnceClockMhz && *cpu.atOnceClockMhz < LowerClock * *cpu.aloneClockMhz;
+        const bool seen[] = {cpu.siblingsCountedToo, lowerClock, cpu.throttleEventsAtOnce > 0,
                              cpu.stealSecondsAtOnce > 0};
         const bool any = std::find(std::begin(seen), std::end(seen), true) != std::end(seen);
         for (std::size_t i = 0; i < std::size(causes); ++i)

@@ -40,8 +40,13 @@ case_exposition() {
     FAKE_ROOT="$work/root/" "$FAKE_MACHINE" -n 3 -q --format prometheus -o "$work/file.prom" || fail "to a file: exit $?"
     check "file and standard output" "$(grep -v _timestamp_seconds "$work/file.prom")" \
         "$(grep -v _timestamp_seconds "$work/out.prom")"
+    # On two CPUs at once, each also alone, with the metrics of that mode.
+    FAKE_CPUS=0,1 FAKE_ROOT="$work/root/" "$FAKE_MACHINE" --all-cpus --alone -n 2 -q --format prometheus \
+        >"$work/alone.prom" || fail "--all-cpus --alone: exit $?"
+    lint=$(promtool check metrics <"$work/alone.prom" 2>&1) || fail "--all-cpus --alone: promtool check metrics: $lint"
+    [ -z "$lint" ] || fail "--all-cpus --alone: promtool finds: $lint"
     # Every metric is in the manual page.
-    for name in $(sed -n 's/^# TYPE \([a-z_]*\) .*/\1/p' "$work/out.prom"); do
+    for name in $(sed -n 's/^# TYPE \([a-z_]*\) .*/\1/p' "$work/out.prom" "$work/alone.prom" | sort -u); do
         grep -qE "^\.BR? $name( |\$)" "$MANUAL" || fail "the manual page lacks $name"
     done
     finish "promtool takes the exposition as it is"

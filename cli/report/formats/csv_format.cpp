@@ -28,7 +28,10 @@ public:
     const char *extension() const override { return ".csv"; }
 
     // The run's fields, then whether the measurement was interrupted; on
-    // all CPUs at once, then the run at once and its thread's marks.
+    // all CPUs at once, then the run at once, its thread's marks and how
+    // the run was counted, whether with --alone or not, so that the
+    // columns are the mode's. The runs alone follow the run at once they
+    // came after, as they were taken.
     std::string document(const Report &report) const override
     {
         const WordsInEnglish forScripts;
@@ -37,20 +40,33 @@ public:
             header.push_back(field.key);
         header.push_back(interruptedField().key);
         const bool atOnce = report.atOnce.has_value();
-        if (atOnce)
+        if (atOnce) {
             for (const Field<RunRecord> &field : atOnceMarkFields())
                 header.push_back(field.key);
+            header.push_back("counted");
+        }
         std::string text = row(header);
-        for (const RunRecord &run : report.runs) {
+        const auto runRow = [&](const RunRecord &run) {
             std::vector<std::string> cells;
             for (const Field<RunRecord> &field : runFields())
                 cells.push_back(cellOf(field, run));
             cells.push_back(cellOf(interruptedField(), report));
-            if (atOnce)
+            if (atOnce) {
                 for (const Field<RunRecord> &field : atOnceMarkFields())
                     cells.push_back(cellOf(field, run));
+                cells.push_back(run.alone ? "alone" : "at_once");
+            }
             text += row(cells);
+        };
+        auto alone = report.aloneRuns.begin();
+        for (auto run = report.runs.begin(); run != report.runs.end(); ++run) {
+            runRow(*run);
+            const bool lastOfItsRunAtOnce = run + 1 == report.runs.end() || (run + 1)->atOnceRun != run->atOnceRun;
+            for (; lastOfItsRunAtOnce && alone != report.aloneRuns.end() && alone->atOnceRun == run->atOnceRun; ++alone)
+                runRow(*alone);
         }
+        for (; alone != report.aloneRuns.end(); ++alone)
+            runRow(*alone);
         return text;
     }
 };

@@ -93,7 +93,8 @@ public:
             return prometheusExposition({{report, {}}});
         // Taken on every CPU: one series a CPU, told apart by a cpu label;
         // at once, each also labelled with the mode, and the whole
-        // processor's figures after them.
+        // processor's figures after them, then with --alone each CPU's
+        // alone.
         std::vector<Report> parts;
         for (int cpu : cpus)
             parts.push_back(reportOfCpu(report, cpu));
@@ -106,8 +107,11 @@ public:
         }
         if (!atOnce)
             return prometheusExposition(series);
-        return prometheusExposition(series) +
-               prometheusExposition({{report, {{"mode", measurementMode(report.plan)}}}}, atOnceMetrics());
+        const std::vector<LabelledSeries> whole = {{report, {{"mode", measurementMode(report.plan)}}}};
+        std::string text = prometheusExposition(series) + prometheusExposition(whole, atOnceMetrics());
+        if (report.plan.alone)
+            text += prometheusExposition(whole, aloneMetrics());
+        return text;
     }
 };
 

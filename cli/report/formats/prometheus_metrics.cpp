@@ -1,6 +1,9 @@
 #include "cli/report/formats/prometheus_metrics.h"
 
+#include <algorithm>
 #include <optional>
+
+#include "cli/report/warnings.h"
 
 namespace {
 
@@ -48,6 +51,20 @@ std::vector<MetricSample> statisticSamples(const std::optional<RunStatistics> &a
         samples.push_back({{{"statistic", std::string(median) + "_low"}}, static_cast<double>(bounds.low)});
         samples.push_back({{{"statistic", std::string(median) + "_high"}}, static_cast<double>(bounds.high)});
     }
+    return samples;
+}
+
+// The samples of the statistics of all the runs only, each after the
+// labels given.
+std::vector<MetricSample> allRunsSamples(const RunStatistics &statistics, const MetricLabels &labels = {})
+{
+    std::vector<MetricSample> samples;
+    for (const StatisticLabel &statistic : Statistics)
+        if (!statistic.ofUnflaggedRuns) {
+            MetricSample sample{labels, static_cast<double>(statistics.*statistic.figure)};
+            sample.labels.emplace_back("statistic", statistic.value);
+            samples.push_back(sample);
+        }
     return samples;
 }
 
@@ -148,13 +165,7 @@ const std::vector<PrometheusMetric> &atOnceMetrics()
          "Equivalent MHz of every CPU's count of a run on all CPUs at once, summed and scored as one run's count, by "
          "statistic over the runs at once.",
          [](const Report &r) {
-             std::vector<MetricSample> samples;
-             if (r.atOnce && r.atOnce->total)
-                 for (const StatisticLabel &statistic : Statistics)
-                     if (!statistic.ofUnflaggedRuns)
-                         samples.push_back({{{"statistic", statistic.value}},
-                                            static_cast<double>((*r.atOnce->total).*statistic.figure)});
-             return samples;
+             return r.atOnce && r.atOnce->total ? allRunsSamples(*r.atOnce->total) : std::vector<MetricSample>{};
          }},
         {"skoroschet_all_cpus_multiple",
          "The median total over the single-CPU figure, which is the median of the CPUs' figures at once.",
@@ -177,6 +188,42 @@ const std::vector<PrometheusMetric> &atOnceMetrics()
          "1 when every run at once started and stopped within one tick of the coarse clock, else 0.",
          [](const Report &r) {
              return r.atOnce && r.atOnce->withinTick ? one(*r.atOnce->withinTick ? 1 : 0) : std::vector<MetricSample>{};
+         }},
+    };
+    return metrics;
+}
+
+const std::vector<PrometheusMetric> &aloneMetrics()
+{
+    static const std::vector<PrometheusMetric> metrics = {
+        {"skoroschet_all_cpus_alone_equivalent_mhz",
+         "Equivalent MHz of each CPU's runs alone, each after a run on all CPUs at once, by statistic over its runs "
+         "alone.",
+         [](const Report &r) {
+             std::vector<MetricSample> samples;
+             for (const CpuSeries &cpu : r.alonePerCpu)
+                 if (cpu.statistics)
+                     for (MetricSample &sample : allRunsSamples(*cpu.statistics, {{"cpu", std::to_string(cpu.cpu)}}))
+                         samples.push_back(std::move(sample));
+             return samples;
+         }},
+        {"skoroschet_all_cpus_at_once_ratio",
+         "Each CPU's median equivalent MHz at once over its median alone; below 0.95 it lost at once.",
+         [](const Report &r) {
+             std::vector<MetricSample> samples;
+             if (r.atOnce)
+                 for (const CpuAtOnceAndAlone &cpu : r.atOnce->alone)
+                     if (cpu.aloneMhz > 0)
+                         samples.push_back({{{"cpu", std::to_string(cpu.cpu)}}, cpu.ratio});
+             return samples;
+         }},
+        {"skoroschet_all_cpus_lost_at_once_cpus",
+         "CPUs that counted at least 5 % less at once than alone, each named by a lost_at_once warning.",
+         [](const Report &r) {
+             if (!r.atOnce || r.atOnce->alone.empty())
+                 return std::vector<MetricSample>{};
+             return one(static_cast<double>(std::count_if(r.atOnce->alone.begin(), r.atOnce->alone.end(),
+                                                          [](const CpuAtOnceAndAlone &cpu) { return cpu.lost(); })));
          }},
     };
     return metrics;

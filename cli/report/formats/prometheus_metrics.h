@@ -34,3 +34,6 @@ const std::vector<PrometheusMetric> &prometheusMetrics();
 
 // The whole processor's figures of a measurement on all CPUs at once.
 const std::vector<PrometheusMetric> &atOnceMetrics();
+
+// Of each CPU that also counted alone between the runs at once (--alone).
+const std::vector<PrometheusMetric> &aloneMetrics();

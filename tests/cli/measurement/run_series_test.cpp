@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 #include "cli/machine/cpu_affinity.h"
@@ -83,10 +84,15 @@ TEST(RunSeries, EachCpuAloneAfterEachCountedRunAtOnceAndTheRunsToComeCountThem)
         void runFinished() override {}
         void countedRunEnded(RunRecord) override {}
         void warmupRunEnded(RunRecord) override {}
-        void aloneRunEnded(RunRecord run) override { alone.push_back({run.evidence.cpu, run.number}); }
+        void atOnceRunEnded(std::vector<RunRecord> runs, const AtOnceRun &) override
+        {
+            for (const RunRecord &run : runs)
+                atOnce.push_back({run.evidence.cpu, run.atOnceRun, run.number});
+        }
+        void aloneRunEnded(RunRecord run) override { alone.push_back({run.evidence.cpu, run.atOnceRun, run.number}); }
 
         std::vector<Heard> heard;
-        std::vector<std::pair<int, int>> alone;
+        std::vector<std::array<int, 3>> atOnce, alone;
     } recorder;
     CountingClock clock;
     const EvidenceReader first, second;
@@ -106,6 +112,9 @@ TEST(RunSeries, EachCpuAloneAfterEachCountedRunAtOnceAndTheRunsToComeCountThem)
         EXPECT_EQ(recorder.heard[i].label, expected[i].first);
         EXPECT_EQ(recorder.heard[i].runsAfter, expected[i].second) << expected[i].first;
     }
+    // CPU, the run at once each followed, and the number of the same CPU's
+    // count in that run at once.
     EXPECT_EQ(recorder.alone,
-              (std::vector<std::pair<int, int>>{{cpus[0], 1}, {cpus[1], 1}, {cpus[0], 2}, {cpus[1], 2}}));
+              (std::vector<std::array<int, 3>>{{cpus[0], 1, 1}, {cpus[1], 1, 2}, {cpus[0], 2, 3}, {cpus[1], 2, 4}}));
+    EXPECT_EQ(recorder.alone, recorder.atOnce);
 }

@@ -1376,6 +1376,53 @@ print([(c["cpu"], c["siblings"]) for c in json.load(open(sys.argv[1]))["at_once"
             -n 1 -q --format "$format" >"$work/alone.$format" || fail "--alone --format $format: exit $?"
         grep -qi "each CPU at once and alone" "$work/alone.$format" || fail "--alone --format $format: no table"
     done
+    # The runs alone in the CSV, each after the run at once it followed and
+    # numbered as its CPU's count in it; the same columns without --alone.
+    FAKE_ROOT="$topology/" FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000,7440000,9300000 "$FAKE_MACHINE" \
+        --all-cpus --alone -n 2 -q -o "$work/alone.csv" || fail "--alone, CSV: exit $?"
+    fake --all-cpus -n 1 -q -o "$work/at_once.csv" || fail "--all-cpus, CSV: exit $?"
+    /usr/bin/python3 - "$work/alone.csv" "$work/at_once.csv" <<'PYTHON' || fail "--alone: the CSV report"
+import csv, sys
+def read(name):
+    with open(name, newline="") as file:
+        return list(csv.reader(file))
+alone, at_once = read(sys.argv[1]), read(sys.argv[2])
+faults = []
+if alone[0] != at_once[0]: faults.append("the columns differ: %s and %s" % (alone[0], at_once[0]))
+if alone[0][-5:] != ["interrupted", "at_once_run", "start_mark_seconds", "end_mark_seconds", "counted"]:
+    faults.append("the last columns: %s" % alone[0][-5:])
+for number, row in enumerate(alone + at_once):
+    if len(row) != len(alone[0]): faults.append("row %d has %d fields of %d" % (number, len(row), len(alone[0])))
+rows = [dict(zip(alone[0], row)) for row in alone[1:]]
+got = [(row["counted"], row["at_once_run"], row["run"], row["cpu"], row["mhz"]) for row in rows]
+# CPU 1 counts 600 at once, then 750 alone; the others 750 each time.
+wanted = [(counted, str(run), str(4 * (run - 1) + cpu + 1), str(cpu), "600" if (cpu, counted) == (1, "at_once") else "750")
+          for run in (1, 2) for counted in ("at_once", "alone") for cpu in range(4)]
+if got != wanted: faults.append("the rows: %s, expected %s" % (got, wanted))
+if {row[-1] for row in at_once[1:]} != {"at_once"}: faults.append("without --alone: %s" % at_once[1:])
+for fault in faults: print("FAIL: " + fault)
+sys.exit(1 if faults else 0)
+PYTHON
+    # For Prometheus: each CPU's figures alone, its ratio at once over
+    # them, and how many CPUs lost at once; none of them without --alone.
+    FAKE_ROOT="$topology/" FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000,7440000,9300000 "$FAKE_MACHINE" \
+        --all-cpus --alone -n 2 -q -o "$work/alone.prom" || fail "--alone, Prometheus: exit $?"
+    lint=$(promtool check metrics <"$work/alone.prom" 2>&1) || fail "--alone: promtool check metrics: $lint"
+    check "--alone: what promtool finds" "$lint" ""
+    check "--alone: CPU 1 alone and at once" \
+        "$(grep -E '^skoroschet_all_cpus_(alone_equivalent_mhz\{[^}]*cpu="1"|at_once_ratio|lost_at_once)' "$work/alone.prom" |
+            tr '\n' ';')" \
+        'skoroschet_all_cpus_alone_equivalent_mhz{mode="all_cpus",cpu="1",statistic="median"} 750;'\
+'skoroschet_all_cpus_alone_equivalent_mhz{mode="all_cpus",cpu="1",statistic="min"} 750;'\
+'skoroschet_all_cpus_alone_equivalent_mhz{mode="all_cpus",cpu="1",statistic="max"} 750;'\
+'skoroschet_all_cpus_alone_equivalent_mhz{mode="all_cpus",cpu="1",statistic="last"} 750;'\
+'skoroschet_all_cpus_alone_equivalent_mhz{mode="all_cpus",cpu="1",statistic="average"} 750;'\
+'skoroschet_all_cpus_at_once_ratio{mode="all_cpus",cpu="0"} 1;skoroschet_all_cpus_at_once_ratio{mode="all_cpus",cpu="1"} 0.8;'\
+'skoroschet_all_cpus_at_once_ratio{mode="all_cpus",cpu="2"} 1;skoroschet_all_cpus_at_once_ratio{mode="all_cpus",cpu="3"} 1;'\
+'skoroschet_all_cpus_lost_at_once_cpus{mode="all_cpus"} 1;'
+    fake --all-cpus -n 1 -q -o "$work/at_once.prom" || fail "--all-cpus, Prometheus: exit $?"
+    check "--all-cpus without --alone: no figure alone" \
+        "$(grep -cE '^(# [A-Z]+ )?skoroschet_all_cpus_(alone|at_once_ratio|lost)' "$work/at_once.prom")" 0
     fake --alone -n 1 >/dev/null 2>"$work/err"
     check "--alone without --all-cpus: exit code" "$?" 2
     check "--alone without --all-cpus: one line" "$(wc -l <"$work/err")" 1

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "cli/measurement/cpu_time_figure.h"
 #include "cli/report/formats/prometheus_exposition.h"
@@ -197,4 +198,25 @@ TEST(PrometheusReport, BoundsTheMediansFromSixRuns)
     EXPECT_EQ(found.at("skoroschet_equivalent_mhz{statistic=\"median_high\"}"), "1006");
     // Five unflagged runs are too few for theirs.
     EXPECT_EQ(found.count("skoroschet_equivalent_mhz{statistic=\"median_unflagged_low\"}"), 0u);
+}
+
+TEST(PrometheusReport, ACpuLostAtOnceFromFivePercentLessThanAlone)
+{
+    Report measured = report({});
+    measured.atOnce = AtOnceSummary{};
+    for (const auto &[cpu, aloneMhz, ratio] : {std::tuple{0, 1000, 0.95}, {1, 1000, 0.949}, {2, 0, 0.0}}) {
+        CpuAtOnceAndAlone row;
+        row.cpu = cpu;
+        row.aloneMhz = aloneMhz;
+        row.ratio = ratio;
+        measured.atOnce->alone.push_back(row);
+    }
+    const std::map<std::string, std::string> written = samples(prometheusExposition({{measured, {}}}, aloneMetrics()));
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"skoroschet_all_cpus_at_once_ratio{cpu=\"0\"}", "0.95"},
+                                                           {"skoroschet_all_cpus_at_once_ratio{cpu=\"1\"}", "0.949"},
+                                                           {"skoroschet_all_cpus_lost_at_once_cpus", "1"}}))
+        << "a CPU of no figure alone has no ratio and lost nothing";
+    // Stopped before any CPU counted alone: nothing to count them by.
+    measured.atOnce->alone.clear();
+    EXPECT_TRUE(samples(prometheusExposition({{measured, {}}}, aloneMetrics())).empty());
 }
