@@ -89,8 +89,8 @@ public:
 
     virtual MachineSample sampleMachine() const;
     virtual Mark mark() const;
-    RunEvidence between(const Mark &start, const Mark &end, const MachineSample &before,
-                        const MachineSample &after) const;
+    virtual RunEvidence between(const Mark &start, const Mark &end, const MachineSample &before,
+                                const MachineSample &after) const;
 
 private:
     std::optional<double> cpuMhz(int cpu) const;

@@ -1426,6 +1426,60 @@ PYTHON
     fake --alone -n 1 >/dev/null 2>"$work/err"
     check "--alone without --all-cpus: exit code" "$?" 2
     check "--alone without --all-cpus: one line" "$(wc -l <"$work/err")" 1
+    # Why CPU 1 counts 20 % less at once (600 MHz) than alone (750): the
+    # runs at once end on a root of their own, which holds one cause for
+    # every CPU; CPU 0 loses nothing, so it is named for none.
+    # conditions_root <folder> <clock, kHz> <throttle count> <steal ticks a CPU>
+    conditions_root() {
+        local cpu folder
+        mkdir -p "$1/proc"
+        printf 'cpu  0 0 0 0 0 0 0 %d 0 0\ncpu0 0 0 0 0 0 0 0 %d 0 0\ncpu1 0 0 0 0 0 0 0 %d 0 0\n' \
+            $(($4 * 2)) "$4" "$4" >"$1/proc/stat"
+        for cpu in 0 1; do
+            folder="$1/sys/devices/system/cpu/cpu$cpu"
+            mkdir -p "$folder/cpufreq" "$folder/thermal_throttle"
+            echo "$2" >"$folder/cpufreq/scaling_cur_freq"
+            echo "$3" >"$folder/thermal_throttle/core_throttle_count"
+        done
+    }
+    conditions_root "$work/alone_root" 3000000 0 0
+    while IFS='|' read -r cause kilohertz throttled steal sentence; do
+        rm -rf "$work/at_once_root"
+        conditions_root "$work/at_once_root" "$kilohertz" "$throttled" "$steal"
+        for format in json text; do
+            env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C FAKE_CPUS=0,1 FAKE_ROOT="$work/alone_root/" \
+                FAKE_ROOT_AT_ONCE="$work/at_once_root/" FAKE_COUNTS=9300000 FAKE_COUNTS_CPU1=7440000,9300000 \
+                "$FAKE_MACHINE" --all-cpus --alone -n 1 -q --format "$format" >"$work/cause.$format" ||
+                fail "--alone, $cause: exit $?"
+        done
+        check "--alone, $cause: the warning's values" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+print([(v["cause"], v["cpus"]) for c, v in zip(r["warning_codes"], r["warning_values"]) if c == "lost_at_once"])' \
+            "$work/cause.json")" "[('$cause', [1])]"
+        check "--alone, $cause: the warning's words" "$(grep 'less at once than alone' "$work/cause.text" |
+            sed 's/^ *//; s/: [^:]*$//')" "CPU 1 counted up to 20.0 % less at once than alone$sentence"
+    done <<'CASES'
+lower_clock|2700000|0|0|, at a lower clock (2700 MHz at once, 3000 MHz alone)
+throttling|3000000|4|0| and was throttled at once
+steal|3000000|0|2|, with time stolen at once
+unexplained|3000000|0|0| with no busy sibling, lower clock, throttling or steal seen
+CASES
+    # SIGINT in CPU 1's run alone after the first run at once, which would
+    # last a minute: the run at once and CPU 0's run alone are reported.
+    rm -f "$work/runs"
+    FAKE_CPUS=0,1 FAKE_RUN_LOG=$work/runs FAKE_RUN_MILLISECONDS=20,20,20,60000 "$FAKE_MACHINE" --all-cpus --alone \
+        -n 2 --json -q >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_for 100 grep -q '^4$' "$work/runs" || fail "--alone: CPU 1's run alone never started"
+    kill -INT "$pid"
+    wait_for_exit 50 "$pid" "SIGINT in a run alone"
+    check "SIGINT in a run alone: exit code" "$exit_status" 130
+    "$VALIDATOR" "$SCHEMA" "$work/out" >/dev/null || fail "SIGINT in a run alone: the report breaks its schema"
+    check "SIGINT in a run alone: what ended" "$(/usr/bin/python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+a = r["at_once"]
+print(r["interrupted"], [run["cpu"] for run in r["runs"]], len(a["runs"]), [(c["cpu"], c["alone_mhz"]) for c in a["alone"]],
+      a["single_cpu_basis"])' "$work/out")" "True [0, 1] 1 [(0, 750)] cpus_alone"
     # compare takes two reports at once by the total, then CPU by CPU; one
     # at once against one of one CPU only when asked.
     FAKE_COUNTS=9300000 fake -n 2 --json -q >"$work/one.json"

@@ -8,11 +8,14 @@
 // FAKE_RUN_LOG as it starts, so a test can wait for a run instead of for
 // time. FAKE_ROOT_END, where set, is the folder the /proc and /sys of each
 // run's end (and of the end of check's look) are read from, so that
-// processes and counters can move during a run. FAKE_HOST, where set, is
-// the machine's host name. FAKE_CPUS, where set ("0,1", "0-3"), are the
-// CPUs the process may use, whatever it may really use, so that a report
-// names the same CPUs on every machine the test runs on. Arguments go to
-// the program.
+// processes and counters can move during a run. FAKE_ROOT_AT_ONCE, where
+// set, is that folder for the runs on all CPUs at once, their clock read
+// from it too, while the runs alone end on FAKE_ROOT_END or FAKE_ROOT: so
+// that the CPUs meet other conditions at once than alone. FAKE_HOST, where
+// set, is the machine's host name. FAKE_CPUS, where set ("0,1", "0-3"), are
+// the CPUs the process may use, whatever it may really use, so that a
+// report names the same CPUs on every machine the test runs on. Arguments
+// go to the program.
 // On all CPUs at once, each CPU's thread counts FAKE_COUNTS_CPU<K> where
 // set ("FAKE_COUNTS_CPU1=8000000"), else FAKE_COUNTS, and its marks lie
 // FAKE_LAG_CPU<K> seconds later than the others'. FAKE_START_LOG, where
@@ -73,20 +76,38 @@ std::string ofCpu(const char *name, int cpu, const char *otherwise)
 }
 
 std::atomic<int> pinnedThreads{0};
+// The threads of the run under way: all of them are pinned before its clock
+// starts, and none of the next run's until they have all ended.
+std::atomic<int> threadsOfTheRun{0};
+int pinnedBeforeTheRun = 0;  // by the one thread that starts a run's clock
 
 class FakeEvidence final : public EvidenceReader {
 public:
     FakeEvidence(const SystemFiles &files, bool namesProcesses)
-        : EvidenceReader(files, namesProcesses), atTheEnd(SystemFiles(environment("FAKE_ROOT_END", "")), namesProcesses)
+        : EvidenceReader(files, namesProcesses),
+          atTheEnd(SystemFiles(environment("FAKE_ROOT_END", "")), namesProcesses),
+          atOnce(SystemFiles(environment("FAKE_ROOT_AT_ONCE", "")), namesProcesses)
     {
     }
 
-    // The start's files from FAKE_ROOT, the end's from FAKE_ROOT_END.
+    // The start's files from FAKE_ROOT, the end's from FAKE_ROOT_AT_ONCE or
+    // FAKE_ROOT_END.
     MachineSample sampleMachine() const override
     {
-        const bool end = sampledStart && !environment("FAKE_ROOT_END", "").empty();
+        const bool end = sampledStart;
         sampledStart = !sampledStart;
-        return end ? atTheEnd.sampleMachine() : EvidenceReader::sampleMachine();
+        if (end && endsAtOnce())
+            return atOnce.sampleMachine();
+        if (end && !environment("FAKE_ROOT_END", "").empty())
+            return atTheEnd.sampleMachine();
+        return EvidenceReader::sampleMachine();
+    }
+
+    RunEvidence between(const Mark &start, const Mark &end, const MachineSample &before,
+                        const MachineSample &after) const override
+    {
+        return endsAtOnce() ? atOnce.between(start, end, before, after)
+                            : EvidenceReader::between(start, end, before, after);
     }
 
     Mark mark() const override
@@ -104,7 +125,9 @@ public:
     }
 
 private:
-    EvidenceReader atTheEnd;
+    static bool endsAtOnce() { return threadsOfTheRun > 1 && !environment("FAKE_ROOT_AT_ONCE", "").empty(); }
+
+    EvidenceReader atTheEnd, atOnce;
     mutable FigureList<double> shares{"FAKE_CPU_SHARES", "1"};
     mutable bool ended = false;
     mutable bool sampledStart = false;
@@ -115,7 +138,13 @@ class FakeRunClock final : public RunClock {
 public:
     FakeRunClock() : log(environment("FAKE_RUN_LOG", "")), startLog(environment("FAKE_START_LOG", "")) {}
 
-    double startReading() override { return 0.5; }
+    double startReading() override
+    {
+        const int pinned = pinnedThreads;
+        threadsOfTheRun = pinned - pinnedBeforeTheRun;
+        pinnedBeforeTheRun = pinned;
+        return 0.5;
+    }
 
     std::int64_t countReadingsBefore(Extended) override
     {
