@@ -142,7 +142,7 @@ std::optional<std::string> MeasureCommand::takeTheRuns(MeasurementSession &sessi
         return words("Messages", "cannot tell which CPUs this process may use");
     std::vector<std::unique_ptr<EvidenceReader>> readers;
     AtOnceMachine machine{*clock, {}, header.siblings};
-    for (int cpu : cpus) {
+    for (std::size_t i = 0; i < cpus.size(); ++i) {
         readers.push_back(environment.makeEvidence(environment.files, asked.processNames));
         machine.evidence.push_back(readers.back().get());
     }
