@@ -507,8 +507,7 @@ int main(int argc, char **argv)
     std::printf("1. skew of every run at once against one tick (%.6f s):\n", tick);
     std::printf(
         "| round | CPUs | start skew | end skew | within one tick | latest start: CPU (share) | latest end: CPU "
-        "(share) | runnable halfway (ours %zu) |\n|---|---|---|---|---|---|---|---|\n",
-        cores.size() + 1);
+        "(share) | runnable halfway (ours: its CPUs + 1) |\n|---|---|---|---|---|---|---|---|\n");
     double largestStart = 0, largestEnd = 0;
     int apart = 0, runsAtOnce = 0;
     for (std::size_t round = 0; round < turns.size(); ++round)
