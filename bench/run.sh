@@ -4,9 +4,10 @@
 # five 10-second runs, the cost of the command-line program's progress line,
 # where the run-to-run spread comes from, what could slow the program's run
 # what the per-run process evidence costs, and compare's reading of
-# reports of the largest size against a plain parse of them, and the two
-# figures of a run on a shared CPU. Takes about thirty-five minutes, twenty-five
-# of them for the spread.
+# reports of the largest size against a plain parse of them, the two
+# figures of a run on a shared CPU, and the runs on all CPUs at once against
+# each alone. Takes about forty-five minutes, twenty-five of them for the
+# spread.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh test
@@ -58,6 +59,11 @@ echo
 echo "== the two figures on a CPU alone and shared with a spinner, in turns ABBA"
 echo "   (a sitting: its rows, with the goals, go into bench/sittings.md)"
 ./$bench/shared_cpu_bench
+
+echo
+echo "== the runs on every separate core at once against each alone, in turns ABBA: skew and the total"
+echo "   (a sitting: its tables, with the goals, go into bench/sittings.md)"
+./$bench/all_cpus_bench
 
 echo
 echo "== what could slow the program's run against the bare loop: variants side by side"
