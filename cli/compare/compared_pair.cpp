@@ -137,12 +137,13 @@ std::list<ReadReport> partsOfEachCpu(const ReadReport &report, bool alone = fals
         part.eachCpu.clear();
         part.runs.clear();
         part.atOnceRuns.clear();
-        //: A report's name and one CPU of a measurement on each: "base.json, CPU 3".
-        part.name = filled(words("Compare", "%1, CPU %2"), {report.name, std::to_string(cpu)});
         if (alone)
             //: A report's name and one CPU's runs alone, between its runs on all CPUs at once:
             //: "base.json, CPU 3 alone".
             part.name = filled(words("Compare", "%1, CPU %2 alone"), {report.name, std::to_string(cpu)});
+        else
+            //: A report's name and one CPU of a measurement on each: "base.json, CPU 3".
+            part.name = filled(words("Compare", "%1, CPU %2"), {report.name, std::to_string(cpu)});
         part.fileName = report.name;
         part.cpu = cpu;
         part.alone = alone;

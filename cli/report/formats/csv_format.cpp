@@ -1,4 +1,7 @@
 // One row a counted run, as RFC 4180 has it, for spreadsheets and scripts.
+#include <algorithm>
+#include <utility>
+
 #include "cli/output/outside_text.h"
 #include "cli/report/formats/report_format.h"
 #include "cli/report/report.h"
@@ -58,15 +61,17 @@ public:
             }
             text += row(cells);
         };
-        auto alone = report.aloneRuns.begin();
-        for (auto run = report.runs.begin(); run != report.runs.end(); ++run) {
+        // Both lists are in the order taken: by the run at once, the runs
+        // alone after the counts at once of theirs.
+        std::vector<const RunRecord *> rows;
+        for (const std::vector<RunRecord> *list : {&report.runs, &report.aloneRuns})
+            for (const RunRecord &run : *list)
+                rows.push_back(&run);
+        std::stable_sort(rows.begin(), rows.end(), [](const RunRecord *a, const RunRecord *b) {
+            return std::pair(a->atOnceRun, a->alone) < std::pair(b->atOnceRun, b->alone);
+        });
+        for (const RunRecord *run : rows)
             runRow(*run);
-            const bool lastOfItsRunAtOnce = run + 1 == report.runs.end() || (run + 1)->atOnceRun != run->atOnceRun;
-            for (; lastOfItsRunAtOnce && alone != report.aloneRuns.end() && alone->atOnceRun == run->atOnceRun; ++alone)
-                runRow(*alone);
-        }
-        for (; alone != report.aloneRuns.end(); ++alone)
-            runRow(*alone);
         return text;
     }
 };

@@ -35,10 +35,10 @@ const RunStatistics *statisticsOf(const std::vector<CpuSeries> &series, int cpu)
 
 std::string cpuList(const std::vector<int> &cpus)
 {
-    std::string list;
+    std::vector<std::string> numbers;
     for (int cpu : cpus)
-        list += (list.empty() ? "" : ", ") + std::to_string(cpu);
-    return list;
+        numbers.push_back(std::to_string(cpu));
+    return listed(numbers);
 }
 
 // The measured CPUs by core, each core's in the order of the CPUs, the

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/report/warnings.h"
-
 namespace {
 
 std::vector<MetricSample> one(double value)
